@@ -1,0 +1,44 @@
+#include "app/image_export.h"
+
+#include "platform/errors.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace kelvane {
+
+QImage sealImage(const Canvas& raster) {
+    return raster.image().convertToFormat(QImage::Format_RGB32);
+}
+
+void saveSealPicture(const Canvas& raster, const QString& path, bool transparentPaper) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    QByteArray format = "png";
+    if (ext == QLatin1String("bmp"))
+        format = "bmp";
+    else if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        format = "jpeg";
+    QImage img = sealImage(raster);
+    if (transparentPaper && format == "png") {
+        img = img.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < img.height(); ++y) {
+            auto* p = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if ((p[x] & 0xFFFFFF) == 0xFFFFFF)
+                    p[x] = 0;
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    QImageWriter writer(&file, format);
+    if (format == "jpeg")
+        writer.setQuality(95);
+    if (!writer.write(img))
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()));
+    if (!file.commit())
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace kelvane

@@ -1,0 +1,98 @@
+#include "app/render_pipeline.h"
+
+#include "centre/centre_pictures.h"
+#include "centre/centre_text.h"
+#include "contour/contour_path.h"
+#include "frame/lineit.h"
+#include "ringtext/ring_layout.h"
+
+namespace kelvane {
+
+bool ShapeIsDefined(const SealDocument& doc) {
+    if (!doc.ShapeSet && doc.ShapeKind > kShapePolyline)
+        return false;
+    if (doc.ShapeKind == kShapePolyline &&
+        (doc.ContourSegmentCount == 0 || (doc.PolylineDrawing && doc.ContourSegmentCount == 1)))
+        return false;
+    return true;
+}
+
+namespace {
+
+// Puts ContourSegmentCount back however the drawing ends.
+class SegmentCountGuard {
+public:
+    explicit SegmentCountGuard(SealDocument& doc) : doc_(doc), saved_(doc.ContourSegmentCount) {}
+    ~SegmentCountGuard() { doc_.ContourSegmentCount = saved_; }
+    SegmentCountGuard(const SegmentCountGuard&) = delete;
+    SegmentCountGuard& operator=(const SegmentCountGuard&) = delete;
+
+private:
+    SealDocument& doc_;
+    std::int32_t saved_;
+};
+
+// Clears the status bar however the drawing ends.
+struct StatusClearer {
+    const RenderState& state;
+    ~StatusClearer() { state.setStatus(QString()); }
+};
+
+} // namespace
+
+bool preview(SealDocument& doc, RenderState& state, Canvas& target, const PreviewOptions& options) {
+    state.CalibratedFontName = QStringLiteral("noname");
+    if (!ShapeIsDefined(doc))
+        return false;
+    if (!options.targetVisible && !options.fullResolution)
+        return false;
+    SegmentCountGuard guard(doc);
+
+    target.whiteness();
+    target.fill(kNearWhite);
+    if (doc.ContourSegmentCount == 0 && doc.ShapeKind != kShapeEllipse &&
+        doc.ShapeKind != kShapeCircle)
+        return true;
+    if (doc.PolylineTrailingSegment)
+        --doc.ContourSegmentCount;
+
+    state.TargetCentreX = target.width() / 2;
+    state.TargetCentreY = target.height() / 2;
+    state.TargetSize = std::min(target.width(), target.height());
+    const double frameThickness =
+        doc.Controls.FramePictured ? doc.PictureFrame.Thickness : doc.FrameLine1Thickness;
+    state.CurrentInset = 0.0;
+
+    state.FullResolution = options.fullResolution;
+    getradius(doc);
+    if (options.fullResolution)
+        state.SealCreated = true;
+
+    StatusClearer clearer{state};
+    state.StatusPrefix = QStringLiteral("Frames: ");
+    state.InsetLimit = kNoInsetLimit;
+    lineit(doc, state, doc.Controls.FramePicture, doc.PictureFrame.Count, frameThickness,
+           doc.FrameLine2Thickness, 0.0, doc.FrameLineSpacing, target, doc.FrameColour,
+           doc.Controls.FramePictured, doc.PictureFrame, false);
+
+    putalllines(doc, state, target);
+
+    state.StatusPrefix = QStringLiteral("Lnes: ");
+    if (state.CurrentInset < state.InsetLimit)
+        lineit(doc, state, doc.Controls.FramePicture, doc.PictureFrame.Count,
+               doc.InnerContourThickness, 0.0, state.CurrentInset, 0.0, target,
+               doc.CentrePictures[1].Colour, false, doc.PictureFrame, false);
+    state.CurrentInset -= doc.InnerContourThickness;
+
+    state.StatusPrefix = QStringLiteral("Pictures: ");
+    if (state.CurrentInset < state.InsetLimit)
+        putpicture(doc, state, target);
+    // The sub-picture sits on the centre pictures, under the centre text.
+    if (state.CurrentInset < state.InsetLimit)
+        putsubpicture(doc, state, target);
+    if (state.CurrentInset < state.InsetLimit)
+        putcenlines(doc, state, target);
+    return true;
+}
+
+} // namespace kelvane

@@ -1,0 +1,53 @@
+#pragma once
+// Working state of one drawing, rewritten by every call of preview(); only SealCreated
+// lasts between drawings.
+#include "app/seal_document.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace kelvane {
+
+constexpr double kNoInsetLimit = 2147483647.0;
+
+struct RenderState {
+    bool FullResolution = false;
+    bool SealCreated = false;
+    int TargetCentreX = 0, TargetCentreY = 0;
+    int TargetSize = 0;
+    double CurrentInset = 0.0; // mm advanced inward from the contour
+    double InsetLimit = kNoInsetLimit;
+    QString StatusPrefix;
+    QString CalibratedFontName;
+    int ProgressTotal = 0, ProgressDone = 0;
+
+    // Scratch geometry shared by the drawing steps: the contour moved inward (segment
+    // kinds) and the sampled path that glyphs and picture bands follow.
+    std::vector<ContourSegment> OffsetPathA = std::vector<ContourSegment>(1001);
+    std::vector<ContourSegment> OffsetPathB = std::vector<ContourSegment>(1001);
+    struct PathPoint {
+        double angle = 0, x = 0, y = 0; // radians; millimetres
+    };
+    static constexpr int kPathPointCount = 100001;
+    std::vector<PathPoint> PathPoints = std::vector<PathPoint>(kPathPointCount);
+    int PathLastIndex = 0;
+    double PathLength = 0;
+
+    // Where status texts go (the window's status bar); may be empty.
+    std::function<void(const QString&)> statusText;
+
+    void setStatus(const QString& text) const {
+        if (statusText)
+            statusText(text);
+    }
+    // The progress text of a full-resolution drawing: prefix, whole percentage, "%".
+    void showProgress() const {
+        if (!FullResolution || ProgressTotal <= 0)
+            return;
+        setStatus(StatusPrefix + QString::number(qint64(ProgressDone) * 100 / ProgressTotal) +
+                  QStringLiteral("%"));
+    }
+};
+
+} // namespace kelvane

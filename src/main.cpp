@@ -1,0 +1,24 @@
+// kelvane: the window without arguments, headless commands with them.
+#include "app/command_line.h"
+#include "app/ui/main_window.h"
+#include "platform/font_registry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (kelvane::isCommandLineRequest(args)) {
+        // Headless: no display is needed, whatever the session has.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        kelvane::registerProgramFonts();
+        return kelvane::runCommandLine(args);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvane 1.2"));
+    kelvane::registerProgramFonts();
+    return kelvane::runMainWindow(app);
+}

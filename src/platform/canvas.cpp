@@ -1,0 +1,270 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kelvane {
+
+Canvas::Canvas(int width, int height, bool highColour) : highColour_(highColour) {
+    setSize(width, height);
+}
+
+void Canvas::setSize(int width, int height) {
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_.fill(0xFFFFFFFFu);
+}
+
+void Canvas::setHighColour(bool on) {
+    highColour_ = on;
+    if (on)
+        quantise();
+}
+
+void Canvas::quantise(const QRect& r) {
+    if (!highColour_)
+        return;
+    const QRect area = r.intersected(rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::uint32_t* p = row(y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            p[x] = toArgb(quantise565(fromArgb(p[x])));
+    }
+}
+
+void Canvas::fill(Colour c) {
+    image_.fill(toArgb(stored(c)));
+}
+
+void Canvas::fillRect(const QRect& r, Colour c) {
+    const QRect area = r.intersected(rect());
+    const std::uint32_t v = toArgb(stored(c));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill(row(y) + area.left(), row(y) + area.right() + 1, v);
+}
+
+Colour Canvas::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return kInvalidColour;
+    return fromArgb(row(y)[x]);
+}
+
+void Canvas::setPixel(int x, int y, Colour c) {
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return;
+    row(y)[x] = toArgb(stored(c));
+}
+
+void Canvas::hspan(int y, int x0, int x1, std::uint32_t argb) {
+    if (y < 0 || y >= height())
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width() - 1);
+    if (x0 > x1)
+        return;
+    std::uint32_t* p = row(y);
+    std::fill(p + x0, p + x1 + 1, argb);
+}
+
+void Canvas::line(QPoint a, QPoint b, Colour pen, int penWidth) {
+    // Bresenham from a toward b, stopping before b.
+    const std::uint32_t v = toArgb(stored(pen));
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+    int err = dx + dy;
+    const int half = std::max(penWidth, 1) / 2;
+    const int extra = std::max(penWidth, 1) - 1 - half;
+    while (!(x == b.x() && y == b.y())) {
+        for (int yy = y - half; yy <= y + extra; ++yy)
+            hspan(yy, x - half, x + extra, v);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, int penWidth) {
+    if (count < 2)
+        return;
+    // Interior: alternate rule, a pixel is inside when its centre is.
+    int top = points[0].y(), bottom = points[0].y();
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height() - 1);
+    const std::uint32_t fillValue = toArgb(stored(brush));
+    std::vector<double> xs;
+    xs.reserve(16);
+    for (int y = top; y <= bottom; ++y) {
+        const double sy = y + 0.5;
+        xs.clear();
+        for (int i = 0; i < count; ++i) {
+            const QPoint p = points[i], q = points[(i + 1) % count];
+            if ((p.y() <= sy) == (q.y() <= sy))
+                continue;
+            xs.push_back(p.x() + (sy - p.y()) * double(q.x() - p.x()) / double(q.y() - p.y()));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            // pixel centres x + 0.5 in [xs[i], xs[i+1])
+            const int x0 = int(std::ceil(xs[i] - 0.5));
+            const int x1 = int(std::ceil(xs[i + 1] - 0.5)) - 1;
+            hspan(y, x0, x1, fillValue);
+        }
+    }
+    if (penWidth <= 0)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = points[i], q = points[(i + 1) % count];
+        line(p, q, pen, penWidth);
+    }
+    // line() leaves out end points; put the corners in.
+    for (int i = 0; i < count; ++i)
+        line(points[i], points[i] + QPoint(1, 0), pen, penWidth);
+}
+
+namespace {
+// Inside test of the ellipse inscribed in [l, r) x [t, b), at pixel centres, in doubled
+// integer coordinates so that there is no rounding.
+struct EllipseSpan {
+    long long l2, r2, t2, b2; // doubled box
+    bool rowSpan(int y, int& x0, int& x1) const {
+        const long long a = r2 - l2, b = b2 - t2; // doubled axes (diameters)
+        if (a <= 0 || b <= 0)
+            return false;
+        const long long dy = 2LL * (2 * y + 1) - (t2 + b2);
+        // (dx/a)^2 + (dy/b)^2 <= 1  with dx, dy measured in the same doubled units
+        const long double rem =
+            (long double)a * a * (1.0L - (long double)dy * dy / ((long double)b * b));
+        if (rem < 0)
+            return false;
+        const long double half = std::sqrt(rem); // max |dx|
+        const long double c = (long double)(l2 + r2);
+        // 2*(2x+1) - c in [-half, half]  ->  x in [(c - half)/4 - 0.5, (c + half)/4 - 0.5]
+        x0 = int(std::ceil((c - half) / 4.0L - 0.5L));
+        x1 = int(std::floor((c + half) / 4.0L - 0.5L));
+        return x0 <= x1;
+    }
+};
+} // namespace
+
+void Canvas::ellipse(int left, int top, int right, int bottom, Colour pen, Colour brush,
+                     int penWidth) {
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    const EllipseSpan outer{2LL * left, 2LL * right, 2LL * top, 2LL * bottom};
+    const int w = std::max(penWidth, 0);
+    const EllipseSpan inner{2LL * (left + w), 2LL * (right - w), 2LL * (top + w),
+                            2LL * (bottom - w)};
+    const std::uint32_t penValue = toArgb(stored(pen)), fillValue = toArgb(stored(brush));
+    const int y0 = std::max(top, 0), y1 = std::min(bottom - 1, height() - 1);
+    for (int y = y0; y <= y1; ++y) {
+        int ox0, ox1;
+        if (!outer.rowSpan(y, ox0, ox1))
+            continue;
+        int ix0, ix1;
+        if (w > 0 && inner.rowSpan(y, ix0, ix1)) {
+            hspan(y, ox0, ix0 - 1, penValue);
+            hspan(y, ix0, ix1, fillValue);
+            hspan(y, ix1 + 1, ox1, penValue);
+        } else {
+            hspan(y, ox0, ox1, w > 0 ? penValue : fillValue);
+        }
+    }
+}
+
+void Canvas::copyRect(const QRect& dst, const QImage& source, const QRect& srcRect, RasterOp op) {
+    if (dst.width() <= 0 || dst.height() <= 0 || srcRect.width() <= 0 || srcRect.height() <= 0 ||
+        source.isNull())
+        return;
+    const QImage src =
+        (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32)
+            ? source
+            : source.convertToFormat(QImage::Format_RGB32);
+    const bool same = dst.size() == srcRect.size();
+    for (int dy = 0; dy < dst.height(); ++dy) {
+        const int y = dst.top() + dy;
+        if (y < 0 || y >= height())
+            continue;
+        const int sy =
+            srcRect.top() + (same ? dy : int((long long)dy * srcRect.height() / dst.height()));
+        const bool rowInside = sy >= 0 && sy < src.height();
+        const auto* s =
+            rowInside ? reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy)) : nullptr;
+        std::uint32_t* d = row(y);
+        for (int dx = 0; dx < dst.width(); ++dx) {
+            const int x = dst.left() + dx;
+            if (x < 0 || x >= width())
+                continue;
+            const int sx =
+                srcRect.left() + (same ? dx : int((long long)dx * srcRect.width() / dst.width()));
+            // Outside the source reads as black, as a blit from beyond a bitmap's edge does.
+            const std::uint32_t sv =
+                (s && sx >= 0 && sx < src.width()) ? (s[sx] | 0xFF000000u) : 0xFF000000u;
+            std::uint32_t v;
+            switch (op) {
+            case RasterOp::And:
+                v = d[x] & sv;
+                break;
+            case RasterOp::Or:
+                v = d[x] | sv;
+                break;
+            default:
+                v = sv;
+            }
+            d[x] = highColour_ ? toArgb(quantise565(fromArgb(v))) : v;
+        }
+    }
+}
+
+void Canvas::floodFill(int x, int y, Colour c) {
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return;
+    const std::uint32_t target = row(y)[x];
+    const std::uint32_t value = toArgb(stored(c));
+    if (target == value)
+        return;
+    // Scanline fill: each stack entry seeds one run; a run is filled whole, then the
+    // rows above and below are scanned once for new seeds. Cost: every pixel is read a
+    // bounded number of times, so the whole canvas fills in O(width x height).
+    std::vector<QPoint> stack;
+    stack.push_back({x, y});
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        std::uint32_t* r = row(p.y());
+        if (r[p.x()] != target)
+            continue;
+        int x0 = p.x(), x1 = p.x();
+        while (x0 > 0 && r[x0 - 1] == target)
+            --x0;
+        while (x1 < width() - 1 && r[x1 + 1] == target)
+            ++x1;
+        std::fill(r + x0, r + x1 + 1, value);
+        for (int ny : {p.y() - 1, p.y() + 1}) {
+            if (ny < 0 || ny >= height())
+                continue;
+            const std::uint32_t* n = row(ny);
+            bool inRun = false;
+            for (int i = x0; i <= x1; ++i) {
+                const bool match = n[i] == target;
+                if (match && !inRun)
+                    stack.push_back({i, ny});
+                inRun = match;
+            }
+        }
+    }
+}
+
+} // namespace kelvane

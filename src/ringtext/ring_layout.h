@@ -1,0 +1,11 @@
+#pragma once
+// The rows of text along the inside of the contour.
+#include "app/render_state.h"
+#include "app/seal_document.h"
+#include "platform/canvas.h"
+
+namespace kelvane {
+
+void putalllines(SealDocument& doc, RenderState& state, Canvas& target);
+
+} // namespace kelvane

@@ -1,0 +1,133 @@
+#include "platform/canvas.h"
+#include "test_helpers.h"
+
+#include <QPainter>
+
+namespace kelvane {
+namespace {
+
+TEST(Canvas, HighColourStoresFiveSixFive) {
+    Canvas c(4, 4);
+    c.fill(kNearWhite);
+    EXPECT_EQ(c.pixel(0, 0), kWhite); // RGB(253,253,253) reads back as white
+    c.setPixel(1, 1, rgb(1, 2, 3));
+    EXPECT_EQ(c.pixel(1, 1), kBlack);
+    c.setPixel(2, 2, rgb(200, 100, 50));
+    EXPECT_EQ(c.pixel(2, 2), quantise565(rgb(200, 100, 50)));
+    EXPECT_EQ(c.pixel(9, 9), kInvalidColour);
+
+    Canvas full(4, 4, false);
+    full.fill(kNearWhite);
+    EXPECT_EQ(full.pixel(0, 0), kNearWhite);
+}
+
+TEST(Canvas, TextPaintedWithQPainterIsQuantised) {
+    Canvas c(64, 32);
+    {
+        QPainter p(&c.image());
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setPen(toQColor(rgb(253, 1, 130)));
+        QFont f(QStringLiteral("DejaVu Sans"), 14);
+        f.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(f);
+        p.drawText(2, 24, QStringLiteral("Ab"));
+    }
+    c.quantise();
+    const int n = test::countPixels(c, quantise565(rgb(253, 1, 130)));
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(n + test::countPixels(c, kWhite), 64 * 32); // no other colour
+}
+
+TEST(Canvas, LineLeavesOutItsEndPoint) {
+    Canvas c(10, 10);
+    c.line({1, 1}, {5, 1}, kBlack);
+    EXPECT_EQ(test::countPixels(c, kBlack), 4);
+    EXPECT_EQ(c.pixel(5, 1), kWhite);
+    c.line({3, 3}, {3, 3}, kBlack); // zero length draws nothing
+    EXPECT_EQ(c.pixel(3, 3), kWhite);
+}
+
+TEST(Canvas, EllipseFillsItsBoxWithoutRightAndBottomEdges) {
+    Canvas c(150, 150);
+    c.ellipse(4, 4, 146, 146, kBlack, kBlack);
+    // radius 71 around (75, 75): columns 4..145 on the middle row
+    EXPECT_EQ(c.pixel(4, 75), kBlack);
+    EXPECT_EQ(c.pixel(145, 75), kBlack);
+    EXPECT_EQ(c.pixel(3, 75), kWhite);
+    EXPECT_EQ(c.pixel(146, 75), kWhite);
+    EXPECT_EQ(c.pixel(75, 4), kBlack);
+    EXPECT_EQ(c.pixel(75, 146), kWhite);
+    const int area = test::countPixels(c, kBlack);
+    EXPECT_NEAR(area, 3.14159 * 71 * 71, 300);
+}
+
+TEST(Canvas, EllipseOutlineInPenColour) {
+    Canvas c(20, 20);
+    c.ellipse(0, 0, 20, 20, rgb(255, 0, 0), kBlack);
+    EXPECT_EQ(c.pixel(0, 10), rgb(255, 0, 0));
+    EXPECT_EQ(c.pixel(10, 10), kBlack);
+}
+
+TEST(Canvas, PolygonFillsPixelCentresInside) {
+    Canvas c(10, 10);
+    const std::vector<QPoint> square{{2, 2}, {6, 2}, {6, 6}, {2, 6}};
+    c.polygon(square, kBlack, kBlack, 0);
+    EXPECT_EQ(test::countPixels(c, kBlack), 16); // 4 x 4 without outline
+    c.whiteness();
+    c.polygon(square, kBlack, kBlack, 1);
+    EXPECT_EQ(test::countPixels(c, kBlack), 25); // outline closes right and bottom
+}
+
+TEST(Canvas, CopyRectRasterOps) {
+    Canvas dst(4, 1, false), src(4, 1, false);
+    dst.fill(rgb(0xF0, 0x0F, 0xFF));
+    src.fill(rgb(0x3C, 0x3C, 0x00));
+    Canvas a(4, 1, false);
+    a.copyRect(a.rect(), dst, dst.rect());
+    a.copyRect(a.rect(), src, src.rect(), RasterOp::And);
+    EXPECT_EQ(a.pixel(0, 0), rgb(0x30, 0x0C, 0x00));
+    a.copyRect(a.rect(), dst, dst.rect(), RasterOp::Or);
+    EXPECT_EQ(a.pixel(0, 0), rgb(0xF0, 0x0F, 0xFF));
+}
+
+TEST(Canvas, StretchedCopyRepeatsAndDropsPixels) {
+    Canvas src(2, 1, false);
+    src.setPixel(0, 0, kBlack);
+    Canvas wide(6, 1, false);
+    wide.copyRect(wide.rect(), src, src.rect());
+    EXPECT_EQ(test::countPixels(wide, kBlack), 3);
+    Canvas narrow(1, 1, false);
+    narrow.copyRect(narrow.rect(), wide, wide.rect());
+    EXPECT_EQ(narrow.pixel(0, 0), kBlack);
+}
+
+TEST(Canvas, FloodFillStaysInsideFourConnectedArea) {
+    Canvas c(9, 9);
+    c.fillRect(QRect(0, 4, 9, 1), kBlack); // a wall across the middle
+    c.setPixel(4, 4, kWhite);              // a gap in the wall
+    c.fillRect(QRect(4, 4, 1, 1), kBlack);
+    c.setPixel(3, 4, kWhite);
+    c.setPixel(4, 3, kBlack);
+    c.setPixel(2, 3, kBlack);
+    // only a diagonal link between the halves is left: 4-connected fill stops there
+    c.whiteness();
+    c.fillRect(QRect(0, 4, 9, 1), kBlack);
+    c.setPixel(4, 4, kWhite);
+    c.setPixel(4, 5, kBlack);
+    c.setPixel(3, 5, kWhite);
+    c.floodFill(0, 0, rgb(255, 0, 0));
+    EXPECT_EQ(c.pixel(8, 3), rgb(255, 0, 0));
+    EXPECT_EQ(c.pixel(4, 4), rgb(255, 0, 0));
+    EXPECT_EQ(c.pixel(0, 8), kWhite);
+    EXPECT_EQ(c.pixel(3, 5), kWhite);
+}
+
+TEST(Canvas, FloodFillOfWholeBackground) {
+    Canvas c(300, 300);
+    c.ellipse(100, 100, 200, 200, kBlack, kBlack);
+    c.floodFill(0, 0, kBlack);
+    EXPECT_EQ(test::countPixels(c, kBlack), 300 * 300);
+}
+
+} // namespace
+} // namespace kelvane

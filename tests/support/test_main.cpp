@@ -1,0 +1,15 @@
+// Test programs run with a QApplication on the offscreen platform, with the program's
+// fonts registered, as the window would have them.
+#include "platform/font_registry.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kelvane::registerProgramFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
