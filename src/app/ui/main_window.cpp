@@ -1,17 +1,350 @@
 #include "app/ui/main_window.h"
 
 #include "app/design_loading.h"
+#include "app/render_pipeline.h"
+#include "app/ui/page_factory.h"
+#include "app/ui/preview_window.h"
+#include "platform/number_text.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace kelvane {
 
-TForm1::TForm1() {
-    loadStartupDesign(doc_);
-    setWindowTitle(QStringLiteral("Kelvane 1.2"));
+void QtSwitchableTimer::setEnabled(bool on) {
+    // Enabling a running timer keeps its interval going; only a stopped one restarts.
+    if (on && !timer_.isActive())
+        timer_.start();
+    else if (!on)
+        timer_.stop();
 }
 
-TForm1::~TForm1() = default;
+namespace {
+constexpr int kClientWidth = 504;
+constexpr int kClientHeight = 408;
+constexpr int kStartupSteps = 34;
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    loadStartupDesign(doc_);
+    raster_.setSize(1000, 1000);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(RedrawScheduler::kTimer1Interval);
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer2.setInterval(RedrawScheduler::kTimer2Interval);
+    scheduler_ =
+        std::make_unique<RedrawScheduler>(timer1Adapter_, timer2Adapter_, [this] { Timer2Draw(); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { scheduler_->Timer1Timer(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { scheduler_->Timer2Timer(); });
+    Timer2.start(); // enabled in the form; start-up's own request moves it to Timer1
+
+    // The temporary files live in a private owner-only folder of this process inside
+    // the system's temporary folder, not under fixed names in the shared one.
+    TempDirectory = tempDir_.isValid() ? tempDir_.path() + QLatin1Char('/')
+                                       : QDir::tempPath() + QLatin1Char('/');
+
+    ctx_ = std::unique_ptr<DesignContext>(
+        new DesignContext{doc_, state_, raster_, TempDirectory, this});
+    ctx_->showr = [this] { showr(); };
+    ctx_->setStatus = [this](const QString& s) { statusBar()->showMessage(s); };
+    ctx_->showMessage = [this](const QString& s) { showMessageBox(s, false); };
+    ctx_->showError = [this](const QString& s) { showMessageBox(s, true); };
+    ctx_->draw = [this](Canvas& target, bool fullRes) {
+        const bool visible = preview_ && preview_->isVisible();
+        return preview(doc_, state_, target, PreviewOptions{fullRes, visible || fullRes});
+    };
+    state_.statusText = [this](const QString& s) {
+        statusBar()->showMessage(s);
+        statusBar()->repaint(); // progress shows during a drawing without an event loop
+    };
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* panel6 = new QWidget(central);
+    panel6->setObjectName(QStringLiteral("Panel6"));
+    panel6->setFixedSize(kClientWidth, 32);
+    buildToolBar(panel6);
+    layout->addWidget(panel6);
+    notebook_ = new QTabWidget(central);
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    layout->addWidget(notebook_, 1);
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    buildMenus();
+
+    const std::pair<DesignPage* (*)(DesignContext&, QWidget*), const char*> pageMakers[] = {
+        {createLinesPage, "Lines"},
+        {createLinesSettingsPage, "Lines settings"},
+        {createCentrePage, "Center of the seal"},
+        {createShapePage, "The shape"},
+        {createEditCreatePage, "Edit and Create"},
+    };
+    for (const auto& [make, title] : pageMakers) {
+        DesignPage* page = make(*ctx_, notebook_);
+        pages_.push_back(page);
+        notebook_->addTab(page, QString::fromUtf8(title));
+    }
+    connect(notebook_, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
+
+    preview_ = std::make_unique<TForm2>(this, [this](Canvas& c) {
+        preview(doc_, state_, c, PreviewOptions{false, preview_ && preview_->isVisible()});
+    });
+    connect(preview_.get(), &TForm2::closed, this, [this] {
+        if (SpeedButton35)
+            SpeedButton35->setChecked(false);
+    });
+    about7_ = std::make_unique<AboutWindow>(this);
+    about3_ = std::make_unique<AboutWindow>(this);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    FormClose();
+}
+
+void TForm1::buildToolBar(QWidget* panel) {
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(1);
+    struct Button {
+        const char* name;
+        QStyle::StandardPixmap icon;
+        const char* text;
+    };
+    const Button buttons[] = {
+        {"SpeedButton41", QStyle::SP_FileIcon, nullptr},
+        {"SpeedButton39", QStyle::SP_DialogOpenButton, nullptr},
+        {"SpeedButton36", QStyle::SP_DialogSaveButton, nullptr},
+        {"SpeedButton37", QStyle::SP_DriveFDIcon, nullptr},
+        {"SpeedButton38", QStyle::SP_FileDialogDetailedView, nullptr},
+        {"SpeedButton35", QStyle::SP_FileDialogContentsView, nullptr},
+        {"SpeedButton42", QStyle::SP_CustomBase, "W"},
+    };
+    for (const Button& b : buttons) {
+        auto* tb = new QToolButton(panel);
+        tb->setObjectName(QString::fromLatin1(b.name));
+        tb->setAutoRaise(true);
+        tb->setFixedSize(28, 28);
+        if (b.text)
+            tb->setText(QString::fromLatin1(b.text));
+        else
+            tb->setIcon(style()->standardIcon(b.icon));
+        row->addWidget(tb);
+    }
+    row->addStretch(1);
+    SpeedButton35 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton35"));
+    SpeedButton35->setCheckable(true);
+    connect(SpeedButton35, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
+}
+
+void TForm1::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QString());
+    file->setObjectName(QStringLiteral("File1"));
+    for (const char* name : {"N5", "N1", "N3", "N2"}) {
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+    }
+    file->addSeparator();
+    QAction* exit = file->addAction(QString());
+    exit->setObjectName(QStringLiteral("N6"));
+    connect(exit, &QAction::triggered, this, &TForm1::N6Click);
+    QMenu* help = menuBar()->addMenu(QString());
+    help->setObjectName(QStringLiteral("N8"));
+    QAction* doc = help->addAction(QString());
+    doc->setObjectName(QStringLiteral("N9"));
+    connect(doc, &QAction::triggered, this, &TForm1::N9Click);
+    QAction* about = help->addAction(QString());
+    about->setObjectName(QStringLiteral("N10"));
+    connect(about, &QAction::triggered, this, &TForm1::N10Click);
+}
+
+void TForm1::ApplyEnglishTexts() {
+    const char* const tabs[] = {"Lines", "Lines settings", "Center of the seal", "The shape",
+                                "Edit and Create"};
+    for (int i = 0; i < notebook_->count() && i < 5; ++i)
+        notebook_->setTabText(i, QString::fromLatin1(tabs[i]));
+    auto setMenu = [this](const char* name, const char* text) {
+        if (auto* m = findChild<QMenu*>(QString::fromLatin1(name)))
+            m->setTitle(QString::fromLatin1(text));
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(name)))
+            a->setText(QString::fromLatin1(text));
+    };
+    setMenu("File1", "File");
+    setMenu("N5", "Create new seal");
+    setMenu("N1", "Save settings");
+    setMenu("N3", "Open settings");
+    setMenu("N2", "Save seal picture");
+    setMenu("N6", "Exit");
+    setMenu("N8", "Help");
+    setMenu("N9", "Documentation");
+    setMenu("N10", "About");
+    const std::pair<const char*, const char*> hints[] = {
+        {"SpeedButton41", "Create new seal"},
+        {"SpeedButton39", "Load seal settings"},
+        {"SpeedButton36", "Save seal settings"},
+        {"SpeedButton37", "Save artwork"},
+        {"SpeedButton38", "Print"},
+        {"SpeedButton35", "Preview"},
+    };
+    for (const auto& [name, hint] : hints)
+        if (auto* b = findChild<QToolButton*>(QString::fromLatin1(name)))
+            b->setToolTip(QString::fromLatin1(hint));
+}
+
+void TForm1::FormCreate() {
+    for (int step = 1; step <= kStartupSteps; ++step) {
+        switch (step) {
+        case 2:
+            DecimalSample = floatToText(0.1);
+            break;
+        case 4:
+            CurrentDirectory = QDir::currentPath();
+            break;
+        case 5:
+            ApplyEnglishTexts();
+            break;
+        case 6:
+            setWindowTitle(QStringLiteral("Kelvane 1.2"));
+            break;
+        case 7:
+            ctx_->loadingParameters = false;
+            doc_.ShapeKind = kShapeCircle;
+            break;
+        case 21:
+            PreviewWindowOn = false;
+            break;
+        case 25: {
+            // Centre on the screen (halves rounded toward zero).
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            if (screen) {
+                const QRect s = screen->geometry();
+                move(s.width() / 2 - frameGeometry().width() / 2,
+                     s.height() / 2 - frameGeometry().height() / 2);
+            }
+            break;
+        }
+        case 33:
+            statusBar()->clearMessage();
+            break;
+        default:
+            break;
+        }
+        for (DesignPage* page : findChildren<DesignPage*>())
+            page->startup(step);
+    }
+    // Fixed client area: not resizable.
+    adjustSize();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+QString TForm1::statusText() const {
+    return statusBar()->currentMessage();
+}
+
+void TForm1::showMessageBox(const QString& text, bool error) {
+    shownMessages_ << text;
+    if (quietDialogs_)
+        return;
+    if (error)
+        QMessageBox::critical(this, QStringLiteral("Kelvane 1.2"), text);
+    else
+        QMessageBox::information(this, QStringLiteral("Kelvane 1.2"), text);
+}
+
+void TForm1::Timer2Draw() {
+    if (PreviewWindowOn && preview_ && preview_->isVisible())
+        preview_->redraw();
+}
+
+void TForm1::SpeedButton35Click() {
+    if (!ShapeIsDefined(doc_)) {
+        ctx_->showMessage(QStringLiteral("Set the shape!"));
+        return;
+    }
+    PreviewWindowOn = SpeedButton35->isChecked();
+    if (PreviewWindowOn) {
+        preview_->show();
+        preview_->redraw();
+    } else {
+        preview_->hide();
+    }
+}
+
+void TForm1::TabbedNotebook1Change(int index) {
+    ctx_->popupOnCentreEditor = index > 0;
+    statusBar()->clearMessage();
+    for (DesignPage* page : pages_)
+        page->pageShown(index);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // FormActivate: the About windows hide whenever the main window becomes active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (about7_ && about7_->isVisible() && !about7_->isActiveWindow())
+            about7_->hide();
+        if (about3_)
+            about3_->hide();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::N6Click() {
+    close();
+}
+
+void TForm1::N9Click() {
+    const QString path = QDir::current().filePath(QStringLiteral("documentation.htm"));
+    if (!QFileInfo::exists(path)) {
+        ctx_->showError(QStringLiteral("The documentation file \"documentation.htm\" was not "
+                                       "found in %1.")
+                            .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ctx_->showError(QStringLiteral("No program could open %1.").arg(path));
+}
+
+void TForm1::N10Click() {
+    about7_->show();
+    about7_->raise();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    QApplication::quit();
+}
+
+void TForm1::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    Timer1.stop();
+    Timer2.stop();
+    if (preview_)
+        preview_->hide();
+    // The temporary files go with their private folder.
+    if (tempDir_.isValid())
+        tempDir_.remove();
+}
 
 int runMainWindow(QApplication& app) {
     TForm1 w;

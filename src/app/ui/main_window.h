@@ -1,28 +1,104 @@
 #pragma once
-// TForm1: the main window. It owns the document, the render state and the creation
-// raster, and only connects things: each tab is a class of its own subsystem.
+// TForm1: the main window. It owns the document, the render state, the creation raster
+// and the private temporary folder, and only connects things: each notebook page is a
+// class of its own subsystem (page_factory.h), the preview window is TForm2.
+#include "app/redraw_timers.h"
 #include "app/render_state.h"
 #include "app/seal_document.h"
+#include "app/ui/design_context.h"
 
 #include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
+#include <vector>
 
 class QApplication;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
 
 namespace kelvane {
+
+class DesignPage;
+class TForm2;
+class AboutWindow;
+
+// A QTimer seen through the redraw scheduler's interface.
+class QtSwitchableTimer : public SwitchableTimer {
+public:
+    QtSwitchableTimer(QTimer& timer) : timer_(timer) {}
+    void setEnabled(bool on) override;
+    bool isEnabled() const override { return timer_.isActive(); }
+
+private:
+    QTimer& timer_;
+};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1();
+    explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
     SealDocument& document() { return doc_; }
     RenderState& renderState() { return state_; }
+    DesignContext& context() { return *ctx_; }
+    TForm2* previewWindow() { return preview_.get(); }
+    QTabWidget* notebook() { return notebook_; }
+    const std::vector<DesignPage*>& pages() const { return pages_; }
+    QString statusText() const;
+
+    // Tests: message and error boxes are recorded instead of shown.
+    void setQuietDialogs(bool quiet) { quietDialogs_ = quiet; }
+    const QStringList& shownMessages() const { return shownMessages_; }
+
+    // The redraw request of every change handler.
+    void showr() { scheduler_->showr(); }
+    QTimer& timer1() { return Timer1; }
+    QTimer& timer2() { return Timer2; }
+
+    bool PreviewWindowOn = false;
+    // Values obtained at start-up.
+    QString CurrentDirectory, TempDirectory, DecimalSample;
+
+public slots:
+    void SpeedButton35Click(); // "Preview" toggle
+    void TabbedNotebook1Change(int index);
+    void N6Click();  // "Exit"
+    void N9Click();  // "Documentation"
+    void N10Click(); // "About"
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void FormCreate();
+    void ApplyEnglishTexts();
+    void buildToolBar(QWidget* panel);
+    void buildMenus();
+    void Timer2Draw();
+    void FormClose();
+    void showMessageBox(const QString& text, bool error);
+
     SealDocument doc_;
     RenderState state_;
+    Canvas raster_;
+    QTemporaryDir tempDir_;
+    std::unique_ptr<DesignContext> ctx_;
+    QTimer Timer1, Timer2;
+    QtSwitchableTimer timer1Adapter_{Timer1}, timer2Adapter_{Timer2};
+    std::unique_ptr<RedrawScheduler> scheduler_;
+    QTabWidget* notebook_ = nullptr;
+    QToolButton* SpeedButton35 = nullptr;
+    std::vector<DesignPage*> pages_;
+    std::unique_ptr<TForm2> preview_;
+    std::unique_ptr<AboutWindow> about7_, about3_;
+    bool quietDialogs_ = false;
+    QStringList shownMessages_;
+    bool closed_ = false;
 };
 
 int runMainWindow(QApplication& app);

@@ -1,0 +1,52 @@
+#pragma once
+// TForm2: the small window the seal is previewed in. Its picture always fills the client
+// area; a click toggles full-screen mode; closing it releases the "Preview" button.
+#include "platform/canvas.h"
+
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+namespace kelvane {
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    // mainWindow: the window it sits beside. draw: preview(target, false) of the design.
+    TForm2(QWidget* mainWindow, std::function<void(Canvas&)> draw);
+
+    Canvas& bitmap() { return bitmap_; }
+    bool PreviewFullScreen = false;
+
+    // Places the window just right of the main window, vertically centred on it.
+    void placeBesideMainWindow();
+    // Draws the seal at the current size.
+    void redraw();
+    // A click on the picture: full-screen mode on or off.
+    void paintbox1Click();
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    QWidget* mainWindow_;
+    std::function<void(Canvas&)> draw_;
+    Canvas bitmap_;
+    QRect PreviewSavedBounds;
+};
+
+// The About window: the program's name, version and contact text.
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+};
+
+} // namespace kelvane

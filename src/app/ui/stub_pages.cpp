@@ -1,0 +1,29 @@
+// TEMPORARY: empty pages until each subsystem's page is built. Each function moves to
+// its subsystem's ui/ folder.
+#include "app/ui/page_factory.h"
+
+namespace kelvane {
+
+DesignPage* createLinesPage(DesignContext& ctx, QWidget* parent) {
+    return new DesignPage(ctx, parent);
+}
+DesignPage* createLinesSettingsPage(DesignContext& ctx, QWidget* parent) {
+    return new DesignPage(ctx, parent);
+}
+DesignPage* createCentrePage(DesignContext& ctx, QWidget* parent) {
+    return new DesignPage(ctx, parent);
+}
+DesignPage* createShapePage(DesignContext& ctx, QWidget* parent) {
+    return new DesignPage(ctx, parent);
+}
+DesignPage* createEditCreatePage(DesignContext& ctx, QWidget* parent) {
+    return new DesignPage(ctx, parent);
+}
+DesignPage* createCentreTextBox(DesignContext& ctx, QWidget* parent) {
+    return new DesignPage(ctx, parent);
+}
+DesignPage* createSubPictureBox(DesignContext& ctx, QWidget* parent) {
+    return new DesignPage(ctx, parent);
+}
+
+} // namespace kelvane
