@@ -19,7 +19,10 @@ struct RenderState {
     double CurrentInset = 0.0; // mm advanced inward from the contour
     double InsetLimit = kNoInsetLimit;
     QString StatusPrefix;
+    // Glyph calibration (ringtext/glyph_drawing.h): the face last measured and its
+    // shift ratio k; preview() sets the name to "noname" so each drawing recalibrates.
     QString CalibratedFontName;
+    double RotatedShiftRatio = 0.0;
     int ProgressTotal = 0, ProgressDone = 0;
 
     // Scratch geometry shared by the drawing steps: the contour moved inward (segment

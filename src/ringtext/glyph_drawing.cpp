@@ -1,0 +1,160 @@
+#include "ringtext/glyph_drawing.h"
+
+#include "platform/rounding.h"
+
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+namespace kelvane {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Size of the calibration digit, points (as on the measuring canvas, 96 dpi).
+constexpr double kCalibrationPointSize = 30.0;
+
+// First row from the top of column x whose pixel is black; rows when none is.
+int firstBlackRow(const Canvas& c, int x, int rows) {
+    for (int y = 0; y < rows; ++y)
+        if (c.pixel(x, y) == kBlack)
+            return y;
+    return rows;
+}
+
+} // namespace
+
+GlyphFontSpec fontSpecOf(const GlyphCell& glyph) {
+    GlyphFontSpec spec;
+    spec.face = glyph.FontName;
+    spec.charset = glyph.Charset;
+    spec.bold = glyph.Bold;
+    spec.italic = glyph.Italic;
+    spec.underline = glyph.Underline;
+    spec.strikeOut = glyph.StrikeOut;
+    return spec;
+}
+
+double getcharl(const GlyphCell& glyph, int widthPercent) {
+    const TextExtent e = measureText(fontSpecOf(glyph), glyph.text());
+    if (e.height <= 0)
+        return 0.0;
+    return e.width * glyph.HeightMm / e.height * widthPercent / 100.0;
+}
+
+QPoint anchorOffset(int mode, double angle, int W, int H) {
+    // The cell's top-left corner, seen from the reference point. With the baseline along
+    // (cos a, -sin a) on screen, "up" in the glyph is (cos(a + pi/2), -sin(a + pi/2)):
+    //
+    //        TL +-----------+
+    //           |  mode 1 ^ |   mode 1: top-centre
+    //           |     *     |   mode 2: centre
+    //           |  mode 0 v |   mode 0: bottom-centre
+    //           +-----------+
+    const double up = angle + kPi / 2;
+    switch (mode) {
+    case kAnchorBottomCentre:
+        return {roundi(H * std::cos(up) - (W / 2.0) * std::cos(angle)),
+                -roundi(H * std::sin(up) - (W / 2.0) * std::sin(angle))};
+    case kAnchorTopCentre:
+        return {-roundi((W / 2.0) * std::cos(angle)), roundi((W / 2.0) * std::sin(angle))};
+    case kAnchorCentre:
+        return {roundi((H / 2.0) * std::cos(up) - (W / 2.0) * std::cos(angle)),
+                -roundi((H / 2.0) * std::sin(up) - (W / 2.0) * std::sin(angle))};
+    default:
+        return {0, 0};
+    }
+}
+
+GlyphCellGeometry glyphCellGeometry(double textWidth, double textHeight, double heightMm,
+                                    const GlyphPose& pose, int shapeSize) {
+    GlyphCellGeometry g;
+    g.angle = pose.angle;
+    g.mode = pose.mode;
+    if (pose.turned) {
+        g.angle += kPi;
+        if (g.mode == kAnchorBottomCentre)
+            g.mode = kAnchorTopCentre;
+        else if (g.mode == kAnchorTopCentre)
+            g.mode = kAnchorBottomCentre;
+    }
+    const double scale = shapeSize > 0 ? double(pose.targetSize) / shapeSize : 0.0;
+    g.H0 = roundi(scale * heightMm);
+    g.W0 = textHeight > 0 ? roundi(textWidth * (scale * heightMm) / textHeight) : 0;
+    g.W = g.W0 * pose.widthPercent / 100;
+    g.H = g.H0 * pose.heightPercent / 100;
+    const QPoint d = anchorOffset(g.mode, g.angle, g.W, g.H);
+    g.dx = d.x();
+    g.dy = d.y();
+    g.escapement = roundi(g.angle * 1800.0 / kPi);
+    return g;
+}
+
+int adjustedEscapement(int escapement, bool adjustRightAngles) {
+    // Never exactly 0, 90, 180 or 270 degrees: a tenth of a degree clockwise of it.
+    if (adjustRightAngles && escapement % 900 == 0)
+        return escapement - 1;
+    return escapement;
+}
+
+void drawrot(Canvas& canvas, int x, int y, const QString& text, int escapement,
+             bool adjustRightAngles, int W, int H0, int H, Colour colour,
+             const GlyphFontSpec& font) {
+    (void)H0; // the advance is set directly; the unstretched height only served the
+              // width search of a font mapper that cannot be told an advance
+    if (H <= 0 || text.isEmpty())
+        return;
+    drawGlyphText(canvas.image(), x, y, text, font, H, W,
+                  adjustedEscapement(escapement, adjustRightAngles), colour);
+    const int reach = H + std::abs(W) * std::max(1, int(text.size())) + 2;
+    canvas.quantise(QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1) & canvas.rect());
+}
+
+double calibrot(const QString& fontName, std::uint8_t charset) {
+    GlyphFontSpec spec;
+    spec.face = fontName;
+    spec.charset = charset;
+    const QString zero = QStringLiteral("0");
+    const double pixelSize = kCalibrationPointSize * 96.0 / 72.0;
+    const TextExtent e = measureText(spec, zero);
+    const int T = kMeasuringPixelSize > 0 && e.height > 0
+                      ? std::max(1, roundi(e.height * pixelSize / kMeasuringPixelSize))
+                      : 1;
+    const TextExtent atT{e.width * T / std::max(1.0, e.height), double(T)};
+    const int W = std::max(1, roundi(atT.width));
+
+    Canvas scratch(T, T, false);
+    scratch.fill(kWhite);
+    drawrot(scratch, 0, 0, zero, -1, false, W, T, T, kBlack, spec);
+    const int y1 = firstBlackRow(scratch, T / 2, T);
+    scratch.fill(kWhite);
+    drawrot(scratch, 0, 0, zero, 0, false, W, T, T, kBlack, spec);
+    const int y0 = firstBlackRow(scratch, T / 2, T);
+    return std::abs(y1 - y0) / double(T);
+}
+
+void putchar(const GlyphCell& glyph, const GlyphPose& pose, const SealDocument& doc,
+             RenderState& state, Canvas& canvas) {
+    if (glyph.FontName != state.CalibratedFontName) {
+        state.RotatedShiftRatio = calibrot(glyph.FontName, glyph.Charset);
+        state.CalibratedFontName = glyph.FontName;
+    }
+    Colour colour = meansInk(glyph.Colour) ? doc.InkColour : glyph.Colour;
+    if (pose.white)
+        colour = kWhite;
+
+    const GlyphFontSpec spec = fontSpecOf(glyph);
+    const QString text = glyph.text();
+    const TextExtent e = measureText(spec, text);
+    const GlyphCellGeometry g =
+        glyphCellGeometry(e.width, e.height, glyph.HeightMm, pose, doc.ShapeSize);
+    // Every glyph moves k x H toward its own top (k from the calibration of its face).
+    const double k = state.RotatedShiftRatio;
+    const double up = g.angle + kPi / 2;
+    const int x = pose.x + g.dx + roundi(std::cos(up) * g.H * k);
+    const int y = pose.y + g.dy - roundi(std::sin(up) * g.H * k);
+    drawrot(canvas, x, y, text, g.escapement, true, g.W, g.H0, g.H, colour, spec);
+}
+
+} // namespace kelvane

@@ -1,0 +1,62 @@
+#include "ringtext/separators.h"
+
+#include "platform/glyph_font.h"
+#include "platform/symbol_maps.h"
+
+namespace kelvane {
+
+const std::array<const char*, kSeparatorKindCount + 1> SeparatorFontNames = {
+    "",          "Symbol",    "Wingdings", "Arial",     "Times New Roman", "Arial",
+    "Webdings",  "wingdings", "wingdings", "wingdings", "wingdings",       "wingdings",
+    "wingdings", "wingdings", "wingdings", "wingdings", "wingdings",       "Webdings"};
+
+const std::array<std::uint8_t, kSeparatorKindCount + 1> SeparatorChars = {
+    0x00, 0x2A, 0xAB, 0x2A, 0x2A, 0x95, 0x6E, 0x4E, 0x59,
+    0xA9, 0xAA, 0xAC, 0xAD, 0xAE, 0xB2, 0xB5, 0xB6, 0x3D};
+
+namespace {
+
+// Windows-1252 meanings of 0x80..0x9F (0: undefined there); other bytes are Latin-1.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char32_t windows1252(std::uint8_t b) {
+    if (b >= 0x80 && b < 0xA0 && kWindows1252High[b - 0x80] != 0)
+        return kWindows1252High[b - 0x80];
+    return b;
+}
+
+} // namespace
+
+int validSeparatorKind(int kind) {
+    return kind >= 1 && kind <= kSeparatorKindCount ? kind : 1;
+}
+
+char32_t separatorChar(int kind) {
+    kind = validSeparatorKind(kind);
+    const std::uint8_t code = SeparatorChars[kind];
+    if (symbolFaceOf(QString::fromLatin1(SeparatorFontNames[kind]), kDefaultCharset) !=
+        SymbolFace::None)
+        return code; // the symbol face's own code, mapped when drawn
+    return windows1252(code);
+}
+
+void makeSeparator(GlyphCell& cell, int kind) {
+    kind = validSeparatorKind(kind);
+    cell.FontName = QString::fromLatin1(SeparatorFontNames[kind]);
+    cell.Char = separatorChar(kind);
+    cell.Charset = kDefaultCharset;
+}
+
+SeparatorLook separatorLook(int kind) {
+    kind = validSeparatorKind(kind);
+    GlyphFontSpec spec;
+    spec.face = QString::fromLatin1(SeparatorFontNames[kind]);
+    spec.charset = kDefaultCharset;
+    const ResolvedGlyph r = resolveGlyph(spec, separatorChar(kind));
+    return {QString::fromUcs4(&r.unicode, 1), r.family};
+}
+
+} // namespace kelvane
