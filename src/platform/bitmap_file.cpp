@@ -1,0 +1,613 @@
+#include "platform/bitmap_file.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QRgb>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kelvane {
+namespace {
+
+constexpr int kFileHeaderSize = 14;
+constexpr int kCoreHeaderSize = 12;
+constexpr int kInfoHeaderSize = 40;
+constexpr int kOs2InfoHeaderSize = 64;
+
+enum Compression : quint32 {
+    BiRgb = 0,
+    BiRle8 = 1,
+    BiRle4 = 2,
+    BiBitFields = 3,
+    BiAlphaBitFields = 6,
+};
+
+// ---------------------------------------------------------------- reading helpers
+
+quint16 u16At(const uchar* p) {
+    return quint16(p[0] | (p[1] << 8));
+}
+quint32 u32At(const uchar* p) {
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+qint32 i32At(const uchar* p) {
+    return qint32(u32At(p));
+}
+
+BitmapReadResult failure(BitmapError error, const QString& message) {
+    BitmapReadResult r;
+    r.error = error;
+    r.message = message;
+    return r;
+}
+
+// The header fields the decoders need, whatever header the file has.
+struct Header {
+    qint64 width = 0;
+    qint64 height = 0; // positive; topDown tells the row order
+    bool topDown = false;
+    int bitCount = 0;
+    quint32 compression = BiRgb;
+    quint32 masks[4] = {0, 0, 0, 0}; // red, green, blue, alpha
+    bool hasMasks = false;
+    qint64 paletteOffset = 0;
+    int paletteEntrySize = 4;
+    qint64 paletteCount = 0;
+    qint64 headersEnd = 0; // end of headers, masks and palette
+};
+
+// One contiguous run of set bits: its shift and width. False for empty or gapped masks.
+bool maskShape(quint32 mask, int& shift, int& bits) {
+    if (mask == 0)
+        return false;
+    shift = std::countr_zero(mask);
+    bits = std::popcount(mask);
+    return (mask >> shift) == (bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1);
+}
+
+BitmapReadResult parseHeader(const QByteArray& bytes, Header& h) {
+    const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 size = bytes.size();
+    if (size < kFileHeaderSize + 4)
+        return failure(BitmapError::TooShort,
+                       QStringLiteral("The bitmap file is too short (%1 bytes) to hold its "
+                                      "headers.")
+                           .arg(size));
+    if (d[0] != 'B' || d[1] != 'M')
+        return failure(BitmapError::NotABitmap,
+                       QStringLiteral("The data is not a bitmap file (no \"BM\" signature)."));
+    const quint32 headerSize = u32At(d + kFileHeaderSize);
+    const bool core = headerSize == kCoreHeaderSize;
+    const bool known = core || headerSize == kInfoHeaderSize || headerSize == 52 ||
+                       headerSize == 56 || headerSize == kOs2InfoHeaderSize || headerSize == 108 ||
+                       headerSize == 124;
+    if (!known)
+        return failure(
+            BitmapError::BadHeader,
+            QStringLiteral("The bitmap header size %1 is not a known one.").arg(headerSize));
+    if (size < kFileHeaderSize + qint64(headerSize))
+        return failure(
+            BitmapError::TooShort,
+            QStringLiteral("The bitmap file ends inside its %1-byte header.").arg(headerSize));
+    const uchar* ih = d + kFileHeaderSize;
+    int planes;
+    if (core) {
+        h.width = u16At(ih + 4);
+        h.height = u16At(ih + 6);
+        planes = u16At(ih + 8);
+        h.bitCount = u16At(ih + 10);
+        h.paletteEntrySize = 3;
+    } else {
+        h.width = i32At(ih + 4);
+        const qint64 height = i32At(ih + 8);
+        h.topDown = height < 0;
+        h.height = height < 0 ? -height : height;
+        planes = u16At(ih + 12);
+        h.bitCount = u16At(ih + 14);
+        h.compression = u32At(ih + 16);
+    }
+    if (planes != 1)
+        return failure(BitmapError::BadHeader,
+                       QStringLiteral("The bitmap has %1 planes instead of 1.").arg(planes));
+    const int bc = h.bitCount;
+    if (bc != 1 && bc != 4 && bc != 8 && bc != 16 && bc != 24 && bc != 32)
+        return failure(BitmapError::BadHeader,
+                       QStringLiteral("%1 bits per pixel is not a bitmap depth.").arg(bc));
+    if (core && bc != 1 && bc != 4 && bc != 8 && bc != 24)
+        return failure(BitmapError::BadHeader,
+                       QStringLiteral("An OS/2 bitmap cannot have %1 bits per pixel.").arg(bc));
+    const quint32 c = h.compression;
+    const bool compressionFits = c == BiRgb || (c == BiRle8 && bc == 8) ||
+                                 (c == BiRle4 && bc == 4) ||
+                                 ((c == BiBitFields || c == BiAlphaBitFields) &&
+                                  (bc == 16 || bc == 32) && headerSize != kOs2InfoHeaderSize);
+    if (!compressionFits)
+        return failure(
+            BitmapError::BadHeader,
+            QStringLiteral("Compression %1 is not possible at %2 bits per pixel.").arg(c).arg(bc));
+    if (h.topDown && (c == BiRle8 || c == BiRle4))
+        return failure(BitmapError::BadHeader,
+                       QStringLiteral("A compressed bitmap cannot be stored top-down."));
+    if (h.width < 1 || h.height < 1 || h.width > kMaxBitmapSide || h.height > kMaxBitmapSide)
+        return failure(BitmapError::BadSize,
+                       QStringLiteral("The bitmap size %1 x %2 is not between 1 and %3 pixels "
+                                      "a side.")
+                           .arg(h.width)
+                           .arg(h.topDown ? -h.height : h.height)
+                           .arg(kMaxBitmapSide));
+    if (h.width * h.height > kMaxBitmapPixels)
+        return failure(BitmapError::BadSize,
+                       QStringLiteral("The bitmap of %1 x %2 pixels is larger than %3 pixels.")
+                           .arg(h.width)
+                           .arg(h.height)
+                           .arg(kMaxBitmapPixels));
+
+    qint64 pos = kFileHeaderSize + headerSize;
+    if (c == BiBitFields || c == BiAlphaBitFields) {
+        h.hasMasks = true;
+        if (headerSize == kInfoHeaderSize) { // the masks follow the header
+            const int count = c == BiAlphaBitFields ? 4 : 3;
+            if (size < pos + 4 * count)
+                return failure(BitmapError::TooShort,
+                               QStringLiteral("The bitmap file ends inside its colour masks."));
+            for (int i = 0; i < count; ++i)
+                h.masks[i] = u32At(d + pos + 4 * i);
+            pos += 4 * count;
+        } else { // V2 and later headers hold them at offset 40; alpha from V3 (56 bytes) on
+            const int count = headerSize >= 56 ? 4 : 3;
+            for (int i = 0; i < count; ++i)
+                h.masks[i] = u32At(ih + 40 + 4 * i);
+        }
+        const quint32 limit = bc == 16 ? 0xFFFFu : 0xFFFFFFFFu;
+        quint32 seen = 0;
+        for (int i = 0; i < 4; ++i) {
+            int shift, bits;
+            const quint32 mask = h.masks[i];
+            const bool required = i < 3;
+            if ((required || mask != 0) &&
+                (!maskShape(mask, shift, bits) || (mask & ~limit) != 0 || (mask & seen) != 0))
+                return failure(BitmapError::BadBitFields,
+                               QStringLiteral("The bitmap's colour mask %1 is empty, gapped, "
+                                              "overlapping or wider than %2 bits.")
+                                   .arg(mask, 8, 16, QLatin1Char('0'))
+                                   .arg(bc));
+            seen |= mask;
+        }
+    }
+    h.paletteOffset = pos;
+    if (bc <= 8) {
+        const qint64 colours = core ? 0 : u32At(ih + 32);
+        if (colours > (1 << bc))
+            return failure(BitmapError::BadPalette,
+                           QStringLiteral("The bitmap claims %1 colours at %2 bits per pixel.")
+                               .arg(colours)
+                               .arg(bc));
+        h.paletteCount = colours ? colours : (1 << bc);
+    } else if (!core) {
+        // Deeper pictures may carry a palette for display; it is skipped, not used.
+        const qint64 colours = u32At(ih + 32);
+        if (colours > 256)
+            return failure(
+                BitmapError::BadPalette,
+                QStringLiteral("The bitmap claims a palette of %1 colours.").arg(colours));
+        h.paletteCount = 0;
+        pos += colours * h.paletteEntrySize;
+    }
+    h.headersEnd = pos + h.paletteCount * h.paletteEntrySize;
+    if (h.headersEnd > size)
+        return failure(BitmapError::BadPalette,
+                       QStringLiteral("The bitmap file ends inside its palette of %1 colours.")
+                           .arg(h.paletteCount));
+    return {};
+}
+
+QList<QRgb> readPalette(const QByteArray& bytes, const Header& h) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + h.paletteOffset;
+    QList<QRgb> table;
+    table.reserve(h.paletteCount);
+    for (qint64 i = 0; i < h.paletteCount; ++i, p += h.paletteEntrySize)
+        table.append(qRgb(p[2], p[1], p[0]));
+    return table;
+}
+
+// Every index the rows use must name a colour of the table: Qt reads the table
+// unchecked. Missing entries are black, as Windows shows them.
+void completeColourTable(QImage& image, QList<QRgb> table, int usedIndices) {
+    while (table.size() < usedIndices)
+        table.append(qRgb(0, 0, 0));
+    image.setColorTable(table);
+}
+
+// --------------------------------------------------------- uncompressed rows
+
+struct RowSource {
+    const uchar* base;
+    qint64 stride;
+    qint64 height;
+    bool topDown;
+    const uchar* row(qint64 y) const { return base + stride * (topDown ? y : height - 1 - y); }
+};
+
+quint8 scaleChannel(quint32 value, quint32 mask, int shift, int bits) {
+    const quint32 v = (value & mask) >> shift;
+    const quint32 max = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+    return quint8((quint64(v) * 255 + max / 2) / max);
+}
+
+void readMaskedRows(const RowSource& src, const Header& h, QImage& image) {
+    int shift[4] = {}, bits[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (h.masks[i])
+            maskShape(h.masks[i], shift[i], bits[i]);
+    const bool alpha = h.masks[3] != 0;
+    bool anyAlpha = false;
+    const int bytesPerPixel = h.bitCount / 8;
+    for (qint64 y = 0; y < h.height; ++y) {
+        const uchar* s = src.row(y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+        for (qint64 x = 0; x < h.width; ++x, s += bytesPerPixel) {
+            const quint32 v = bytesPerPixel == 2 ? u16At(s) : u32At(s);
+            const int a = alpha ? scaleChannel(v, h.masks[3], shift[3], bits[3]) : 255;
+            anyAlpha |= alpha && a != 0;
+            out[x] = qRgba(scaleChannel(v, h.masks[0], shift[0], bits[0]),
+                           scaleChannel(v, h.masks[1], shift[1], bits[1]),
+                           scaleChannel(v, h.masks[2], shift[2], bits[2]), a);
+        }
+    }
+    // Many writers fill an alpha mask's bits with zero: such a picture is opaque.
+    if (alpha && !anyAlpha)
+        image = image.convertToFormat(QImage::Format_RGB32);
+}
+
+BitmapReadResult readUncompressed(const QByteArray& bytes, const Header& h, qint64 offset) {
+    const qint64 stride = ((h.width * h.bitCount + 31) / 32) * 4;
+    const qint64 lastRow = (h.width * h.bitCount + 7) / 8;
+    const qint64 need = stride * (h.height - 1) + lastRow;
+    if (offset + need > bytes.size())
+        return failure(BitmapError::TruncatedPixels,
+                       QStringLiteral("The bitmap's rows need %1 bytes but the file holds %2.")
+                           .arg(need)
+                           .arg(std::max<qint64>(0, bytes.size() - offset)));
+    const RowSource src{reinterpret_cast<const uchar*>(bytes.constData()) + offset, stride,
+                        h.height, h.topDown};
+    const int w = int(h.width), hh = int(h.height);
+    BitmapReadResult r;
+    r.bitCount = h.bitCount;
+    QImage& img = r.image;
+    const quint32* m = h.masks;
+    const bool is565 = m[0] == 0xF800 && m[1] == 0x07E0 && m[2] == 0x001F && m[3] == 0;
+    const bool is555 =
+        !h.hasMasks || (m[0] == 0x7C00 && m[1] == 0x03E0 && m[2] == 0x001F && m[3] == 0);
+    const bool isRgb32 =
+        !h.hasMasks || (m[0] == 0xFF0000 && m[1] == 0xFF00 && m[2] == 0xFF && m[3] == 0);
+    switch (h.bitCount) {
+    case 1:
+        img = QImage(w, hh, QImage::Format_Mono);
+        break;
+    case 4:
+    case 8:
+        img = QImage(w, hh, QImage::Format_Indexed8);
+        break;
+    case 16:
+        img = QImage(w, hh,
+                     is565   ? QImage::Format_RGB16
+                     : is555 ? QImage::Format_RGB555
+                             : (m[3] ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+        break;
+    case 24:
+        img = QImage(w, hh, QImage::Format_RGB888);
+        break;
+    default:
+        img = QImage(w, hh, isRgb32 || !m[3] ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        break;
+    }
+    if (img.isNull())
+        return failure(
+            BitmapError::BadSize,
+            QStringLiteral("There is not enough memory for a %1 x %2 picture.").arg(w).arg(hh));
+    int maxIndex = -1;
+    for (int y = 0; y < hh && h.bitCount <= 8; ++y) {
+        const uchar* s = src.row(y);
+        uchar* out = img.scanLine(y);
+        if (h.bitCount == 1) {
+            std::memcpy(out, s, size_t(lastRow));
+            maxIndex = std::max(maxIndex, 1);
+        } else if (h.bitCount == 4) {
+            for (int x = 0; x < w; ++x) {
+                out[x] = (x & 1) ? (s[x / 2] & 0x0F) : (s[x / 2] >> 4);
+                maxIndex = std::max<int>(maxIndex, out[x]);
+            }
+        } else {
+            std::memcpy(out, s, size_t(w));
+            maxIndex = std::max<int>(maxIndex, *std::max_element(out, out + w));
+        }
+    }
+    if (h.bitCount <= 8) {
+        completeColourTable(img, readPalette(bytes, h), maxIndex + 1);
+        return r;
+    }
+    if ((h.bitCount == 16 && (is565 || is555))) {
+        for (int y = 0; y < hh; ++y) {
+            const uchar* s = src.row(y);
+            auto* out = reinterpret_cast<quint16*>(img.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                out[x] = u16At(s + 2 * x);
+        }
+    } else if (h.bitCount == 24) {
+        for (int y = 0; y < hh; ++y) {
+            const uchar* s = src.row(y);
+            uchar* out = img.scanLine(y);
+            for (int x = 0; x < w; ++x, s += 3, out += 3) {
+                out[0] = s[2];
+                out[1] = s[1];
+                out[2] = s[0];
+            }
+        }
+    } else if (h.bitCount == 32 && isRgb32) {
+        for (int y = 0; y < hh; ++y) {
+            const uchar* s = src.row(y);
+            auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < w; ++x, s += 4)
+                out[x] = qRgb(s[2], s[1], s[0]);
+        }
+    } else {
+        readMaskedRows(src, h, img);
+    }
+    return r;
+}
+
+// ----------------------------------------------------------------- RLE rows
+
+// Decodes RLE8 / RLE4 codes into an indexed picture. Every code is checked against the
+// bytes left; pixels that a code puts outside the picture are dropped, as Windows clips.
+BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + offset;
+    const auto* end = reinterpret_cast<const uchar*>(bytes.constData()) + bytes.size();
+    const bool rle4 = h.compression == BiRle4;
+    const qint64 w = h.width, hh = h.height;
+    BitmapReadResult r;
+    r.bitCount = h.bitCount;
+    r.image = QImage(int(w), int(hh), QImage::Format_Indexed8);
+    if (r.image.isNull())
+        return failure(
+            BitmapError::BadSize,
+            QStringLiteral("There is not enough memory for a %1 x %2 picture.").arg(w).arg(hh));
+    r.image.fill(0);     // pixels a delta skips keep colour 0
+    qint64 x = 0, y = 0; // y counts rows from the bottom
+    int maxIndex = 0;
+    auto put = [&](uchar index) {
+        if (x < w && y < hh) {
+            r.image.scanLine(int(hh - 1 - y))[x] = index;
+            maxIndex = std::max<int>(maxIndex, index);
+        }
+        x = std::min(x + 1, w);
+    };
+    const auto rleError = [](const QString& why) {
+        return failure(BitmapError::BadRle, QStringLiteral("The compressed bitmap ") + why);
+    };
+    for (;;) {
+        if (y >= hh)
+            break; // every row is done; a missing end mark loses nothing
+        if (end - p < 2)
+            return rleError(QStringLiteral("ends before its end-of-picture mark."));
+        const int n = p[0], c = p[1];
+        p += 2;
+        if (n > 0) {
+            for (int i = 0; i < n; ++i)
+                put(rle4 ? uchar((i & 1) ? (c & 0x0F) : (c >> 4)) : uchar(c));
+            continue;
+        }
+        if (c == 0) { // end of row
+            x = 0;
+            ++y;
+        } else if (c == 1) { // end of picture
+            break;
+        } else if (c == 2) { // delta
+            if (end - p < 2)
+                return rleError(QStringLiteral("ends inside a position move."));
+            x = std::min(x + p[0], w);
+            y = std::min(y + p[1], hh);
+            p += 2;
+        } else { // c pixels stored as they are, padded to a 16-bit boundary
+            const qint64 dataBytes = rle4 ? (c + 1) / 2 : c;
+            const qint64 padded = (dataBytes + 1) & ~qint64(1);
+            if (end - p < dataBytes)
+                return rleError(QStringLiteral("ends inside a run of %1 pixels.").arg(c));
+            for (int i = 0; i < c; ++i)
+                put(rle4 ? uchar((i & 1) ? (p[i / 2] & 0x0F) : (p[i / 2] >> 4)) : p[i]);
+            p += std::min<qint64>(padded, end - p);
+        }
+    }
+    completeColourTable(r.image, readPalette(bytes, h), maxIndex + 1);
+    return r;
+}
+
+// ----------------------------------------------------------------- writing
+
+void put16(QByteArray& out, quint32 v) {
+    out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+}
+void put32(QByteArray& out, quint32 v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// The sixteen colours of the Windows default palette, for 4-bit files of colour pictures.
+QList<QRgb> windowsSixteenColours() {
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+// The picture in the in-memory format whose rows the file copies.
+QImage pictureForDepth(const QImage& image, int bitCount) {
+    switch (bitCount) {
+    case 1:
+        return image.format() == QImage::Format_Mono
+                   ? image
+                   : image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    case 4:
+        if (image.format() == QImage::Format_Indexed8 && image.colorCount() <= 16)
+            return image;
+        return image.convertToFormat(QImage::Format_Indexed8, windowsSixteenColours(),
+                                     Qt::ThresholdDither);
+    case 8:
+        return image.format() == QImage::Format_Indexed8
+                   ? image
+                   : image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    case 16:
+        return image.convertToFormat(QImage::Format_RGB16);
+    case 24:
+        return image.convertToFormat(QImage::Format_RGB888);
+    default:
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+} // namespace
+
+BitmapReadResult readBitmapFile(const QByteArray& bytes) {
+    Header h;
+    BitmapReadResult r = parseHeader(bytes, h);
+    if (!r.ok())
+        return r;
+    const qint64 declared = u32At(reinterpret_cast<const uchar*>(bytes.constData()) + 10);
+    const qint64 offset = declared == 0 ? h.headersEnd : declared;
+    if (offset < h.headersEnd || offset >= bytes.size())
+        return failure(BitmapError::BadPixelOffset,
+                       QStringLiteral("The bitmap's pixels are said to start at byte %1, "
+                                      "outside %2 ... %3.")
+                           .arg(offset)
+                           .arg(h.headersEnd)
+                           .arg(bytes.size() - 1));
+    if (h.compression == BiRle8 || h.compression == BiRle4)
+        return readRle(bytes, h, offset);
+    return readUncompressed(bytes, h, offset);
+}
+
+int defaultBitmapBitCount(QImage::Format format) {
+    switch (format) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return 1;
+    case QImage::Format_Indexed8:
+        return 8;
+    case QImage::Format_RGB16:
+    case QImage::Format_RGB555:
+        return 16;
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return 32;
+    default:
+        return 24;
+    }
+}
+
+QByteArray writeBitmapFile(const QImage& image, int bitCount) {
+    if (image.isNull())
+        return {};
+    if (bitCount == 0)
+        bitCount = defaultBitmapBitCount(image.format());
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
+        bitCount != 32)
+        return {};
+    const QImage img = pictureForDepth(image, bitCount);
+    const int w = img.width(), h = img.height();
+    QList<QRgb> palette;
+    if (bitCount <= 8) {
+        palette = img.colorTable();
+        // A picture made without a colour table shows index 0 black, 1 white.
+        for (int i = int(palette.size()); i < 2; ++i)
+            palette.append(i == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        palette = palette.mid(0, 1 << bitCount);
+    }
+    const qint64 stride = ((qint64(w) * bitCount + 31) / 32) * 4;
+    const int masksSize = bitCount == 16 ? 12 : 0;
+    const qint64 offBits = kFileHeaderSize + kInfoHeaderSize + masksSize + palette.size() * 4;
+    const qint64 fileSize = offBits + stride * h;
+
+    QByteArray out;
+    out.reserve(qsizetype(fileSize));
+    out.append("BM", 2);
+    put32(out, quint32(fileSize));
+    put32(out, 0);
+    put32(out, quint32(offBits));
+    put32(out, kInfoHeaderSize);
+    put32(out, quint32(w));
+    put32(out, quint32(h)); // positive: rows bottom-up
+    put16(out, 1);
+    put16(out, quint32(bitCount));
+    put32(out, bitCount == 16 ? BiBitFields : BiRgb);
+    put32(out, quint32(stride * h));
+    put32(out, quint32(std::max(0, img.dotsPerMeterX())));
+    put32(out, quint32(std::max(0, img.dotsPerMeterY())));
+    const bool fullPalette = palette.size() == (qsizetype(1) << std::min(bitCount, 30));
+    put32(out, bitCount <= 8 && !fullPalette ? quint32(palette.size()) : 0);
+    put32(out, 0);
+    if (bitCount == 16) {
+        put32(out, 0xF800);
+        put32(out, 0x07E0);
+        put32(out, 0x001F);
+    }
+    for (QRgb c : palette)
+        put32(out, quint32(qBlue(c)) | (quint32(qGreen(c)) << 8) | (quint32(qRed(c)) << 16));
+
+    QByteArray row(qsizetype(stride), '\0');
+    for (int y = h - 1; y >= 0; --y) {
+        const uchar* s = img.constScanLine(y);
+        auto* r = reinterpret_cast<uchar*>(row.data());
+        std::fill(r, r + stride, 0);
+        switch (bitCount) {
+        case 1: {
+            const int full = (w + 7) / 8;
+            std::memcpy(r, s, size_t(full));
+            if (w % 8) // bits past the right edge are written as zero
+                r[full - 1] &= uchar(0xFF << (8 - w % 8));
+            break;
+        }
+        case 4:
+            for (int x = 0; x < w; ++x)
+                r[x / 2] |= uchar((s[x] & 0x0F) << ((x & 1) ? 0 : 4));
+            break;
+        case 8:
+            std::memcpy(r, s, size_t(w));
+            break;
+        case 16: {
+            const auto* p = reinterpret_cast<const quint16*>(s);
+            for (int x = 0; x < w; ++x) {
+                r[2 * x] = uchar(p[x] & 0xFF);
+                r[2 * x + 1] = uchar(p[x] >> 8);
+            }
+            break;
+        }
+        case 24:
+            for (int x = 0; x < w; ++x) {
+                r[3 * x] = s[3 * x + 2];
+                r[3 * x + 1] = s[3 * x + 1];
+                r[3 * x + 2] = s[3 * x];
+            }
+            break;
+        default: {
+            const auto* p = reinterpret_cast<const QRgb*>(s);
+            for (int x = 0; x < w; ++x) { // the fourth byte is reserved: zero
+                r[4 * x] = uchar(qBlue(p[x]));
+                r[4 * x + 1] = uchar(qGreen(p[x]));
+                r[4 * x + 2] = uchar(qRed(p[x]));
+            }
+            break;
+        }
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+bool writeBitmapFile(const QImage& image, QIODevice& device, int bitCount) {
+    const QByteArray bytes = writeBitmapFile(image, bitCount);
+    return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+}
+
+} // namespace kelvane
