@@ -241,6 +241,9 @@ void TForm1::FormCreate() {
             }
             break;
         }
+        case 32:
+            showr(); // the start-up design's first drawing
+            break;
         case 33:
             statusBar()->clearMessage();
             break;
