@@ -13,4 +13,12 @@ void putsubpicture(SealDocument& doc, RenderState& state, Canvas& target);
 // thresholded, when it can be read; the built-in emblem otherwise.
 QImage centrePictureSample();
 
+// The side in target pixels of the free centre: the circle inside everything drawn so
+// far, (ContourInnerRadius - CurrentInset) x 2. Auto-sized pictures fill this box.
+int freeCentreSide(const SealDocument& doc, const RenderState& state);
+
+// Millimetres to pixels of the current target (TargetSize pixels span ShapeSize mm),
+// rounded with halves to even; no centre offset is added.
+int targetPixels(const SealDocument& doc, const RenderState& state, double mm);
+
 } // namespace kelvane

@@ -1,0 +1,66 @@
+#include "centre/emblem.h"
+
+#include "frame/uncolor.h"
+#include "platform/canvas.h"
+#include "platform/rounding.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace kelvane {
+
+namespace {
+
+// A ring between the circles of radius outer and inner around the canvas centre.
+void ring(Canvas& c, int outer, int inner) {
+    const int m = c.width() / 2;
+    c.ellipse(m - outer, m - outer, m + outer, m + outer, kBlack, kBlack, 0);
+    c.ellipse(m - inner, m - inner, m + inner, m + inner, kWhite, kWhite, 0);
+}
+
+// The star's ten corners, alternately on the outer and the inner radius, starting with
+// the point straight up (y grows downwards).
+std::vector<QPoint> starCorners(double centre, double outer, double inner) {
+    std::vector<QPoint> corners;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? inner : outer;
+        const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
+        corners.emplace_back(roundi(centre + r * std::cos(a)), roundi(centre + r * std::sin(a)));
+    }
+    return corners;
+}
+
+} // namespace
+
+QImage builtInEmblem() {
+    Canvas c(kEmblemSide, kEmblemSide, false);
+    c.fill(kWhite);
+    const int half = kEmblemSide / 2;
+    ring(c, half - 2, half - 14);  // broad outer ring
+    ring(c, half - 20, half - 24); // thin inner ring
+    // Inner radius of a regular star: outer x sin 18 deg / sin 126 deg (~0.382).
+    const double outer = half - 34;
+    const double inner = outer * std::sin(std::numbers::pi / 10) / std::sin(0.7 * std::numbers::pi);
+    c.polygon(starCorners(half, outer, inner), kBlack, kBlack, 0);
+    return uncolorMask(c.image(), 128);
+}
+
+QImage centrePictureSample() {
+    // Optional file: a missing, unreadable or broken "rusgerb.bmp" silently leaves the
+    // built-in emblem in place.
+    QFile file(QDir::current().filePath(QStringLiteral("rusgerb.bmp")));
+    if (file.open(QIODevice::ReadOnly)) {
+        QImage picture;
+        picture.loadFromData(file.readAll());
+        if (!picture.isNull()) {
+            // Brightness 127 at start-up: threshold 255 - 127 = 128, black ink.
+            return uncolorMask(picture, 255 - 127);
+        }
+    }
+    return builtInEmblem();
+}
+
+} // namespace kelvane
