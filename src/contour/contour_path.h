@@ -1,12 +1,79 @@
 #pragma once
 // Contour geometry: millimetre/pixel conversion, offsets, mitred inward contours,
 // drawing angles, the inner radius and quadrilateral fills.
+//
+// Coordinates are millimetres with the origin at the seal's centre, x to the right and
+// y downwards. "Inward" always means "toward the origin", decided segment by segment, so
+// a chain may run either way round.
 #include "app/render_state.h"
 #include "app/seal_document.h"
+#include "platform/canvas.h"
+
+#include <span>
 
 namespace kelvane {
 
+// A point in millimetres.
+struct MmPoint {
+    double x = 0, y = 0;
+};
+
+// Pixels for mm millimetres when sidePx pixels stand for ShapeSize millimetres, rounded
+// with halves to even. No centre offset is added.
+int mmtop(const SealDocument& doc, int sidePx, double mm);
+// Millimetres for px shape-panel pixels (150 pixels = ShapeSize mm), px relative to the
+// panel's centre.
+double ptomm(const SealDocument& doc, int px);
+
+// The point |d| away from (x1, y1), perpendicular to the segment (x1, y1)-(x2, y2):
+// toward the origin when d > 0, away from it when d <= 0. A zero-length segment gives
+// (x1, y1) back.
+MmPoint getp(double x1, double y1, double x2, double y2, double d);
+void getp(double x1, double y1, double x2, double y2, double d, double& x, double& y);
+
+// Intersection of line A (through a1, a2) and line B (through b1, b2). The lines must
+// not be parallel.
+MmPoint getsec(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+               double by2);
+void getsec(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+            double by2, double& x, double& y);
+
+// dest[1..ContourSegmentCount] = the closed chain source[1..n] moved by d (positive:
+// inward) with mitred joints; noJoin leaves every piece on its own. source is copied
+// first, so source and dest may be the same array. Both need room for n + 2 entries.
+//
+//        A1 -------- A2   P           S moved by d ends at P, T moved by d starts at P
+//   S ==============\  /              where the two moved lines cross. Pieces that do
+//                    \/ <- mitre      not touch, or touch on one straight line (no
+//                    /\    corner P)  crossing), keep their own moved ends A2 / B1.
+//                  T  B1
+void getline(const SealDocument& doc, std::span<const ContourSegment> source, bool noJoin, double d,
+             std::span<ContourSegment> dest);
+
+// The counter-clockwise turn (radians, -3pi..-pi) that makes text run from (x1, y1)
+// toward (x2, y2): -2pi to the right, -pi to the left, -5pi/2 downwards.
+double geta(double x1, double y1, double x2, double y2);
+
 // ContourInnerRadius := the distance from the centre to the nearest contour point.
 void getradius(SealDocument& doc);
+
+// Fills the quadrilateral given in millimetres on a target centred at (cx, cy), where
+// 2*min(cx, cy) pixels stand for ShapeSize mm; outline and fill in colour.
+void poly(const SealDocument& doc, Canvas& canvas, int cx, int cy, double x1, double y1, double x2,
+          double y2, double x3, double y3, double x4, double y4, Colour colour);
+// Fills the quadrilateral given in pixels; outline and fill in colour.
+void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas,
+           Colour colour);
+
+// ContourSegments := the regular PolygonCorners-gon of circumradius ContourRadius, vertex 0
+// at the top, vertices numbered clockwise on the screen; segment 1 runs from vertex
+// startVertex to startVertex + 1.
+void BuildPolygon(SealDocument& doc, int startVertex);
+// ContourSegments := the rectangle of half-sizes ContourRadiusX, ContourRadiusY, clockwise
+// from the top-left corner: top, right, bottom, left edge.
+void BuildRectangle(SealDocument& doc);
+
+// Length of a segment in mm.
+double segmentLength(const ContourSegment& s);
 
 } // namespace kelvane
