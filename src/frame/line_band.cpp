@@ -1,0 +1,82 @@
+// Line bands: one or two solid lines with a gap, following the contour at a depth.
+#include "contour/contour_path.h"
+#include "frame/band_drawing.h"
+
+#include <algorithm>
+
+namespace kelvane {
+
+namespace {
+
+// The filled ellipse of semi-axes (a, b) mm around the target's centre. A semi-axis at
+// or below 0 is a band reaching past the centre: there is no ellipse left to draw (a
+// box turned inside out would otherwise come back as an ellipse of the absolute size).
+void ellipseMm(const SealDocument& doc, const BandTarget& t, double a, double b, Colour c) {
+    const int ax = mmtop(doc, t.side, a), by = mmtop(doc, t.side, b);
+    if (a <= 0 || b <= 0)
+        return;
+    t.canvas.ellipse(t.hw - ax, t.hh - by, t.hw + ax, t.hh + by, c, c);
+}
+
+} // namespace
+
+void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, double thickness1,
+                         double thickness2, double offset, double interval) {
+    // Filled ellipses from the outside in, each coloured one cleared by a white one:
+    //
+    //   colour (line 1) | white | gap | colour (line 2) | white ... centre
+    //
+    // The white ellipses clear everything inside, so this band goes down before
+    // whatever lies inside it.
+    const bool circle = doc.ShapeKind == kShapeCircle;
+    double a = (circle ? doc.ContourRadius : doc.ContourRadiusX) - offset;
+    double b = (circle ? doc.ContourRadius : doc.ContourRadiusY) - offset;
+    if (thickness1 > 0)
+        ellipseMm(doc, t, a, b, t.colour);
+    a -= thickness1;
+    b -= thickness1;
+    ellipseMm(doc, t, a, b, kWhite);
+    a -= interval;
+    b -= interval;
+    if (thickness2 > 0)
+        ellipseMm(doc, t, a, b, t.colour);
+    a -= thickness2;
+    b -= thickness2;
+    ellipseMm(doc, t, a, b, kWhite);
+}
+
+namespace {
+
+// One filled quadrilateral per side between the outer edge `outer` and inner edge
+// `inner`: inner start, inner end, outer end, outer start.
+void fillSides(const SealDocument& doc, const BandTarget& t,
+               const std::vector<ContourSegment>& outer, const std::vector<ContourSegment>& inner) {
+    const int n = std::clamp(doc.ContourSegmentCount, 0, kMaxContourSegments);
+    for (int k = 1; k <= n; ++k) {
+        const ContourSegment &o = outer[k], &i = inner[k];
+        poly(doc, t.canvas, t.hw, t.hh, i.X1, i.Y1, i.X2, i.Y2, o.X2, o.Y2, o.X1, o.Y1, t.colour);
+    }
+}
+
+} // namespace
+
+void drawSegmentLineBand(const SealDocument& doc, RenderState& state, const BandTarget& t,
+                         double thickness1, double thickness2, double offset, double interval,
+                         PictureBand band) {
+    // Edges are built from the outside in, each from the previous one. The outer edge is
+    // always mitred; the others only with "Uniformity", otherwise every side is moved on
+    // its own and neighbouring sides overlap or leave a notch at the corner.
+    auto& a = state.OffsetPathA;
+    auto& b = state.OffsetPathB;
+    const bool noJoin = !band.Uniform;
+    getline(doc, doc.ContourSegments, false, offset, a); // outer edge of line 1
+    getline(doc, a, noJoin, thickness1, b);              // inner edge of line 1
+    if (thickness1 > 0)
+        fillSides(doc, t, a, b);
+    getline(doc, b, noJoin, interval, a);   // outer edge of line 2
+    getline(doc, a, noJoin, thickness2, b); // inner edge of line 2
+    if (thickness2 > 0)
+        fillSides(doc, t, a, b);
+}
+
+} // namespace kelvane
