@@ -1,7 +1,9 @@
 #include "centre/centre_pictures.h"
 
 #include "centre/picture_stamp.h"
+#include "contour/contour_path.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
@@ -31,13 +33,10 @@ StampBox pictureBox(const SealDocument& doc, const RenderState& state, const Cen
 } // namespace
 
 int targetPixels(const SealDocument& doc, const RenderState& state, double mm) {
-    if (doc.ShapeSize == 0)
-        return 0;
-    const long double px = (long double)state.TargetSize * mm / doc.ShapeSize;
-    // A typed offset has no limit; keep the pixel value inside int so placement stays
-    // defined (anything this far away is off the target anyway).
-    constexpr long double kFar = 1e9L;
-    return int(std::nearbyint(std::fmax(-kFar, std::fmin(kFar, px))));
+    // A typed offset has no limit; anything beyond a million millimetres is far off every
+    // target, and keeping it there keeps the pixel value inside int.
+    constexpr double kFar = 1e6;
+    return mmtop(doc, state.TargetSize, std::isnan(mm) ? 0.0 : std::clamp(mm, -kFar, kFar));
 }
 
 int freeCentreSide(const SealDocument& doc, const RenderState& state) {

@@ -218,6 +218,16 @@ TEST(Putpicture, HugePercentFillsTheTargetOnly) {
     EXPECT_EQ(test::countPixels(rig.target, 0), 400 * 400);
 }
 
+// Offsets have no limit either: far away means off the target, not a wrapped integer.
+TEST(Putpicture, FarOffsetsDrawNothing) {
+    for (double far : {1e12, -1e300}) {
+        PictureRig rig;
+        rig.picture(1).Shown = true;
+        rig.picture(1).OffsetX = far;
+        EXPECT_TRUE(rig.draw().isNull()) << far;
+    }
+}
+
 TEST(Putpicture, PicturesLandOnAHighColourTargetAsItStoresThem) {
     PictureRig rig;
     rig.target = Canvas(400, 400, true);
