@@ -1,0 +1,158 @@
+#include "raster/raster_transforms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace kelvane {
+
+namespace {
+
+constexpr std::uint32_t kWhiteArgb = 0xFFFFFFFFu;
+
+// Round half to even without a library call: adding and subtracting 1.5 * 2^52 leaves
+// the nearest integer under the default rounding mode (the same result as nearbyint
+// for |v| < 2^51, far beyond any raster coordinate).
+inline int roundEven(double v) {
+    constexpr double kShift = 6755399441055744.0;
+    return int((v + kShift) - kShift);
+}
+
+// The products (x - c) cos, (x - c) sin, (y - c) cos, (y - c) sin for one angle, so that
+// the inner loop does one subtraction or addition per coordinate, giving bit for bit the
+// value the formula X = c + round((x - c) cos - (y - c) sin) gives.
+struct TurnTables {
+    std::vector<double> cosOf, sinOf; // index: coordinate
+    TurnTables(int n, int centre, double angle) : cosOf(n), sinOf(n) {
+        const double c = std::cos(angle), s = std::sin(angle);
+        for (int i = 0; i < n; ++i) {
+            cosOf[i] = (i - centre) * c;
+            sinOf[i] = (i - centre) * s;
+        }
+    }
+};
+
+// Writes that fall outside the raster are dropped.
+struct ClippedWriter {
+    std::uint32_t* base;
+    std::ptrdiff_t stride;
+    int width, height;
+    void put(int x, int y, std::uint32_t v) const {
+        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
+            base[y * stride + x] = v;
+    }
+    // p at (X, Y), and at (X + 1, Y) when the source's right neighbour matches.
+    void putPair(int X, int Y, std::uint32_t p, bool pairRight) const {
+        if (pairRight)
+            put(X + 1, Y, p);
+        put(X, Y, p);
+    }
+};
+
+ClippedWriter writerFor(Canvas& raster) {
+    return {raster.row(0), raster.image().bytesPerLine() / 4, raster.width(), raster.height()};
+}
+
+} // namespace
+
+// The source is a copy of the raster (the working image); the raster is then cleared to
+// white and receives the turned pixels. The order of visits only changes which of two
+// pixels that round onto the same place wins; rows are visited in memory order.
+void rotatePlain(Canvas& raster, int degrees, const StatusSink& status) {
+    const int W = raster.width(), H = raster.height(), c = W / 2;
+    if (W <= 0 || H <= 0)
+        return;
+    const QImage copy = raster.image().copy();
+    raster.fill(kWhite);
+    const TurnTables t(std::max(W, H), c, degrees * std::numbers::pi / 180.0);
+    const ClippedWriter out = writerFor(raster);
+    PercentProgress progress(status, QStringLiteral("Rotation: "), std::int64_t(W) * H);
+    for (int y = 0; y < H; ++y) {
+        progress.at(std::int64_t(y) * W + 1);
+        const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
+        const double ySin = t.sinOf[y], yCos = t.cosOf[y];
+        for (int x = 0; x < W; ++x) {
+            const std::uint32_t p = src[x];
+            if (p == kWhiteArgb)
+                continue;
+            const int X = c + roundEven(t.cosOf[x] - ySin);
+            const int Y = c + roundEven(yCos + t.sinOf[x]);
+            out.putPair(X, Y, p, x + 1 < W && src[x + 1] == p);
+        }
+    }
+    progress.at(std::int64_t(W) * H); // the counter reaches every pixel: 100%
+}
+
+// Cost: the random draw and threshold test for every step of every inked pixel (30 per
+// pixel for 30 degrees); the position is computed only for the steps that draw, about a
+// fifth of them.
+void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusSink& status) {
+    const int W = raster.width(), H = raster.height(), c = W / 2;
+    if (W <= 0 || H <= 0 || degrees == 0)
+        return;
+    const int steps = std::abs(degrees);
+    const int sign = degrees > 0 ? 1 : -1;
+    // Per step a (1..steps in the direction of the turn): its sine, cosine and the
+    // threshold 1000 (a / degrees)^4 below which the random number draws the pixel.
+    struct Step {
+        double cos, sin, threshold;
+    };
+    std::vector<Step> step(steps);
+    for (int i = 0; i < steps; ++i) {
+        const int a = sign * (i + 1);
+        const double angle = a * std::numbers::pi / 180.0;
+        const double share = double(a) / degrees;
+        step[i] = {std::cos(angle), std::sin(angle), 1000.0 * share * share * share * share};
+    }
+    const QImage copy = raster.image().copy();
+    raster.fill(kWhite);
+    const ClippedWriter out = writerFor(raster);
+    PercentProgress progress(status, QStringLiteral("Rotation: "), std::int64_t(W) * H);
+    for (int y = 0; y < H; ++y) {
+        progress.at(std::int64_t(y) * W + 1);
+        const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
+        const double dy = y - c;
+        for (int x = 0; x < W; ++x) {
+            const std::uint32_t p = src[x];
+            if (p == kWhiteArgb)
+                continue;
+            const double dx = x - c;
+            const bool pairRight = x + 1 < W && src[x + 1] == p;
+            for (const Step& s : step) {
+                if (rng.below(1000) >= s.threshold)
+                    continue;
+                const int X = c + roundEven(dx * s.cos - dy * s.sin);
+                const int Y = c + roundEven(dy * s.cos + dx * s.sin);
+                out.putPair(X, Y, p, pairRight);
+            }
+        }
+    }
+    progress.at(std::int64_t(W) * H);
+}
+
+// 255 - v flips every bit of an 8-bit channel, so the negative is an exclusive or; it also
+// maps every 5-6-5 colour onto a 5-6-5 colour, and applying it twice restores the raster.
+void negativeRaster(Canvas& raster, const StatusSink& status) {
+    const int W = raster.width(), H = raster.height();
+    PercentProgress progress(status, QStringLiteral("Negative: "), std::int64_t(W) * H);
+    for (int y = 0; y < H; ++y) {
+        progress.at(std::int64_t(y) * W);
+        std::uint32_t* row = raster.row(y);
+        for (int x = 0; x < W; ++x)
+            row[x] ^= 0x00FFFFFFu;
+    }
+}
+
+void mirrorRaster(Canvas& raster, const StatusSink& status) {
+    const int W = raster.width(), H = raster.height();
+    PercentProgress progress(status, QStringLiteral("Mirror: "), std::int64_t(W) * H);
+    const std::int64_t perRow = 2 * std::int64_t(W / 2); // two pixels per exchange
+    for (int y = 0; y < H; ++y) {
+        progress.at(y * perRow);
+        std::uint32_t* row = raster.row(y);
+        std::reverse(row, row + W); // an odd width's middle column stays in place
+    }
+}
+
+} // namespace kelvane
