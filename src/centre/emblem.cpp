@@ -1,7 +1,9 @@
 #include "centre/emblem.h"
 
+#include "centre/picture_file.h"
 #include "frame/uncolor.h"
 #include "platform/canvas.h"
+#include "platform/errors.h"
 #include "platform/rounding.h"
 
 #include <QDir>
@@ -51,13 +53,12 @@ QImage builtInEmblem() {
 QImage centrePictureSample() {
     // Optional file: a missing, unreadable or broken "rusgerb.bmp" silently leaves the
     // built-in emblem in place.
-    QFile file(QDir::current().filePath(QStringLiteral("rusgerb.bmp")));
-    if (file.open(QIODevice::ReadOnly)) {
-        QImage picture;
-        picture.loadFromData(file.readAll());
-        if (!picture.isNull()) {
+    const QString path = QDir::current().filePath(QStringLiteral("rusgerb.bmp"));
+    if (QFile::exists(path)) {
+        try {
             // Brightness 127 at start-up: threshold 255 - 127 = 128, black ink.
-            return uncolorMask(picture, 255 - 127);
+            return uncolorMask(readPictureFile(path), 255 - 127);
+        } catch (const FileError&) {
         }
     }
     return builtInEmblem();

@@ -1,0 +1,59 @@
+#include "centre/picture_file.h"
+#include "platform/errors.h"
+#include "test_helpers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kelvane {
+namespace {
+
+TEST(PictureFilter, BitmapsFirstThenEveryReadableFormat) {
+    const QStringList filters = centrePictureFilter().split(QStringLiteral(";;"));
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0], QStringLiteral("Bitmaps not packed (*.bmp)"));
+    for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp"})
+        EXPECT_TRUE(filters[1].contains(QLatin1String(pattern))) << pattern;
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(PictureFiles, ReadsBitmapsAndOtherFormatsByContent) {
+    QImage picture(12, 7, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    for (const char* format : {"BMP", "PNG", "JPG"}) {
+        // The name lies about the format on purpose: the content decides.
+        const QString name = QStringLiteral("picture_%1.dat").arg(QLatin1String(format));
+        ASSERT_TRUE(picture.save(path(name), format));
+        const QImage read = readPictureFile(path(name));
+        EXPECT_EQ(read.size(), picture.size()) << format;
+        EXPECT_NEAR(qGreen(read.pixel(3, 3)), 200, 8) << format;
+    }
+}
+
+TEST_F(PictureFiles, UnreadableFilesRaiseAClearError) {
+    write(QStringLiteral("text.bmp"), "plain text, no picture");
+    write(QStringLiteral("cut.bmp"), QByteArray("BM\x40\x00\x00\x00", 6));
+    for (const QString& name :
+         {QStringLiteral("text.bmp"), QStringLiteral("cut.bmp"), QStringLiteral("missing.png")}) {
+        try {
+            readPictureFile(path(name));
+            ADD_FAILURE() << name.toStdString();
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains(name)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("cannot be read")));
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvane
