@@ -2,6 +2,8 @@
 #include "test_helpers.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <functional>
 
@@ -313,6 +315,20 @@ TEST(BitmapFile, RefusesDamagedFiles) {
         EXPECT_EQ(int(r.error), int(tc.error)) << tc.what << ": " << r.message.toStdString();
         EXPECT_FALSE(r.message.isEmpty()) << tc.what;
         EXPECT_TRUE(r.image.isNull()) << tc.what;
+    }
+}
+
+// Inputs that once made the reader fail under the fuzzer (a crash, or a run too slow):
+// each must now be read or refused with a reason.
+TEST(BitmapFile, FuzzRegressionInputs) {
+    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/bitmap_file"));
+    const QStringList names = dir.entryList(QDir::Files);
+    EXPECT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const BitmapReadResult r = readBitmapFile(f.readAll());
+        EXPECT_TRUE(r.ok() || !r.message.isEmpty()) << name.toStdString();
     }
 }
 
