@@ -7,6 +7,7 @@
 // character U+0020..U+00FF (or its private-use twin U+F020..U+F0FF) as its own 8-bit
 // code: "a" in Symbol is drawn as alpha. Every other character is drawn as itself.
 #include "platform/colour.h"
+#include "platform/text_charset.h" // kDefaultCharset, kSymbolCharset
 
 #include <QString>
 #include <cstdint>
@@ -15,12 +16,10 @@ namespace kelvane {
 
 constexpr int kMaxFontNameLength = 40; // longer face names are cut
 constexpr int kMaxRowGlyphs = 1000;    // glyphs kept of one row; the rest is not drawn
-constexpr std::uint8_t kDefaultCharset = 1;
-constexpr std::uint8_t kSymbolCharset = 2;
 
 struct GlyphCell {
-    QString FontName;                       // face name, at most kMaxFontNameLength chars
-    std::uint8_t Charset = kDefaultCharset; // Windows character-set code
+    QString FontName; // face name, at most kMaxFontNameLength chars
+    std::uint8_t Charset = std::uint8_t(kDefaultCharset); // Windows character-set code
     char32_t Char = U' ';
     bool Underline = false;
     bool StrikeOut = false;
