@@ -36,6 +36,10 @@ public:
     virtual void startup(int step) { Q_UNUSED(step); }
     // The notebook switched to page index; a page may refresh what it shows.
     virtual void pageShown(int index) { Q_UNUSED(index); }
+    // A parameter file has just been applied through the controls and the document: bring
+    // what the page shows in line with the document (the current ring row, the current
+    // centre picture, the frame sample and shape panel, the contour fields' state...).
+    virtual void parametersRead() {}
 
 protected:
     DesignContext& ctx_;

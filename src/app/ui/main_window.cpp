@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFont>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,6 +40,10 @@ constexpr int kStartupSteps = 34;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
+    // The form's font: MS Sans Serif 8 pt (registered from the Wine fonts at start).
+    QFont formFont(QStringLiteral("MS Sans Serif"), 8);
+    formFont.setStyleHint(QFont::SansSerif);
+    setFont(formFont);
     loadStartupDesign(doc_);
     raster_.setSize(1000, 1000);
 
