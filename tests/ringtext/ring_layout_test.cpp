@@ -1,5 +1,6 @@
 // The ring layout: where glyphs stand on the path, the path itself, row heights and the
 // depth they consume, and whole rows drawn on a circle and on a rectangle.
+#include "contour/contour_path.h"
 #include "ring_text_fixture.h"
 #include "ringtext/ring_layout.h"
 #include "ringtext/ring_line.h"
@@ -201,6 +202,33 @@ TEST(PutAllLines, TopTextAcrossTheTopBottomTextAcrossTheBottomBothLeftToRight) {
     EXPECT_GT(botMiddle.y, 100);
     EXPECT_NEAR(topMiddle.x, 0, 20); // centred on the highest and the lowest point
     EXPECT_NEAR(botMiddle.x, 0, 20);
+}
+
+TEST(PutAllLines, SplittingToSidesKeepsEachWordOnASideOfItsOwn) {
+    TextDesign d;
+    d.doc.ShapeKind = kShapeRectangle;
+    d.doc.ContourRadiusX = 18;
+    d.doc.ContourRadiusY = 12;
+    BuildRectangle(d.doc);
+    d.doc.SplitToSides = true;
+    // Three words and no bottom text on four sides: one word per side, clockwise from
+    // the top-left corner (top, right, bottom), the left side empty.
+    typeInto(*d.doc.TopLines,
+             {{"WWW", 20, kRed}, {" ", 20}, {"WWW", 20, kGreen}, {" ", 20}, {"WWW", 20, kBlue}});
+    Canvas canvas(400, 400);
+    RenderState state = stateFor(canvas);
+    state.InsetLimit = 12;
+    putalllines(d.doc, state, canvas);
+    const auto top = spotOf(canvas, kRed), right = spotOf(canvas, kGreen),
+               bottom = spotOf(canvas, kBlue);
+    ASSERT_TRUE(top.found && right.found && bottom.found);
+    // 10 px per mm: the sides lie 120 px above and below, 180 px right of the centre.
+    EXPECT_LT(top.y, -90);
+    EXPECT_NEAR(top.x, 0, 10);
+    EXPECT_GT(right.x, 150);
+    EXPECT_NEAR(right.y, 0, 10);
+    EXPECT_GT(bottom.y, 90);
+    EXPECT_NEAR(bottom.x, 0, 10);
 }
 
 } // namespace

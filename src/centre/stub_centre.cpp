@@ -1,5 +1,0 @@
-// TEMPORARY: replaced by the centre text.
-#include "centre/centre_text.h"
-namespace kelvane {
-void putcenlines(SealDocument&, RenderState&, Canvas&) {}
-} // namespace kelvane
