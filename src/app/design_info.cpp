@@ -1,0 +1,143 @@
+// kelvane info / check, and reading a design file into a document for the command line.
+#include "app/design_apply.h"
+#include "app/design_loading.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextStream>
+
+namespace kelvane {
+
+namespace {
+
+// Reads path whole and checks every item, picture and text; doc is touched only when
+// all of it is sound.
+DesignFileResult loadDesign(const QString& path, SealDocument& doc) {
+    DesignFile f;
+    DesignFileResult r = readDesignFile(path, f);
+    if (r.ok())
+        r = applyDesign(f, path, doc);
+    return r;
+}
+
+QString shapeText(const SealDocument& d) {
+    const QString mm = QStringLiteral(" mm");
+    switch (d.ShapeKind) {
+    case kShapePolyline:
+        return QStringLiteral("polyline of %1 segments").arg(d.ContourSegmentCount);
+    case kShapePolygon:
+        return QStringLiteral("polygon of %1 corners, radius %2")
+                   .arg(d.PolygonCorners)
+                   .arg(floatToText(d.ContourRadius)) +
+               mm;
+    case kShapeEllipse:
+    case kShapeRectangle:
+        return QStringLiteral("%1, radius X %2 mm, radius Y %3")
+                   .arg(d.ShapeKind == kShapeEllipse ? QStringLiteral("ellipse")
+                                                     : QStringLiteral("rectangle"),
+                        floatToText(d.ContourRadiusX), floatToText(d.ContourRadiusY)) +
+               mm;
+    default:
+        return QStringLiteral("circle, radius %1").arg(floatToText(d.ContourRadius)) + mm;
+    }
+}
+
+// The lines of an editor as the rows take them: paragraphs and Shift+Enter breaks.
+QStringList editorLines(const QTextDocument& text) {
+    return text.toPlainText().split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")));
+}
+
+QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+void printDesign(const QString& path, const SealDocument& d, QTextStream& out) {
+    out << path << "\n";
+    out << "Shape: " << shapeText(d) << "; shape size " << d.ShapeSize << " mm\n";
+    if (d.Controls.FramePictured)
+        out << "Frame: pictures, " << floatToText(d.PictureFrame.Thickness) << " mm, "
+            << d.PictureFrame.Count << " pictures\n";
+    else
+        out << "Frame: lines " << floatToText(d.FrameLine1Thickness) << " / "
+            << floatToText(d.FrameLine2Thickness) << " mm, space "
+            << floatToText(d.FrameLineSpacing) << " mm\n";
+    const QStringList top = editorLines(*d.TopLines);
+    const QStringList bottom = editorLines(*d.BottomLines);
+    out << "Rows:\n";
+    bool anyRow = false;
+    for (int n = 1; n <= kRingLineCount; ++n) {
+        const QString t = n <= top.size() ? top[n - 1] : QString();
+        const QString b = n <= bottom.size() ? bottom[n - 1] : QString();
+        if (t.isEmpty() && b.isEmpty())
+            continue;
+        anyRow = true;
+        out << "  " << n << ": top " << quoted(t) << ", bottom " << quoted(b) << "\n";
+    }
+    if (!anyRow)
+        out << "  (none)\n";
+    out << "Centre lines:\n";
+    bool anyCentre = false;
+    for (const QString& line : editorLines(*d.CentreLines))
+        if (!line.isEmpty()) {
+            out << "  " << quoted(line) << "\n";
+            anyCentre = true;
+        }
+    if (!anyCentre)
+        out << "  (none)\n";
+    QStringList shown;
+    for (int i = 1; i <= kCentrePictureCount; ++i)
+        if (d.CentrePictures[i].Shown)
+            shown << QString::number(i);
+    out << "Pictures shown: " << (shown.isEmpty() ? QStringLiteral("none") : shown.join(", "))
+        << "\n";
+}
+
+QString designArgument(const QStringList& args) {
+    if (args.size() != 2)
+        throw KelvaneError(QStringLiteral("%1 needs exactly one design file: kelvane %1 design.kvf")
+                               .arg(args.value(0)));
+    return args[1];
+}
+
+} // namespace
+
+void loadDesignFile(SealDocument& doc, const QString& path) {
+    const DesignFileResult r = loadDesign(path, doc);
+    if (!r.ok())
+        throw FileError(r.message);
+}
+
+// Declared beside the command dispatcher (command_line.cpp).
+int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString path = designArgument(args);
+    SealDocument doc;
+    loadStartupDesign(doc);
+    const DesignFileResult r = loadDesign(path, doc);
+    if (!r.ok()) {
+        err << "kelvane: " << r.message << "\n";
+        err.flush();
+        return 1;
+    }
+    printDesign(path, doc, out);
+    out.flush();
+    return 0;
+}
+
+int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString path = designArgument(args);
+    SealDocument doc;
+    const DesignFileResult r = loadDesign(path, doc);
+    if (!r.ok()) {
+        err << "kelvane: " << r.message << "\n";
+        err.flush();
+        return 1;
+    }
+    out << path << ": a sound design file (" << QFileInfo(path).size() << " bytes)\n";
+    out.flush();
+    return 0;
+}
+
+} // namespace kelvane
