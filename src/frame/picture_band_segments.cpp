@@ -4,6 +4,7 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kelvane {
 
@@ -17,9 +18,18 @@ PixelPoint toPixels(const SealDocument& doc, const BandTarget& t, double x, doub
     return {t.hw + mmtop(doc, t.side, x), t.hh + mmtop(doc, t.side, y)};
 }
 
+// (q - p)*i div n, 0 <= i <= n, in 32 bits where the product fits (the common case: a
+// 64-bit division per cell corner is a measurable part of a band's cost).
+int step(int p, int q, int i, int n) {
+    const std::int64_t d = std::int64_t(q) - p;
+    if (std::abs(d) * n < INT32_MAX)
+        return p + int(d) * i / n;
+    return p + int(d * i / n);
+}
+
 // p + (q - p)*i div n per coordinate: integer steps along an edge.
-PixelPoint lerp(PixelPoint p, PixelPoint q, std::int64_t i, std::int64_t n) {
-    return {p.x + int(std::int64_t(q.x - p.x) * i / n), p.y + int(std::int64_t(q.y - p.y) * i / n)};
+PixelPoint lerp(PixelPoint p, PixelPoint q, int i, int n) {
+    return {step(p.x, q.x, i, n), step(p.y, q.y, i, n)};
 }
 
 // One side of the band: cols columns along it, ph rows across it.

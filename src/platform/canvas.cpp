@@ -67,8 +67,11 @@ void Canvas::hspan(int y, int x0, int x1, std::uint32_t argb) {
 }
 
 void Canvas::line(QPoint a, QPoint b, Colour pen, int penWidth) {
+    lineValue(a, b, toArgb(stored(pen)), penWidth);
+}
+
+void Canvas::lineValue(QPoint a, QPoint b, std::uint32_t v, int penWidth) {
     // Bresenham from a toward b, stopping before b.
-    const std::uint32_t v = toArgb(stored(pen));
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
     const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
@@ -102,19 +105,27 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
     top = std::max(top, 0);
     bottom = std::min(bottom, height() - 1);
     const std::uint32_t fillValue = toArgb(stored(brush));
-    std::vector<double> xs;
-    xs.reserve(16);
+    // Crossings of one row; the small polygons of picture bands (hundreds of thousands
+    // per drawing) use the fixed buffer and never allocate.
+    constexpr int kSmall = 16;
+    double small[kSmall];
+    std::vector<double> large;
+    double* xs = small;
+    if (count > kSmall) {
+        large.resize(count);
+        xs = large.data();
+    }
     for (int y = top; y <= bottom; ++y) {
         const double sy = y + 0.5;
-        xs.clear();
+        int found = 0;
         for (int i = 0; i < count; ++i) {
-            const QPoint p = points[i], q = points[(i + 1) % count];
+            const QPoint p = points[i], q = points[i + 1 == count ? 0 : i + 1];
             if ((p.y() <= sy) == (q.y() <= sy))
                 continue;
-            xs.push_back(p.x() + (sy - p.y()) * double(q.x() - p.x()) / double(q.y() - p.y()));
+            xs[found++] = p.x() + (sy - p.y()) * double(q.x() - p.x()) / double(q.y() - p.y());
         }
-        std::sort(xs.begin(), xs.end());
-        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+        std::sort(xs, xs + found);
+        for (int i = 0; i + 1 < found; i += 2) {
             // pixel centres x + 0.5 in [xs[i], xs[i+1])
             const int x0 = int(std::ceil(xs[i] - 0.5));
             const int x1 = int(std::ceil(xs[i + 1] - 0.5)) - 1;
@@ -123,13 +134,13 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
     }
     if (penWidth <= 0)
         return;
+    const std::uint32_t penValue = toArgb(stored(pen));
+    // Each edge leaves out its end point, which is the next edge's start; only a corner
+    // whose edge has no length is not drawn by its own edge.
     for (int i = 0; i < count; ++i) {
-        const QPoint p = points[i], q = points[(i + 1) % count];
-        line(p, q, pen, penWidth);
+        const QPoint p = points[i], q = points[i + 1 == count ? 0 : i + 1];
+        lineValue(p, p == q ? p + QPoint(1, 0) : q, penValue, penWidth);
     }
-    // line() leaves out end points; put the corners in.
-    for (int i = 0; i < count; ++i)
-        line(points[i], points[i] + QPoint(1, 0), pen, penWidth);
 }
 
 namespace {

@@ -86,6 +86,7 @@ public:
 
 private:
     void hspan(int y, int x0, int x1, std::uint32_t argb); // [x0, x1] clipped
+    void lineValue(QPoint a, QPoint b, std::uint32_t argb, int penWidth);
 
     QImage image_;
     bool highColour_ = true;

@@ -2,6 +2,7 @@
 #include "test_helpers.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace kelvane {
 namespace {
@@ -76,6 +77,29 @@ TEST(Canvas, PolygonFillsPixelCentresInside) {
     c.whiteness();
     c.polygon(square, kBlack, kBlack, 1);
     EXPECT_EQ(test::countPixels(c, kBlack), 25); // outline closes right and bottom
+}
+
+TEST(Canvas, PolygonOutlineKeepsEveryCornerOfTinyCells) {
+    // Picture bands draw cells of a pixel or two, some with repeated corners.
+    Canvas c(10, 10);
+    const QPoint cell[4] = {{3, 3}, {4, 3}, {4, 3}, {3, 4}};
+    c.polygon(cell, 4, kBlack, kBlack);
+    EXPECT_EQ(c.pixel(3, 3), kBlack);
+    EXPECT_EQ(c.pixel(4, 3), kBlack);
+    EXPECT_EQ(c.pixel(3, 4), kBlack);
+    EXPECT_EQ(test::countPixels(c, kBlack), 3);
+    c.whiteness();
+    const QPoint dot[4] = {{7, 7}, {7, 7}, {7, 7}, {7, 7}};
+    c.polygon(dot, 4, kBlack, kBlack);
+    EXPECT_EQ(test::countPixels(c, kBlack), 1);
+    // more corners than the fixed crossing buffer holds
+    std::vector<QPoint> round;
+    for (int i = 0; i < 40; ++i)
+        round.push_back(QPoint(5 + int(std::lround(4 * std::cos(i * M_PI / 20))),
+                               5 + int(std::lround(4 * std::sin(i * M_PI / 20)))));
+    c.whiteness();
+    c.polygon(round, kBlack, kBlack, 0);
+    EXPECT_NEAR(test::countPixels(c, kBlack), 50, 8); // about pi * 4 * 4
 }
 
 TEST(Canvas, CopyRectRasterOps) {
