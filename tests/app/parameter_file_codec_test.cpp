@@ -1,11 +1,13 @@
 // The byte codec of the parameter file: item order, record layouts, and refusal of
 // every kind of damaged file. Blobs are arbitrary bytes here; the pictures and texts
 // inside are checked by the round-trip tests.
+#include "app/design_content.h"
 #include "app/parameter_file.h"
 #include "test_helpers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cstring>
@@ -352,6 +354,46 @@ TEST(ParameterFileStorage, MissingFileIsReportedWithItsName) {
     const DesignFileResult r = readDesignFile(QStringLiteral("/no/such/design.kvf"), back);
     EXPECT_EQ(r.fault, DesignFileFault::CannotOpen);
     EXPECT_TRUE(r.message.startsWith(QStringLiteral("/no/such/design.kvf: ")));
+}
+
+} // namespace
+} // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+// The fuzzer's seed is a sound design made outside this code: it must keep reading,
+// pictures and texts included, as the format is maintained.
+TEST(ParameterFileFuzzInputs, SeedDesignIsSound) {
+    const QString path =
+        test::testDataDir() + QStringLiteral("/../fuzz/corpus/parameter_file/small_polyline.kvf");
+    DesignFile f;
+    const DesignFileResult r = readDesignFile(path, f);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(f.ContourSegmentCount, 3);
+    EXPECT_EQ(f.ShapeKind, kShapePolyline);
+    DesignContent content;
+    const DesignFileResult c = decodeDesignContent(f, path, content);
+    ASSERT_TRUE(c.ok()) << c.message.toStdString();
+    EXPECT_EQ(content.CentrePictures[5].width(), 12);
+    EXPECT_EQ(content.TopLines->toPlainText(), QStringLiteral("Top \u00E9"));
+}
+
+// Inputs that once made the decoder fail under the fuzzer: each must now be read or
+// refused with a message.
+TEST(ParameterFileFuzzInputs, RegressionInputsAreReadOrRefused) {
+    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/parameter_file"));
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+        DesignFile f;
+        const DesignFileResult r = readDesignFile(file.filePath(), f);
+        if (!r.ok()) {
+            EXPECT_FALSE(r.message.isEmpty()) << file.fileName().toStdString();
+            continue;
+        }
+        DesignContent content;
+        const DesignFileResult c = decodeDesignContent(f, file.filePath(), content);
+        EXPECT_TRUE(c.ok() || !c.message.isEmpty()) << file.fileName().toStdString();
+    }
 }
 
 } // namespace
