@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <functional>
 
@@ -321,7 +322,9 @@ TEST(BitmapFile, RefusesDamagedFiles) {
 // Inputs that once made the reader fail under the fuzzer (a crash, or a run too slow):
 // each must now be read or refused with a reason.
 TEST(BitmapFile, FuzzRegressionInputs) {
-    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/bitmap_file"));
+    // Found from this file, so that the test needs no environment.
+    const QDir dir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                   QStringLiteral("/../data/fuzz/bitmap_file"));
     const QStringList names = dir.entryList(QDir::Files);
     EXPECT_FALSE(names.isEmpty());
     for (const QString& name : names) {

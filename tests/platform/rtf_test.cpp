@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
@@ -258,7 +259,9 @@ TEST(Rtf, LoadKeepsTheDocumentWhenTheDataIsRefused) {
 
 // Inputs that once made a reader fail under the fuzzer: each must now be read or refused.
 TEST(Rtf, FuzzRegressionInputs) {
-    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/rtf_reader"));
+    // Found from this file, so that the test needs no environment.
+    const QDir dir(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                   QStringLiteral("/../data/fuzz/rtf_reader"));
     for (const QString& name : dir.entryList(QDir::Files)) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
