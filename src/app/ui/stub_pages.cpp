@@ -4,9 +4,6 @@
 
 namespace kelvane {
 
-DesignPage* createLinesPage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
 DesignPage* createLinesSettingsPage(DesignContext& ctx, QWidget* parent) {
     return new DesignPage(ctx, parent);
 }
@@ -17,9 +14,6 @@ DesignPage* createShapePage(DesignContext& ctx, QWidget* parent) {
     return new DesignPage(ctx, parent);
 }
 DesignPage* createEditCreatePage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
-DesignPage* createCentreTextBox(DesignContext& ctx, QWidget* parent) {
     return new DesignPage(ctx, parent);
 }
 DesignPage* createSubPictureBox(DesignContext& ctx, QWidget* parent) {

@@ -1,0 +1,266 @@
+#include "ringtext/ui/centre_text_box.h"
+
+#include "app/ui/page_factory.h"
+#include "platform/number_text.h"
+#include "ringtext/quote_conversion.h"
+#include "ringtext/selection_attributes.h"
+#include "ringtext/ui/editor_popup.h"
+#include "ringtext/ui/font_control_row.h"
+#include "ui/up_down.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <cmath>
+
+namespace kelvane {
+
+namespace {
+
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(44);
+    return e;
+}
+
+UpDown* arrows(QWidget* parent, const char* name, QLineEdit* tiedTo) {
+    auto* u = new UpDown(parent);
+    u->setObjectName(QString::fromLatin1(name));
+    if (tiedTo) {
+        u->setRange(1, 999);
+        u->setPosition(100);
+        u->setAssociate(tiedTo);
+    } else {
+        u->setRange(-32768, 32767);
+    }
+    return u;
+}
+
+// "caption [edit]^v" as one cell of the grid.
+QWidget* labelled(QWidget* parent, const char* labelName, const QString& caption, QLineEdit* edit,
+                  UpDown* upDown) {
+    auto* cell = new QWidget(parent);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    auto* l = new QLabel(caption, cell);
+    l->setObjectName(QString::fromLatin1(labelName));
+    l->setBuddy(edit);
+    row->addWidget(l);
+    row->addStretch(1);
+    edit->setParent(cell);
+    upDown->setParent(cell);
+    row->addWidget(edit);
+    row->addSpacing(-2);
+    row->addWidget(upDown);
+    return cell;
+}
+
+} // namespace
+
+CentreTextBox::CentreTextBox(DesignContext& ctx, QWidget* parent) : DesignPage(ctx, parent) {
+    setObjectName(QStringLiteral("CentreTextBox"));
+    row_ = new FontControlRow(ctx, FontControlRow::Kind::Centre, this);
+    row_->editor = [this] { return editorc; };
+
+    editorc = new QTextEdit(this);
+    editorc->setObjectName(QStringLiteral("editorc"));
+    editorc->setLineWrapMode(QTextEdit::NoWrap);
+    const QFont typing = ctx.doc.CentreLines->defaultFont();
+    editorc->setDocument(ctx.doc.CentreLines.get());
+    ctx.doc.CentreLines->setDefaultFont(typing);
+
+    // The form's values: percentages 100 (their arrows tied to the fields).
+    LabeledEdit9 = field(this, "LabeledEdit9");
+    LabeledEdit10 = field(this, "LabeledEdit10");
+    UpDown25 = arrows(this, "UpDown25", LabeledEdit9);
+    UpDown26 = arrows(this, "UpDown26", LabeledEdit10);
+    LabeledEdit16 = field(this, "LabeledEdit16");
+    LabeledEdit17 = field(this, "LabeledEdit17");
+    LabeledEdit13 = field(this, "LabeledEdit13");
+    UpDown33 = arrows(this, "UpDown33", nullptr);
+    UpDown34 = arrows(this, "UpDown34", nullptr);
+    UpDown29 = arrows(this, "UpDown29", nullptr);
+
+    auto* label28 = new QLabel(QStringLiteral("Central Lines"), this);
+    label28->setObjectName(QStringLiteral("Label28"));
+    auto* label34 = new QLabel(QStringLiteral("Space"), this);
+    label34->setObjectName(QStringLiteral("Label34"));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(label28, 0, 0, 1, 2);
+    grid->addWidget(row_, 1, 0, 1, 2);
+    grid->addWidget(editorc, 2, 0, 6, 1);
+    grid->addWidget(
+        labelled(this, "LabeledEdit9Label", QStringLiteral("Symb. width"), LabeledEdit9, UpDown25),
+        2, 1);
+    grid->addWidget(labelled(this, "LabeledEdit10Label", QStringLiteral("Symb. height in %"),
+                             LabeledEdit10, UpDown26),
+                    3, 1);
+    grid->addWidget(label34, 4, 1);
+    grid->addWidget(labelled(this, "LabeledEdit16Label", QStringLiteral("Between symbols"),
+                             LabeledEdit16, UpDown33),
+                    5, 1);
+    grid->addWidget(labelled(this, "LabeledEdit17Label", QStringLiteral("Between lines"),
+                             LabeledEdit17, UpDown34),
+                    6, 1);
+    grid->addWidget(labelled(this, "LabeledEdit13Label", QStringLiteral("Thickness of contour"),
+                             LabeledEdit13, UpDown29),
+                    7, 1);
+    grid->setColumnStretch(0, 1);
+
+    PopupMenu1 = attachEditorPopup(ctx, editorc, this);
+
+    connect(editorc, &QTextEdit::textChanged, this, [this] { editorcChange(); });
+    connect(editorc, &QTextEdit::cursorPositionChanged, this, [this] { editorcSelectionChange(); });
+    connect(editorc, &QTextEdit::selectionChanged, this, [this] { editorcSelectionChange(); });
+    connect(LabeledEdit9, &QLineEdit::textChanged, this, [this] { LabeledEdit9Change(); });
+    connect(LabeledEdit10, &QLineEdit::textChanged, this, [this] { LabeledEdit10Change(); });
+    connect(LabeledEdit16, &QLineEdit::textChanged, this, [this] { LabeledEdit16Change(); });
+    connect(LabeledEdit17, &QLineEdit::textChanged, this, [this] { LabeledEdit17Change(); });
+    connect(LabeledEdit13, &QLineEdit::textChanged, this, [this] { LabeledEdit13Change(); });
+    connect(UpDown33, &UpDown::clicked, this, [this](bool up) { UpDown33Click(up); });
+    connect(UpDown34, &UpDown::clicked, this, [this](bool up) { UpDown34Click(up); });
+    connect(UpDown29, &UpDown::clicked, this, [this](bool up) { UpDown29Click(up); });
+}
+
+void CentreTextBox::editorcChange() {
+    ctx_.guard([&] {
+        if (ctx_.doc.Controls.QuotationMarks)
+            convertQuotes(*ctx_.doc.CentreLines);
+        ctx_.showr();
+    });
+}
+
+void CentreTextBox::editorcSelectionChange() {
+    ctx_.guard([&] { row_->refreshFromSelection(); });
+}
+
+void CentreTextBox::fontnamecChange() {
+    row_->fontNameChange();
+}
+void CentreTextBox::FontsizecChange() {
+    row_->fontSizeChange();
+}
+void CentreTextBox::SpeedButton11Click() {
+    row_->boldClick();
+}
+void CentreTextBox::SpeedButton12Click() {
+    row_->italicClick();
+}
+void CentreTextBox::SpeedButton13Click() {
+    row_->fontDialogClick();
+}
+void CentreTextBox::ComboBox4Change() {
+    row_->charsetChange();
+}
+void CentreTextBox::Edit15Change() {
+    row_->mmPerPointChange();
+}
+void CentreTextBox::UpDown24Click(bool up) {
+    row_->mmPerPointStep(up);
+}
+
+void CentreTextBox::percentChange(QLineEdit* edit, std::int32_t& value) {
+    ctx_.guard([&] {
+        value = std::max(1, textToInt(edit->text())); // the text is left as typed
+        ctx_.showr();
+    });
+}
+
+void CentreTextBox::lengthChange(QLineEdit* edit, double& value) {
+    ctx_.guard([&] {
+        const double typed = textToFloat(edit->text());
+        value = std::max(typed, 0.0);
+        // The stored value replaces a corrected text ("-1" shows "0"); a text that reads
+        // as the stored value stays as typed, so that "0." can become "0.5".
+        if (value != typed)
+            edit->setText(floatToText(value));
+        ctx_.showr();
+    });
+}
+
+void CentreTextBox::lengthStep(QLineEdit* edit, bool up) {
+    ctx_.guard([&] {
+        double v = textToFloat(edit->text()) + (up ? 0.1 : -0.1);
+        if (std::abs(v) < 0.00001)
+            v = 0;
+        edit->setText(floatToText(v));
+    });
+}
+
+void CentreTextBox::LabeledEdit9Change() {
+    percentChange(LabeledEdit9, ctx_.doc.CentreCharWidthPercent);
+}
+void CentreTextBox::LabeledEdit10Change() {
+    percentChange(LabeledEdit10, ctx_.doc.CentreCharHeightPercent);
+}
+void CentreTextBox::LabeledEdit16Change() {
+    lengthChange(LabeledEdit16, ctx_.doc.CentreCharSpacing);
+}
+void CentreTextBox::LabeledEdit17Change() {
+    lengthChange(LabeledEdit17, ctx_.doc.CentreLineSpacing);
+}
+void CentreTextBox::LabeledEdit13Change() {
+    lengthChange(LabeledEdit13, ctx_.doc.InnerContourThickness);
+}
+void CentreTextBox::UpDown33Click(bool up) {
+    lengthStep(LabeledEdit16, up);
+}
+void CentreTextBox::UpDown34Click(bool up) {
+    lengthStep(LabeledEdit17, up);
+}
+void CentreTextBox::UpDown29Click(bool up) {
+    lengthStep(LabeledEdit13, up);
+}
+
+void CentreTextBox::startup(int step) {
+    switch (step) {
+    case 3:
+        row_->fillCharsetNames();
+        break;
+    case 10:
+        ctx_.doc.CentreCharSpacing = 0.1;
+        ctx_.doc.CentreLineSpacing = 0.1;
+        LabeledEdit16->setText(floatToText(ctx_.doc.CentreCharSpacing));
+        LabeledEdit17->setText(floatToText(ctx_.doc.CentreLineSpacing));
+        ctx_.doc.InnerContourThickness = 0.3;
+        break;
+    case 13:
+        LabeledEdit13->setText(floatToText(ctx_.doc.InnerContourThickness));
+        break;
+    case 14:
+        ctx_.doc.CentreCharWidthPercent = 100;
+        ctx_.doc.CentreCharHeightPercent = 100;
+        ctx_.doc.CentreMmPerPoint = 0.5;
+        break;
+    case 22:
+        row_->fillFontList(installedFontFamilies());
+        break;
+    case 23:
+        row_->mmPerPoint->setText(floatToText(ctx_.doc.CentreMmPerPoint));
+        row_->fontSizeUpDown->setPosition(15);
+        break;
+    case 24: {
+        QTextCursor c = attributeCursor(editorc->textCursor());
+        applyFontName(c, QStringLiteral("Arial"));
+        applyPointSize(c, 15);
+        editorc->setTextCursor(c);
+        editorcSelectionChange();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+DesignPage* createCentreTextBox(DesignContext& ctx, QWidget* parent) {
+    return new CentreTextBox(ctx, parent);
+}
+
+} // namespace kelvane

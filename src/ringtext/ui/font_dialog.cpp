@@ -1,0 +1,88 @@
+#include "ringtext/ui/font_dialog.h"
+
+#include "ringtext/charset_names.h"
+#include "ui/colour_panel.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace kelvane {
+
+FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FontDialog1"));
+    setWindowTitle(QStringLiteral("Font"));
+    auto* grid = new QGridLayout(this);
+
+    // The platform font dialog, embedded without its own buttons.
+    fonts_ = new QFontDialog(this);
+    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts_->setWindowFlags(Qt::Widget);
+    grid->addWidget(fonts_, 0, 0, 1, 4);
+
+    grid->addWidget(new QLabel(QStringLiteral("Color"), this), 1, 0);
+    colour_ = new ColourPanel(QString(), this);
+    colour_->setObjectName(QStringLiteral("FontDialogColour"));
+    colour_->setFixedSize(60, 20);
+    connect(colour_, &ColourPanel::clicked, this, [this] {
+        const QColor c = QColorDialog::getColor(toQColor(colour_->colour()), this);
+        if (c.isValid())
+            colour_->setColour(fromQColor(c));
+    });
+    grid->addWidget(colour_, 1, 1);
+
+    grid->addWidget(new QLabel(QStringLiteral("Encoding"), this), 1, 2);
+    charset_ = new QComboBox(this);
+    charset_->setObjectName(QStringLiteral("FontDialogEncoding"));
+    for (const char* name : CharsetNames)
+        charset_->addItem(QString::fromLatin1(name));
+    grid->addWidget(charset_, 1, 3);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    grid->addWidget(buttons, 2, 0, 1, 4);
+}
+
+void FontDialog::setAttributes(const SelectionAttributes& a) {
+    QFont f(a.fontName);
+    f.setPointSize(std::max(a.pointSize, kMinPointSize));
+    f.setBold(a.bold);
+    f.setItalic(a.italic);
+    f.setUnderline(a.underline);
+    f.setStrikeOut(a.strikeOut);
+    fonts_->setCurrentFont(f);
+    colour_->setColour(a.colour);
+    charset_->setCurrentIndex(charsetIndexOf(a.charset));
+    otherCharset_ = a.charset;
+}
+
+SelectionAttributes FontDialog::attributes() const {
+    const QFont f = fonts_->currentFont();
+    SelectionAttributes a;
+    a.fontName = f.family();
+    a.pointSize = std::max(kMinPointSize, f.pointSize());
+    a.bold = f.bold();
+    a.italic = f.italic();
+    a.underline = f.underline();
+    a.strikeOut = f.strikeOut();
+    a.colour = colour_->colour();
+    const int index = charset_->currentIndex();
+    a.charset = index >= 0 && index != kOtherCharsetIndex ? CharsetCodes[std::size_t(index)]
+                                                          : otherCharset_;
+    return a;
+}
+
+std::optional<SelectionAttributes> FontDialog::choose(QWidget* parent,
+                                                      const SelectionAttributes& initial) {
+    FontDialog dialog(parent);
+    dialog.setAttributes(initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.attributes();
+}
+
+} // namespace kelvane

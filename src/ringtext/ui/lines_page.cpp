@@ -1,0 +1,201 @@
+#include "ringtext/ui/lines_page.h"
+
+#include "app/ui/page_factory.h"
+#include "platform/number_text.h"
+#include "ringtext/quote_conversion.h"
+#include "ringtext/selection_attributes.h"
+#include "ringtext/ui/editor_popup.h"
+#include "ringtext/ui/font_control_row.h"
+#include "ui/up_down.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kelvane {
+
+LinesPage::LinesPage(DesignContext& ctx, QWidget* parent) : DesignPage(ctx, parent) {
+    setObjectName(QStringLiteral("LinesPage"));
+    row_ = new FontControlRow(ctx, FontControlRow::Kind::Ring, this);
+    row_->editor = [this] { return activeRingEditor(); };
+
+    Editor1 = makeEditor("Editor1", ctx.doc.TopLines.get());
+    Editor2 = makeEditor("Editor2", ctx.doc.BottomLines.get());
+    SpeedButton9 = new QToolButton(this);
+    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
+    SpeedButton9->setText(QStringLiteral("Clear"));
+    SpeedButton10 = new QToolButton(this);
+    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
+    SpeedButton10->setText(QStringLiteral("Clear"));
+    auto* label21 = new QLabel(QStringLiteral("Top lines"), this);
+    label21->setObjectName(QStringLiteral("Label21"));
+    auto* label22 = new QLabel(QStringLiteral("Bottom lines"), this);
+    label22->setObjectName(QStringLiteral("Label22"));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(2);
+    column->addWidget(row_);
+    auto* topHead = new QHBoxLayout;
+    topHead->addWidget(label21);
+    topHead->addStretch(1);
+    topHead->addWidget(SpeedButton9);
+    column->addLayout(topHead);
+    column->addWidget(Editor1, 1);
+    auto* bottomHead = new QHBoxLayout;
+    bottomHead->addWidget(label22);
+    bottomHead->addStretch(1);
+    bottomHead->addWidget(SpeedButton10);
+    column->addLayout(bottomHead);
+    column->addWidget(Editor2, 1);
+
+    PopupMenu1 = attachEditorPopup(ctx, Editor1, this);
+    QObject::connect(Editor2, &QWidget::customContextMenuRequested, PopupMenu1,
+                     [this](const QPoint& p) { PopupMenu1->popup(Editor2->mapToGlobal(p)); });
+    Editor2->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    connect(Editor1, &QTextEdit::textChanged, this, [this] { Editor1Change(); });
+    connect(Editor2, &QTextEdit::textChanged, this, [this] { Editor2Change(); });
+    for (QTextEdit* e : {Editor1, Editor2}) {
+        connect(e, &QTextEdit::cursorPositionChanged, this, [this] { Editor1SelectionChange(); });
+        connect(e, &QTextEdit::selectionChanged, this, [this] { Editor1SelectionChange(); });
+        e->installEventFilter(this);
+    }
+    connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+}
+
+QTextEdit* LinesPage::makeEditor(const char* name, QTextDocument* document) {
+    auto* e = new QTextEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setLineWrapMode(QTextEdit::NoWrap);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The editor shows the document's own text; the document keeps its typing font.
+    const QFont typing = document->defaultFont();
+    e->setDocument(document);
+    document->setDefaultFont(typing);
+    return e;
+}
+
+QTextEdit* LinesPage::activeRingEditor() const {
+    return ctx_.doc.ActiveRingEditor == 2 ? Editor2 : Editor1;
+}
+
+bool LinesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == Editor1)
+            Editor1Enter();
+        else if (watched == Editor2)
+            Editor2Enter();
+    }
+    return DesignPage::eventFilter(watched, event);
+}
+
+void LinesPage::Editor1Enter() {
+    ctx_.doc.ActiveRingEditor = 1;
+    Editor1SelectionChange(); // the row shows the editor it now acts on
+}
+
+void LinesPage::Editor2Enter() {
+    ctx_.doc.ActiveRingEditor = 2;
+    Editor1SelectionChange();
+}
+
+void LinesPage::editorChanged(QTextDocument& document) {
+    ctx_.guard([&] {
+        if (ctx_.doc.Controls.QuotationMarks)
+            convertQuotes(document);
+        ctx_.showr();
+    });
+}
+
+void LinesPage::Editor1Change() {
+    editorChanged(*ctx_.doc.TopLines);
+}
+
+void LinesPage::Editor2Change() {
+    editorChanged(*ctx_.doc.BottomLines);
+}
+
+void LinesPage::Editor1SelectionChange() {
+    ctx_.guard([&] { row_->refreshFromSelection(); });
+}
+
+void LinesPage::SpeedButton9Click() {
+    Editor1->clear();
+}
+
+void LinesPage::SpeedButton10Click() {
+    Editor2->clear();
+}
+
+void LinesPage::FontNameChange() {
+    row_->fontNameChange();
+}
+void LinesPage::FontSizeChange() {
+    row_->fontSizeChange();
+}
+void LinesPage::BoldButtonClick() {
+    row_->boldClick();
+}
+void LinesPage::ItalicButtonClick() {
+    row_->italicClick();
+}
+void LinesPage::SpeedButton1Click() {
+    row_->fontDialogClick();
+}
+void LinesPage::ComboBox3Change() {
+    row_->charsetChange();
+}
+void LinesPage::Edit11Change() {
+    row_->mmPerPointChange();
+}
+void LinesPage::UpDown16Click(bool up) {
+    row_->mmPerPointStep(up);
+}
+
+void LinesPage::FillFontLists() {
+    row_->fillFontList(installedFontFamilies());
+}
+
+void LinesPage::startup(int step) {
+    switch (step) {
+    case 3:
+        row_->fillCharsetNames();
+        break;
+    case 22:
+        FillFontLists();
+        break;
+    case 23:
+        ctx_.doc.RingMmPerPoint = 0.2;
+        row_->mmPerPoint->setText(floatToText(ctx_.doc.RingMmPerPoint));
+        row_->fontSizeUpDown->setPosition(15);
+        break;
+    case 24: {
+        // The bottom editor first, then the top one, which the row then shows.
+        for (int editor : {2, 1}) {
+            ctx_.doc.ActiveRingEditor = std::uint8_t(editor);
+            QTextCursor c = attributeCursor(activeRingEditor()->textCursor());
+            applyFontName(c, QStringLiteral("Arial"));
+            applyPointSize(c, 15);
+            activeRingEditor()->setTextCursor(c);
+            Editor1SelectionChange();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+DesignPage* createLinesPage(DesignContext& ctx, QWidget* parent) {
+    return new LinesPage(ctx, parent);
+}
+
+} // namespace kelvane
