@@ -546,13 +546,28 @@ DesignFileResult readDesignFile(QIODevice& device, const QString& fileName, Desi
     // The largest possible design: 1001 segment records, 58 blobs at the limit and the
     // fixed items. Anything larger is refused before it is read into memory.
     constexpr qint64 kMaxFileSize = 58LL * (4 + kMaxBlobLength) + 4 + 1001 * 32 + 64 * 1024;
-    if (!device.isSequential() && device.size() - device.pos() > kMaxFileSize)
+    const auto tooLarge = [&] {
         return DesignFileResult::failure(DesignFileFault::BytesAfterEnd, fileName,
                                          QStringLiteral("the file is too large for a design"));
-    const QByteArray bytes = device.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
-        return DesignFileResult::failure(DesignFileFault::BytesAfterEnd, fileName,
-                                         QStringLiteral("the file is too large for a design"));
+    };
+    QByteArray bytes;
+    if (!device.isSequential()) {
+        const qint64 left = device.size() - device.pos();
+        if (left > kMaxFileSize)
+            return tooLarge();
+        bytes = device.read(left);
+    } else {
+        // QIODevice::read(n) reserves n bytes up front, so a stream is read in chunks
+        // until it has nothing more to give.
+        for (;;) {
+            const QByteArray chunk = device.read(64 * 1024);
+            if (chunk.isEmpty())
+                break;
+            bytes += chunk;
+            if (bytes.size() > kMaxFileSize)
+                return tooLarge();
+        }
+    }
     return decodeDesignFile(bytes, fileName, out);
 }
 
