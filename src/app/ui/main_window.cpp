@@ -10,8 +10,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFont>
 #include <QFileInfo>
+#include <QFont>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -155,6 +155,12 @@ void TForm1::buildToolBar(QWidget* panel) {
         row->addWidget(tb);
     }
     row->addStretch(1);
+    connect(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton41")), &QToolButton::clicked,
+            this, &TForm1::SpeedButton41Click);
+    connect(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton39")), &QToolButton::clicked,
+            this, &TForm1::N3Click);
+    connect(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton36")), &QToolButton::clicked,
+            this, &TForm1::N1Click);
     SpeedButton35 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton35"));
     SpeedButton35->setCheckable(true);
     connect(SpeedButton35, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
@@ -167,6 +173,10 @@ void TForm1::buildMenus() {
         QAction* a = file->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
     }
+    connect(findChild<QAction*>(QStringLiteral("N5")), &QAction::triggered, this,
+            &TForm1::SpeedButton41Click);
+    connect(findChild<QAction*>(QStringLiteral("N1")), &QAction::triggered, this, &TForm1::N1Click);
+    connect(findChild<QAction*>(QStringLiteral("N3")), &QAction::triggered, this, &TForm1::N3Click);
     file->addSeparator();
     QAction* exit = file->addAction(QString());
     exit->setObjectName(QStringLiteral("N6"));
@@ -252,12 +262,16 @@ void TForm1::FormCreate() {
         case 33:
             statusBar()->clearMessage();
             break;
+        case 34:
+            break; // after the pages' own steps: see below
         default:
             break;
         }
         for (DesignPage* page : findChildren<DesignPage*>())
             page->startup(step);
     }
+    // The start-up design, as "Create new seal" restores it.
+    parameters(TempDirectory + QStringLiteral("orlixnew"), false);
     // Fixed client area: not resizable.
     adjustSize();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace kelvane {
 
+struct DesignFile;
 class DesignPage;
 class TForm2;
 class AboutWindow;
@@ -63,7 +64,19 @@ public:
     // Values obtained at start-up.
     QString CurrentDirectory, TempDirectory, DecimalSample;
 
+    // Writes the design to fileName or reads it back (all or nothing); a failure shows
+    // the error box. Returns whether it succeeded.
+    bool parameters(const QString& fileName, bool reading);
+    // Tests: answers the open (true) or save (false) file dialogs.
+    void setFileChooser(std::function<QString(bool open)> chooser) {
+        chooseFile_ = std::move(chooser);
+    }
+    QWidget* control(const QString& name) const;
+
 public slots:
+    void N1Click();            // "Save settings"
+    void N3Click();            // "Open settings"
+    void SpeedButton41Click(); // "Create new seal"
     void SpeedButton35Click(); // "Preview" toggle
     void TabbedNotebook1Change(int index);
     void N6Click();  // "Exit"
@@ -82,6 +95,8 @@ private:
     void Timer2Draw();
     void FormClose();
     void showMessageBox(const QString& text, bool error);
+    void takeControlItems(DesignFile& f) const;
+    void applyControlItems(const DesignFile& f);
 
     SealDocument doc_;
     RenderState state_;
@@ -99,8 +114,13 @@ private:
     bool quietDialogs_ = false;
     QStringList shownMessages_;
     bool closed_ = false;
+    std::function<QString(bool)> chooseFile_;
 };
 
 int runMainWindow(QApplication& app);
+
+// The name a settings file is saved or opened under: ".kvf" appended unless the chosen
+// name contains ".kvf" anywhere (case-sensitive).
+QString settingsFileName(const QString& chosen);
 
 } // namespace kelvane

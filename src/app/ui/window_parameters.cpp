@@ -1,0 +1,264 @@
+// TForm1, file commands: "Save settings", "Open settings", "Create new seal" and the
+// window side of the parameter file. The byte format lives in app/parameter_file.h; here
+// the control items are taken from and given back to the controls, found by object name.
+#include "app/design_apply.h"
+#include "app/design_capture.h"
+#include "app/design_content.h"
+#include "app/parameter_file.h"
+#include "app/ui/design_page.h"
+#include "app/ui/main_window.h"
+#include "ui/colour_panel.h"
+#include "ui/up_down.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace kelvane {
+
+namespace {
+
+// The text a control shows (edits, combo boxes, spin boxes); null when it has none.
+QString controlText(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* s = qobject_cast<const QSpinBox*>(w))
+        return s->text();
+    return QString();
+}
+
+// Puts text into a control. An edit runs its change handler when the text differs; a
+// combo box only displays it (no handler, as text set by a program raises no change).
+void setControlText(QWidget* w, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker quiet(c);
+        const int i = c->findText(text);
+        if (i >= 0)
+            c->setCurrentIndex(i);
+        if (c->isEditable())
+            c->setEditText(text);
+    } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        if (ok)
+            s->setValue(v);
+    }
+}
+
+} // namespace
+
+QWidget* TForm1::control(const QString& name) const {
+    return findChild<QWidget*>(name);
+}
+
+void TForm1::takeControlItems(DesignFile& f) const {
+    auto text = [this](const QString& name, QString& out) {
+        if (const QWidget* w = control(name))
+            out = controlText(w);
+    };
+    text(QStringLiteral("ComboBox1"), f.Texts.ComboBox1);
+    text(QStringLiteral("fontnamec"), f.Texts.fontnamec);
+    text(QStringLiteral("FontName"), f.Texts.FontName);
+    text(QStringLiteral("Fontsizec"), f.Texts.Fontsizec);
+    text(QStringLiteral("FontSize"), f.Texts.FontSize);
+    for (int i = 1; i <= 21; ++i)
+        text(QStringLiteral("LabeledEdit%1").arg(i), f.Texts.LabeledEdit[i]);
+    for (int i = 1; i <= 18; ++i)
+        text(QStringLiteral("Edit%1").arg(i), f.Texts.Edit[i]);
+    for (int i = 1; i <= 14; ++i)
+        if (auto* c = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i)))
+            f.CheckBox[i] = c->isChecked();
+    auto down = [this](const QString& name, bool& out) {
+        if (auto* b = findChild<QAbstractButton*>(name))
+            out = b->isCheckable() && b->isChecked();
+    };
+    down(QStringLiteral("BoldButton"), f.BoldButton);
+    down(QStringLiteral("ItalicButton"), f.ItalicButton);
+    for (int i = 1; i <= 35; ++i) {
+        bool d = false;
+        down(QStringLiteral("SpeedButton%1").arg(i), d);
+        f.SpeedButton[i] = d;
+    }
+    if (auto* s = findChild<QSpinBox*>(QStringLiteral("SpinEdit1")))
+        f.SpinEdit1 = s->value();
+    if (auto* s = findChild<QSpinBox*>(QStringLiteral("spinedit2")))
+        f.spinedit2 = s->value();
+    for (int i = 1; i <= 7; ++i)
+        if (auto* p = findChild<ColourPanel*>(QStringLiteral("Panel%1").arg(i))) {
+            f.Panel[i].Colour = std::int32_t(p->colour());
+            f.Panel[i].FontColour = std::int32_t(p->fontColour());
+        }
+    for (int i = 1; i <= 4; ++i)
+        if (auto* t = findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i)))
+            f.TrackBar[i] = t->value();
+    for (int i = 2; i <= 41; ++i)
+        if (auto* u = findChild<UpDown*>(QStringLiteral("UpDown%1").arg(i)))
+            f.UpDown[i] = std::int16_t(u->position());
+    f.UpDown9Again = f.UpDown[9];
+}
+
+void TForm1::applyControlItems(const DesignFile& f) {
+    auto text = [this](const QString& name, const QString& value) {
+        if (QWidget* w = control(name))
+            setControlText(w, value);
+    };
+    text(QStringLiteral("ComboBox1"), f.Texts.ComboBox1);
+    text(QStringLiteral("fontnamec"), f.Texts.fontnamec);
+    text(QStringLiteral("FontName"), f.Texts.FontName);
+    text(QStringLiteral("Fontsizec"), f.Texts.Fontsizec);
+    text(QStringLiteral("FontSize"), f.Texts.FontSize);
+    for (int i = 1; i <= 21; ++i)
+        text(QStringLiteral("LabeledEdit%1").arg(i), f.Texts.LabeledEdit[i]);
+    for (int i = 1; i <= 18; ++i)
+        text(QStringLiteral("Edit%1").arg(i), f.Texts.Edit[i]);
+    for (int i = 1; i <= 14; ++i)
+        if (auto* c = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i)))
+            c->setChecked(f.CheckBox[i]); // a change runs the box's handler
+    auto setDown = [this](const QString& name, bool value) {
+        if (auto* b = findChild<QAbstractButton*>(name); b && b->isCheckable()) {
+            const QSignalBlocker quiet(b); // a speed button's state runs no handler
+            b->setChecked(value);
+        }
+    };
+    setDown(QStringLiteral("BoldButton"), f.BoldButton);
+    setDown(QStringLiteral("ItalicButton"), f.ItalicButton);
+    for (int i = 1; i <= 35; ++i)
+        setDown(QStringLiteral("SpeedButton%1").arg(i), f.SpeedButton[i]);
+    if (auto* s = findChild<QSpinBox*>(QStringLiteral("SpinEdit1")))
+        s->setValue(f.SpinEdit1);
+    if (auto* s = findChild<QSpinBox*>(QStringLiteral("spinedit2")))
+        s->setValue(f.spinedit2);
+    for (int i = 1; i <= 7; ++i)
+        if (auto* p = findChild<ColourPanel*>(QStringLiteral("Panel%1").arg(i))) {
+            p->setColour(Colour(f.Panel[i].Colour));
+            p->setFontColour(Colour(f.Panel[i].FontColour));
+        }
+    for (int i = 1; i <= 4; ++i)
+        if (auto* t = findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i)))
+            t->setValue(f.TrackBar[i]);
+    for (int i = 2; i <= 41; ++i) {
+        auto* u = findChild<UpDown*>(QStringLiteral("UpDown%1").arg(i));
+        if (!u)
+            continue;
+        u->setPosition(f.UpDown[i]);
+        if (i == 9)
+            u->setPosition(f.UpDown9Again); // the file holds two items for UpDown9
+    }
+}
+
+namespace {
+
+// Replaces an editor's text; the editor's change handler runs as for any new content.
+void replaceText(QTextDocument& target, QTextDocument& source) {
+    QTextCursor cursor(&target);
+    cursor.select(QTextCursor::Document);
+    cursor.insertFragment(QTextDocumentFragment(&source));
+}
+
+} // namespace
+
+bool TForm1::parameters(const QString& fileName, bool reading) {
+    if (!reading) {
+        DesignFile f = captureDesign(doc_);
+        takeControlItems(f);
+        const DesignFileResult r = writeDesignFile(fileName, f);
+        if (!r.ok())
+            ctx_->showError(r.message);
+        return r.ok();
+    }
+
+    // Everything is read and checked before anything changes: a bad file leaves the
+    // design on screen exactly as it was.
+    DesignFile f;
+    DesignFileResult r = readDesignFile(fileName, f);
+    DesignContent content;
+    if (r.ok())
+        r = decodeDesignContent(f, fileName, content);
+    if (!r.ok()) {
+        ctx_->showError(r.message);
+        return false;
+    }
+
+    struct Loading {
+        DesignContext& ctx;
+        ~Loading() { ctx.loadingParameters = false; }
+    } loading{*ctx_};
+    ctx_->loadingParameters = true;
+    doc_.ShapeKind = kShapeNone; // the contour fields' handlers stand still meanwhile
+
+    // Items 1-2.
+    doc_.ContourSegmentCount = f.ContourSegmentCount;
+    std::copy(f.ContourSegments.begin(), f.ContourSegments.end(), doc_.ContourSegments.begin());
+    if (auto* zoom = findChild<QAbstractButton*>(QStringLiteral("SpeedButton17"))) {
+        const QSignalBlocker quiet(zoom);
+        zoom->setChecked(false);
+    }
+    // Items 3-7.
+    for (int i = 1; i <= kCentrePictureCount; ++i)
+        doc_.CentrePictures[i].Bitmap = content.CentrePictures[i];
+    for (int i = 1; i <= kRingLineCount; ++i)
+        doc_.UnderlinePictures[i] = content.UnderlinePictures[i];
+    replaceText(*doc_.TopLines, *content.TopLines);
+    replaceText(*doc_.BottomLines, *content.BottomLines);
+    replaceText(*doc_.CentreLines, *content.CentreLines);
+    // Items 8-14 through the controls, then 15-28 straight into the document.
+    applyControlItems(f);
+    applyDocumentItems(f, doc_);
+    // Bring every page in line with what was read.
+    for (DesignPage* page : findChildren<DesignPage*>())
+        page->parametersRead();
+    showr();
+    return true;
+}
+
+namespace {
+
+// The ".kvf" rule: a name that does not contain ".kvf" anywhere (case-sensitive) gets it.
+QString withKvfExtension(QString name) {
+    if (!name.contains(QStringLiteral(".kvf")))
+        name += QStringLiteral(".kvf");
+    return name;
+}
+
+const QString kSettingsFilter = QStringLiteral("Settings of seal 0.8 (*.kvf)");
+
+} // namespace
+
+QString settingsFileName(const QString& chosen) {
+    return withKvfExtension(chosen);
+}
+
+void TForm1::N1Click() {
+    const QString chosen =
+        chooseFile_ ? chooseFile_(false)
+                    : QFileDialog::getSaveFileName(this, QString(), QString(), kSettingsFilter);
+    if (chosen.isEmpty())
+        return;
+    parameters(withKvfExtension(chosen), false);
+}
+
+void TForm1::N3Click() {
+    const QString chosen =
+        chooseFile_ ? chooseFile_(true)
+                    : QFileDialog::getOpenFileName(this, QString(), QString(), kSettingsFilter);
+    if (chosen.isEmpty())
+        return;
+    parameters(withKvfExtension(chosen), true);
+}
+
+void TForm1::SpeedButton41Click() {
+    parameters(TempDirectory + QStringLiteral("orlixnew"), true);
+}
+
+} // namespace kelvane
