@@ -8,18 +8,25 @@
 
 namespace kelvane {
 
-QImage sealImage(const Canvas& raster) {
-    return raster.image().convertToFormat(QImage::Format_RGB32);
+QImage sealImage(const Canvas& raster, double shapeSizeMm) {
+    QImage img = raster.image().convertToFormat(QImage::Format_RGB32);
+    if (shapeSizeMm > 0 && raster.width() > 0) {
+        const int dotsPerMetre = qRound(raster.width() * 1000.0 / shapeSizeMm);
+        img.setDotsPerMeterX(dotsPerMetre);
+        img.setDotsPerMeterY(dotsPerMetre);
+    }
+    return img;
 }
 
-void saveSealPicture(const Canvas& raster, const QString& path, bool transparentPaper) {
+void saveSealPicture(const Canvas& raster, const QString& path, bool transparentPaper,
+                     double shapeSizeMm) {
     const QString ext = QFileInfo(path).suffix().toLower();
     QByteArray format = "png";
     if (ext == QLatin1String("bmp"))
         format = "bmp";
     else if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
         format = "jpeg";
-    QImage img = sealImage(raster);
+    QImage img = sealImage(raster, shapeSizeMm);
     if (transparentPaper && format == "png") {
         img = img.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < img.height(); ++y) {

@@ -7,16 +7,7 @@ namespace kelvane {
 DesignPage* createLinesSettingsPage(DesignContext& ctx, QWidget* parent) {
     return new DesignPage(ctx, parent);
 }
-DesignPage* createCentrePage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
 DesignPage* createShapePage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
-DesignPage* createEditCreatePage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
-DesignPage* createSubPictureBox(DesignContext& ctx, QWidget* parent) {
     return new DesignPage(ctx, parent);
 }
 

@@ -1,0 +1,344 @@
+// EditCreatePage: the group "Edit the seal" — strokes, clicks on the viewport,
+// transforms and the ink colour.
+#include "raster/ui/edit_create_page.h"
+
+#include "platform/number_text.h"
+#include "raster/ink_colour.h"
+#include "ui/up_down.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QToolButton>
+
+namespace kelvane {
+
+namespace {
+
+QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    return b;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(38);
+    return e;
+}
+
+UpDown* makeUpDown(QWidget* parent, const char* name, int min, int max, int position,
+                   QLineEdit* associate) {
+    auto* u = new UpDown(parent);
+    u->setObjectName(QString::fromLatin1(name));
+    u->setRange(min, max);
+    u->setPosition(position);
+    u->setAssociate(associate);
+    return u;
+}
+
+QHBoxLayout* tight() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(1);
+    row->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+// The direction buttons in grid order, with the target each aims at.
+struct DirectionButton {
+    const char* name;
+    const char* arrow;
+    Direction direction;
+};
+constexpr DirectionButton kDirectionButtons[] = {
+    {"SpeedButton27", "\u2196", Direction::TopLeft},
+    {"SpeedButton26", "\u2191", Direction::Top},
+    {"SpeedButton25", "\u2197", Direction::TopRight},
+    {"SpeedButton24", "\u2190", Direction::Left},
+    {"SpeedButton23", "\u00B7", Direction::Centre},
+    {"SpeedButton22", "\u2192", Direction::Right},
+    {"SpeedButton21", "\u2199", Direction::BottomLeft},
+    {"SpeedButton20", "\u2193", Direction::Bottom},
+    {"SpeedButton19", "\u2198", Direction::BottomRight},
+};
+
+} // namespace
+
+void EditCreatePage::buildEditGroup(QGroupBox* group) {
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(3, 3, 3, 3);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+    auto guarded = [this](void (EditCreatePage::*h)()) {
+        return [this, h] { ctx_.guard([&] { (this->*h)(); }); };
+    };
+
+    // Direction grid and the stroke mode.
+    auto* direction = new QLabel(QStringLiteral("Direction"), group);
+    direction->setObjectName(QStringLiteral("Label36"));
+    grid->addWidget(direction, 0, 0);
+    auto* arrows = new QGridLayout;
+    arrows->setSpacing(0);
+    for (int i = 0; i < 9; ++i) {
+        const DirectionButton& d = kDirectionButtons[i];
+        auto* b = makeButton(group, d.name, QString::fromUtf8(d.arrow));
+        b->setFixedSize(18, 18);
+        arrows->addWidget(b, i / 3, i % 3);
+        const Direction target = d.direction;
+        connect(b, &QToolButton::clicked, this,
+                [this, target] { ctx_.guard([&] { directionClick(target); }); });
+    }
+    grid->addLayout(arrows, 1, 0, 3, 1);
+    SpeedButton28 = makeButton(group, "SpeedButton28", QStringLiteral("Smudge"));
+    SpeedButton29 = makeButton(group, "SpeedButton29", QStringLiteral("Discrepancy"));
+    auto* modes = new QButtonGroup(group);
+    for (QToolButton* b : {SpeedButton28, SpeedButton29}) {
+        b->setCheckable(true);
+        modes->addButton(b);
+    }
+    SpeedButton28->setChecked(true);
+    grid->addWidget(SpeedButton28, 1, 1);
+    grid->addWidget(SpeedButton29, 2, 1);
+    auto* autoCorr = makeButton(group, "SpeedButton31", QStringLiteral("Auto corr."));
+    grid->addWidget(autoCorr, 3, 1);
+
+    // Lines and gap.
+    Edit17 = makeEdit(group, "Edit17");
+    UpDown40 = makeUpDown(group, "UpDown40", 1, 10000, 1000, Edit17);
+    Edit18 = makeEdit(group, "Edit18");
+    UpDown41 = makeUpDown(group, "UpDown41", 1, 20, 3, Edit18);
+    auto* lines = tight();
+    auto* linesLabel = new QLabel(QStringLiteral("Lines"), group);
+    linesLabel->setObjectName(QStringLiteral("Label38"));
+    lines->addWidget(linesLabel);
+    lines->addWidget(Edit17);
+    lines->addWidget(UpDown40);
+    auto* gapLabel = new QLabel(QStringLiteral("Smudge gap"), group);
+    gapLabel->setObjectName(QStringLiteral("Label39"));
+    lines->addWidget(gapLabel);
+    lines->addWidget(Edit18);
+    lines->addWidget(UpDown41);
+    lines->addStretch(1);
+    grid->addLayout(lines, 4, 0, 1, 2);
+
+    // Rotation.
+    Edit14 = makeEdit(group, "Edit14");
+    UpDown39 = makeUpDown(group, "UpDown39", -360, 360, 0, Edit14);
+    auto* rotate = makeButton(group, "SpeedButton30", QStringLiteral("Rotate"));
+    CheckBox17 = new QCheckBox(QStringLiteral("Smudge"), group);
+    CheckBox17->setObjectName(QStringLiteral("CheckBox17"));
+    auto* rotation = tight();
+    auto* angleLabel = new QLabel(QStringLiteral("Rotation angle"), group);
+    angleLabel->setObjectName(QStringLiteral("Label37"));
+    rotation->addWidget(angleLabel);
+    rotation->addWidget(Edit14);
+    rotation->addWidget(UpDown39);
+    rotation->addWidget(rotate);
+    rotation->addWidget(CheckBox17);
+    rotation->addStretch(1);
+    grid->addLayout(rotation, 5, 0, 1, 2);
+
+    // Negative, mirror and the click action.
+    auto* negative = makeButton(group, "SpeedButton34", QStringLiteral("Negative"));
+    auto* mirror = makeButton(group, "SpeedButton40", QStringLiteral("Mirror"));
+    ComboBox2 = new QComboBox(group);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(
+        {QStringLiteral("None"), QStringLiteral("Fill"), QStringLiteral("Correction")});
+    ComboBox2->setCurrentIndex(0);
+    auto* transforms = tight();
+    transforms->addWidget(negative);
+    transforms->addWidget(mirror);
+    auto* onClick = new QLabel(QStringLiteral("On click"), group);
+    onClick->setObjectName(QStringLiteral("Label41"));
+    transforms->addWidget(onClick);
+    transforms->addWidget(ComboBox2);
+    transforms->addStretch(1);
+    grid->addLayout(transforms, 6, 0, 1, 2);
+
+    // Ink colour: three vertical bars, the swatch and "Choose".
+    auto* colour = tight();
+    auto* colourLabel = new QLabel(QStringLiteral("Color"), group);
+    colourLabel->setObjectName(QStringLiteral("Label40"));
+    colour->addWidget(colourLabel);
+    QSlider** bars[] = {&TrackBar2, &TrackBar3, &TrackBar4};
+    const char* names[] = {"TrackBar2", "TrackBar3", "TrackBar4"};
+    const char* captions[] = {"R:", "G:", "B:"};
+    for (int i = 0; i < 3; ++i) {
+        colour->addWidget(new QLabel(QString::fromLatin1(captions[i]), group));
+        auto* bar = new QSlider(Qt::Vertical, group);
+        bar->setObjectName(QString::fromLatin1(names[i]));
+        bar->setRange(0, 255);
+        bar->setValue(0);
+        bar->setInvertedAppearance(true); // 0 at the top, as the form's bars
+        bar->setFixedHeight(48);
+        colour->addWidget(bar);
+        *bars[i] = bar;
+    }
+    Shape3 = new QLabel(group);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setFixedSize(16, 16);
+    Shape3->setStyleSheet(
+        QStringLiteral("background: #000000; border: 1px solid gray; border-radius: 3px;"));
+    colour->addWidget(Shape3);
+    auto* choose = makeButton(group, "SpeedButton33", QStringLiteral("Choose"));
+    colour->addWidget(choose);
+    colour->addStretch(1);
+    grid->addLayout(colour, 7, 0, 1, 2);
+    grid->setRowStretch(8, 1);
+
+    connect(SpeedButton28, &QToolButton::clicked, this,
+            guarded(&EditCreatePage::SpeedButton28Click));
+    connect(SpeedButton29, &QToolButton::clicked, this,
+            guarded(&EditCreatePage::SpeedButton29Click));
+    connect(autoCorr, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton31Click));
+    connect(Edit17, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit17Change));
+    connect(Edit18, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit18Change));
+    connect(Edit14, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit14Change));
+    connect(rotate, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton30Click));
+    connect(CheckBox17, &QCheckBox::toggled, this, guarded(&EditCreatePage::CheckBox17Click));
+    connect(negative, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton34Click));
+    connect(mirror, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton40Click));
+    connect(ComboBox2, &QComboBox::activated, this, guarded(&EditCreatePage::ComboBox2Change));
+    for (QSlider* bar : {TrackBar2, TrackBar3, TrackBar4})
+        connect(bar, &QSlider::valueChanged, this, guarded(&EditCreatePage::TrackBar2Change));
+    connect(choose, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton33Click));
+}
+
+void EditCreatePage::directionClick(Direction d) {
+    editor_->direction(d);
+    showUndoButton();
+}
+
+void EditCreatePage::SpeedButton28Click() {
+    ctx_.doc.SmudgeMode = true;
+}
+
+void EditCreatePage::SpeedButton29Click() {
+    ctx_.doc.SmudgeMode = false;
+}
+
+void EditCreatePage::SpeedButton31Click() {
+    editor_->autoCorrection();
+    showUndoButton();
+}
+
+// The edits tied to an up-down: the position takes the typed number (pinned into its
+// range, which the edit then shows) and the document the position.
+void EditCreatePage::Edit17Change() {
+    UpDown40->setPosition(textToInt(Edit17->text()));
+    ctx_.doc.Controls.StrokeCount = UpDown40->position();
+}
+
+void EditCreatePage::Edit18Change() {
+    UpDown41->setPosition(textToInt(Edit18->text()));
+    ctx_.doc.Controls.SmudgeGap = UpDown41->position();
+}
+
+void EditCreatePage::Edit14Change() {
+    UpDown39->setPosition(textToInt(Edit14->text()));
+    ctx_.doc.Controls.RotationAngle = UpDown39->position();
+}
+
+void EditCreatePage::ComboBox2Change() {
+    ctx_.doc.Controls.ClickAction = std::max(ComboBox2->currentIndex(), 0);
+}
+
+void EditCreatePage::CheckBox17Click() {
+    ctx_.doc.Controls.SmearedRotation = CheckBox17->isChecked();
+}
+
+void EditCreatePage::SpeedButton30Click() {
+    const int angle = UpDown39->position();
+    if (angle == 0)
+        return;
+    Edit14->setText(QString::number(angle));
+    editor_->rotate(angle, CheckBox17->isChecked());
+    showUndoButton();
+}
+
+void EditCreatePage::SpeedButton34Click() {
+    editor_->negative();
+    showUndoButton();
+}
+
+void EditCreatePage::SpeedButton40Click() {
+    editor_->mirror();
+    showUndoButton();
+}
+
+void EditCreatePage::TrackBar2Change() {
+    const int r = TrackBar2->value(), g = TrackBar3->value(), b = TrackBar4->value();
+    ctx_.doc.InkColour = inkColourFromBars(r, g, b);
+    ctx_.doc.Controls.InkRed = r;
+    ctx_.doc.Controls.InkGreen = g;
+    ctx_.doc.Controls.InkBlue = b;
+    const QString colour = toQColor(ctx_.doc.InkColour).name();
+    Shape3->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid gray; border-radius: 3px;").arg(colour));
+    for (QWidget* arm : {Shape1, Shape2})
+        arm->setStyleSheet(QStringLiteral("background: %1;").arg(colour));
+    status(inkColourText(r, g, b));
+    if (ctx_.showr)
+        ctx_.showr();
+}
+
+void EditCreatePage::SpeedButton33Click() {
+    const QColor c = chooseColour(toQColor(ctx_.doc.InkColour));
+    if (!c.isValid())
+        return;
+    TrackBar2->setValue(c.red());
+    TrackBar3->setValue(c.green());
+    TrackBar4->setValue(c.blue());
+}
+
+// A "Correction" path is drawn with exactly the left button, no Shift, Ctrl or Alt.
+bool EditCreatePage::correctionDrag(const QMouseEvent* e) const {
+    return ctx_.doc.Controls.ClickAction == 2 && e->buttons() == Qt::LeftButton &&
+           e->modifiers() == Qt::NoModifier;
+}
+
+void EditCreatePage::tracePoint(QPoint viewPoint) {
+    editor_->recordPathPoint(
+        viewToRaster(viewPoint, viewState(), ctx_.raster.width(), ctx_.raster.height()));
+    if (viewport_.rect().contains(viewPoint)) {
+        viewport_.setPixel(viewPoint, 0xFFFF0000u); // the red trace, wiped by showim
+        Image5->setPixmap(QPixmap::fromImage(viewport_));
+    }
+}
+
+void EditCreatePage::Image5MouseDown(QMouseEvent* e) {
+    editor_->startPath();
+    if (correctionDrag(e))
+        tracePoint(e->position().toPoint());
+}
+
+void EditCreatePage::Image5MouseMove(QMouseEvent* e) {
+    if (correctionDrag(e))
+        tracePoint(e->position().toPoint());
+}
+
+void EditCreatePage::Image5MouseUp(QMouseEvent* e) {
+    switch (ctx_.doc.Controls.ClickAction) {
+    case 1:
+        editor_->fillAt(viewToRaster(e->position().toPoint(), viewState(), ctx_.raster.width(),
+                                     ctx_.raster.height()));
+        break;
+    case 2:
+        editor_->runCorrectionPath();
+        break;
+    default:
+        break;
+    }
+    showUndoButton();
+}
+
+} // namespace kelvane

@@ -1,0 +1,387 @@
+// EditCreatePage: construction, start-up, creation and the viewport.
+#include "raster/ui/edit_create_page.h"
+
+#include "app/render_pipeline.h"
+#include "platform/number_text.h"
+#include "raster/sheet_placement.h"
+#include "ui/colour_panel.h"
+#include "ui/up_down.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <chrono>
+
+namespace kelvane {
+
+namespace {
+
+QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, int width) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(width);
+    return e;
+}
+
+UpDown* makeUpDown(QWidget* parent, const char* name, int min, int max, int position) {
+    auto* u = new UpDown(parent);
+    u->setObjectName(QString::fromLatin1(name));
+    u->setRange(min, max);
+    u->setPosition(position);
+    return u;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    return l;
+}
+
+// An edit with its up-down on its right.
+QWidget* editWithUpDown(QWidget* parent, QLineEdit* edit, UpDown* upDown) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    edit->setParent(box);
+    upDown->setParent(box);
+    row->addWidget(edit);
+    row->addWidget(upDown);
+    row->addStretch(1);
+    return box;
+}
+
+} // namespace
+
+EditCreatePage::EditCreatePage(DesignContext& ctx, QWidget* parent)
+    : DesignPage(ctx, parent), undo_(ctx.tempDirectory),
+      viewport_(kViewControlSize, kViewControlSize, QImage::Format_RGB32) {
+    setObjectName(QStringLiteral("EditCreatePage"));
+    viewport_.fill(0xFFFFFFFFu);
+    editor_ = std::make_unique<ImprintEditor>(ctx.doc, ctx.state, ctx.raster, rng_, undo_,
+                                              EditorHooks{[this](const QString& m) {
+                                                              if (ctx_.showMessage)
+                                                                  ctx_.showMessage(m);
+                                                          },
+                                                          [this](const QString& s) { status(s); },
+                                                          [this] { showim(); }});
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(3);
+    auto* createColumn = new QWidget(this);
+    buildCreateColumn(createColumn);
+    row->addWidget(createColumn);
+    auto* editGroup = new QGroupBox(QStringLiteral("Edit the seal"), this);
+    editGroup->setObjectName(QStringLiteral("GroupBox6"));
+    buildEditGroup(editGroup);
+    row->addWidget(editGroup, 1);
+    auto* sheetGroup = new QGroupBox(QStringLiteral("Print the seal"), this);
+    sheetGroup->setObjectName(QStringLiteral("GroupBox5"));
+    buildSheetGroup(sheetGroup);
+    row->addWidget(sheetGroup);
+
+    chooseSaveFile = [this] {
+        const QString png = QStringLiteral("PNG picture (*.png)");
+        const QString clear = QStringLiteral("PNG picture, transparent paper (*.png)");
+        const QString bmp = QStringLiteral("Bitmap picture (*.bmp)");
+        const QString jpeg = QStringLiteral("JPEG picture (*.jpg *.jpeg)");
+        QFileDialog dialog(ctx_.window, QStringLiteral("Save seal picture"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({png, clear, bmp, jpeg});
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
+            dialog.setDefaultSuffix(f == bmp    ? QStringLiteral("bmp")
+                                    : f == jpeg ? QStringLiteral("jpg")
+                                                : QStringLiteral("png"));
+        });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return SaveChoice{};
+        return SaveChoice{dialog.selectedFiles().first(), dialog.selectedNameFilter() == clear};
+    };
+    runPrintDialog = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, ctx_.window);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    chooseColour = [this](QColor initial) { return QColorDialog::getColor(initial, ctx_.window); };
+    connectWindowCommands();
+}
+
+EditCreatePage::~EditCreatePage() {
+    undo_.clear();
+}
+
+// Left column: "Create" with the size, the viewport with "+", "C" and the scroll bars,
+// "Undo" and "Paste in MS Word".
+void EditCreatePage::buildCreateColumn(QWidget* column) {
+    auto* grid = new QGridLayout(column);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+
+    SpeedButton3 = makeButton(column, "SpeedButton3", QStringLiteral("Create"));
+    auto* sizeLabel = makeLabel(column, QStringLiteral("Size in pixels"));
+    sizeLabel->setObjectName(QStringLiteral("Label35"));
+    Edit13 = makeEdit(column, "Edit13", 40);
+    Edit13->setText(QStringLiteral("1000"));
+    UpDown22 = makeUpDown(column, "UpDown22", kMinRasterSize, kMaxRasterSize, 1000);
+    UpDown22->setIncrement(1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(2);
+    top->addWidget(SpeedButton3);
+    top->addWidget(sizeLabel);
+    top->addWidget(editWithUpDown(column, Edit13, UpDown22));
+    top->addStretch(1);
+    grid->addLayout(top, 0, 0, 1, 2);
+
+    Image5 = new QLabel(column);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setFixedSize(kViewControlSize, kViewControlSize);
+    Image5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image5->setMouseTracking(false);
+    Image5->installEventFilter(this);
+    Image5->setVisible(false);
+    grid->addWidget(Image5, 1, 0);
+    ScrollBar2 = new QScrollBar(Qt::Vertical, column);
+    ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, column);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
+        s->setRange(0, 0);
+        s->setSingleStep(5);
+        s->setPageStep(20);
+        s->setVisible(false);
+    }
+    grid->addWidget(ScrollBar2, 1, 1);
+    grid->addWidget(ScrollBar1, 2, 0);
+
+    SpeedButton17 = makeButton(column, "SpeedButton17", QStringLiteral("+"));
+    SpeedButton17->setCheckable(true);
+    SpeedButton17->setVisible(false);
+    SpeedButton15 = makeButton(column, "SpeedButton15", QStringLiteral("C"));
+    SpeedButton15->setVisible(false);
+    SpeedButton32 = makeButton(column, "SpeedButton32", QStringLiteral("Undo"));
+    SpeedButton32->setVisible(false);
+    SpeedButton43 = makeButton(column, "SpeedButton43", QStringLiteral("Paste in MS Word"));
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(2);
+    bottom->addWidget(SpeedButton17);
+    bottom->addWidget(SpeedButton15);
+    bottom->addWidget(SpeedButton32);
+    bottom->addStretch(1);
+    bottom->addWidget(SpeedButton43);
+    grid->addLayout(bottom, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
+
+    auto guarded = [this](void (EditCreatePage::*h)()) {
+        return [this, h] { ctx_.guard([&] { (this->*h)(); }); };
+    };
+    connect(SpeedButton3, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton3Click));
+    connect(Edit13, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit13Change));
+    connect(UpDown22, &UpDown::clicked, this, guarded(&EditCreatePage::UpDown22Click));
+    connect(SpeedButton17, &QToolButton::clicked, this,
+            guarded(&EditCreatePage::SpeedButton17Click));
+    connect(SpeedButton15, &QToolButton::clicked, this,
+            guarded(&EditCreatePage::SpeedButton15Click));
+    connect(ScrollBar1, &QScrollBar::valueChanged, this,
+            guarded(&EditCreatePage::ScrollBar1Change));
+    connect(ScrollBar2, &QScrollBar::valueChanged, this,
+            guarded(&EditCreatePage::ScrollBar1Change));
+    connect(SpeedButton32, &QToolButton::clicked, this,
+            guarded(&EditCreatePage::SpeedButton32Click));
+    connect(SpeedButton43, &QToolButton::clicked, this,
+            guarded(&EditCreatePage::SpeedButton43Click));
+}
+
+// The tool bar's and the menu's commands for the created seal live on this page.
+void EditCreatePage::connectWindowCommands() {
+    if (!ctx_.window)
+        return;
+    auto guarded = [this](void (EditCreatePage::*h)()) {
+        return [this, h] { ctx_.guard([&] { (this->*h)(); }); };
+    };
+    const std::pair<const char*, void (EditCreatePage::*)()> buttons[] = {
+        {"SpeedButton37", &EditCreatePage::N2Click},
+        {"SpeedButton38", &EditCreatePage::SpeedButton18Click},
+        {"SpeedButton42", &EditCreatePage::SpeedButton43Click},
+    };
+    for (const auto& [name, handler] : buttons)
+        if (auto* b = ctx_.window->findChild<QToolButton*>(QString::fromLatin1(name)))
+            connect(b, &QToolButton::clicked, this, guarded(handler));
+    if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("N2")))
+        connect(a, &QAction::triggered, this, guarded(&EditCreatePage::N2Click));
+}
+
+void EditCreatePage::startup(int step) {
+    switch (step) {
+    case 8: {
+        // The generator of the raster effects, seeded from the clock.
+        rng_.seed(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
+        ctx_.doc.SmudgeMode = true;
+        SpeedButton28->setChecked(true);
+        break;
+    }
+    case 9:
+        ctx_.doc.SheetWidth = 21.0;
+        ctx_.doc.SheetHeight = 29.7;
+        ctx_.doc.SheetPlaceX = 10.5;
+        ctx_.doc.SheetPlaceY = 10.0;
+        LabeledEdit20->setText(floatToText(ctx_.doc.SheetPlaceX));
+        LabeledEdit21->setText(floatToText(ctx_.doc.SheetPlaceY));
+        LabeledEdit19->setText(floatToText(ctx_.doc.SheetHeight));
+        LabeledEdit18->setText(floatToText(ctx_.doc.SheetWidth));
+        break;
+    case 33:
+        showcr();
+        break;
+    default:
+        break;
+    }
+}
+
+// After a parameter file: the values that the file gave to the up-downs, the mode
+// buttons and the sheet, shown and stored.
+void EditCreatePage::parametersRead() {
+    ControlValues& v = ctx_.doc.Controls;
+    v.RasterSize = UpDown22->position();
+    Edit13->setText(QString::number(v.RasterSize));
+    v.StrokeCount = UpDown40->position();
+    v.SmudgeGap = UpDown41->position();
+    v.RotationAngle = UpDown39->position();
+    SpeedButton28->setChecked(ctx_.doc.SmudgeMode);
+    SpeedButton29->setChecked(!ctx_.doc.SmudgeMode);
+    const bool oneToOne = SpeedButton17->isChecked() && SpeedButton17->isVisible();
+    ScrollBar1->setVisible(oneToOne);
+    ScrollBar2->setVisible(oneToOne);
+    SpeedButton15->setVisible(oneToOne);
+    Shape3->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid gray; border-radius: 3px;")
+            .arg(toQColor(ctx_.doc.InkColour).name()));
+    setPanelSize(sheetPanelSize(ctx_.doc.SheetWidth, ctx_.doc.SheetHeight));
+    showcr();
+}
+
+bool EditCreatePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image5) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            ctx_.guard([&] { Image5MouseDown(e); });
+            return true;
+        case QEvent::MouseMove:
+            ctx_.guard([&] { Image5MouseMove(e); });
+            return true;
+        case QEvent::MouseButtonRelease:
+            ctx_.guard([&] { Image5MouseUp(e); });
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == Panel7 && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        ctx_.guard([&] { Panel7MouseUp(p); });
+    }
+    return DesignPage::eventFilter(watched, event);
+}
+
+void EditCreatePage::status(const QString& text) {
+    if (ctx_.state.statusText)
+        ctx_.state.statusText(text);
+    else if (ctx_.setStatus)
+        ctx_.setStatus(text);
+}
+
+ViewState EditCreatePage::viewState() const {
+    return {SpeedButton17->isChecked(), ScrollBar1->value(), ScrollBar2->value()};
+}
+
+void EditCreatePage::SpeedButton3Click() {
+    undo_.clear();
+    if (!ShapeIsDefined(ctx_.doc)) {
+        if (ctx_.showMessage)
+            ctx_.showMessage(QStringLiteral("Set the shape!"));
+        return;
+    }
+    SpeedButton32->setVisible(false);
+    Image5->setVisible(true);
+    SpeedButton17->setVisible(true);
+    const int size = UpDown22->position();
+    ctx_.doc.Controls.RasterSize = size;
+    Edit13->setText(QString::number(size));
+    const ScrollLayout scroll = creationScrollLayout(size);
+    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
+        const QSignalBlocker quiet(s); // one refresh at the end, not one per bar
+        s->setRange(0, scroll.maximum);
+        s->setValue(scroll.position);
+    }
+    ctx_.raster.setSize(size, size);
+    if (ctx_.draw)
+        ctx_.draw(ctx_.raster, true);
+    showim();
+}
+
+void EditCreatePage::Edit13Change() {
+    const int v = textToInt(Edit13->text());
+    UpDown22->setPosition(pinRasterSize(v));
+    ctx_.doc.Controls.RasterSize = UpDown22->position();
+}
+
+void EditCreatePage::UpDown22Click() {
+    Edit13->setText(QString::number(UpDown22->position()));
+}
+
+void EditCreatePage::SpeedButton17Click() {
+    const bool down = SpeedButton17->isChecked();
+    ScrollBar1->setVisible(down);
+    ScrollBar2->setVisible(down);
+    SpeedButton15->setVisible(down);
+    showim();
+}
+
+void EditCreatePage::SpeedButton15Click() {
+    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
+        const QSignalBlocker quiet(s);
+        s->setValue(centredScrollPosition(s->maximum()));
+    }
+    showim();
+}
+
+void EditCreatePage::ScrollBar1Change() {
+    showim();
+}
+
+void EditCreatePage::showim() {
+    renderView(ctx_.raster, viewState(), viewport_);
+    Image5->setPixmap(QPixmap::fromImage(viewport_));
+}
+
+void EditCreatePage::showUndoButton() {
+    SpeedButton32->setVisible(undo_.count() > 0);
+}
+
+DesignPage* createEditCreatePage(DesignContext& ctx, QWidget* parent) {
+    return new EditCreatePage(ctx, parent);
+}
+
+} // namespace kelvane

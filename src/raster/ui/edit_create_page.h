@@ -1,0 +1,163 @@
+#pragma once
+// "Edit and Create": "Create" renders the seal into the creation raster, the 200 x 200
+// viewport Image5 shows it, the group "Edit the seal" runs the raster effects, the group
+// "Print the seal" places the seal on a sheet. The page also carries the commands that
+// take the created seal out of the program: save as a picture, print, copy for a word
+// processor, and undo of the effects.
+//
+// The work itself is done by the widget-free classes of src/raster (ImprintEditor,
+// the transforms, sheet_placement, print_layout); the handlers here read the controls,
+// call them and show the result.
+#include "app/ui/design_page.h"
+#include "raster/imprint_editor.h"
+#include "raster/random_source.h"
+#include "raster/raster_view.h"
+#include "raster/undo_snapshots.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QScrollBar;
+class QSlider;
+class QToolButton;
+
+namespace kelvane {
+
+class ColourPanel;
+class UpDown;
+
+class EditCreatePage : public DesignPage {
+    Q_OBJECT
+public:
+    EditCreatePage(DesignContext& ctx, QWidget* parent);
+    ~EditCreatePage() override;
+
+    void startup(int step) override;
+    void parametersRead() override;
+
+    ImprintEditor& editor() { return *editor_; }
+    RandomSource& random() { return rng_; }
+    UndoSnapshots& snapshots() { return undo_; }
+    const QImage& viewportImage() const { return viewport_; }
+
+    // Replaceable dialogs (tests answer them without a window).
+    struct SaveChoice {
+        QString path; // empty: cancelled
+        bool transparentPaper = false;
+    };
+    std::function<SaveChoice()> chooseSaveFile;
+    // Runs the print dialog on printer; false when cancelled.
+    std::function<bool(QPrinter&)> runPrintDialog;
+    // The colour dialog of "Choose"; an invalid colour when cancelled.
+    std::function<QColor(QColor initial)> chooseColour;
+
+public slots:
+    // Creation and viewport
+    void SpeedButton3Click(); // "Create"
+    void Edit13Change();
+    void UpDown22Click();
+    void SpeedButton17Click(); // "+"
+    void SpeedButton15Click(); // "C"
+    void ScrollBar1Change();
+    void showim();
+    // Strokes
+    void directionClick(Direction d); // SpeedButton19..27
+    void SpeedButton28Click();        // "Smudge"
+    void SpeedButton29Click();        // "Discrepancy"
+    void SpeedButton31Click();        // "Auto corr."
+    void Edit17Change();
+    void Edit18Change();
+    void Edit14Change();
+    void ComboBox2Change();
+    // Transforms and ink colour
+    void SpeedButton30Click(); // "Rotate"
+    void CheckBox17Click();
+    void SpeedButton34Click(); // "Negative"
+    void SpeedButton40Click(); // "Mirror"
+    void TrackBar2Change();
+    void SpeedButton33Click(); // "Choose"
+    // Sheet
+    void LabeledEdit18Change();
+    void LabeledEdit19Change();
+    void LabeledEdit20Change();
+    void LabeledEdit21Change();
+    void Panel7MouseUp(QPoint p);
+    void Panel7Resize();
+    void showcr();
+    // Getting the seal out
+    void SpeedButton18Click(); // "Print" (also the tool bar's SpeedButton38)
+    void SpeedButton43Click(); // "Paste in MS Word" (also the tool bar's "W")
+    void SpeedButton32Click(); // "Undo"
+    void N2Click();            // "Save seal picture" (also the tool bar's SpeedButton37)
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCreateColumn(QWidget* column);
+    void buildEditGroup(QGroupBox* group);
+    void buildSheetGroup(QGroupBox* group);
+    void connectWindowCommands();
+    void Image5MouseDown(QMouseEvent* e);
+    void Image5MouseMove(QMouseEvent* e);
+    void Image5MouseUp(QMouseEvent* e);
+    bool correctionDrag(const QMouseEvent* e) const;
+    void tracePoint(QPoint viewPoint);
+    void showUndoButton();
+    void status(const QString& text);
+    ViewState viewState() const;
+    void setPanelSize(QSize size);
+    void stepSheetField(QLineEdit* edit, int step);
+    void sheetSideChanged(QLineEdit* edit, double& side);
+    void sheetPlaceChanged(QLineEdit* edit, double& place);
+
+    RandomSource rng_;
+    UndoSnapshots undo_;
+    std::unique_ptr<ImprintEditor> editor_;
+    QImage viewport_;
+
+    // Creation and viewport
+    QToolButton* SpeedButton3 = nullptr;
+    QLineEdit* Edit13 = nullptr;
+    UpDown* UpDown22 = nullptr;
+    QLabel* Image5 = nullptr;
+    QToolButton* SpeedButton17 = nullptr;
+    QToolButton* SpeedButton15 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* ScrollBar2 = nullptr;
+    QToolButton* SpeedButton32 = nullptr;
+    QToolButton* SpeedButton43 = nullptr;
+    // Edit the seal
+    QToolButton* SpeedButton28 = nullptr;
+    QToolButton* SpeedButton29 = nullptr;
+    QLineEdit* Edit17 = nullptr;
+    UpDown* UpDown40 = nullptr;
+    QLineEdit* Edit18 = nullptr;
+    UpDown* UpDown41 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    UpDown* UpDown39 = nullptr;
+    QCheckBox* CheckBox17 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QSlider* TrackBar2 = nullptr;
+    QSlider* TrackBar3 = nullptr;
+    QSlider* TrackBar4 = nullptr;
+    QLabel* Shape3 = nullptr;
+    // Print the seal
+    QLineEdit* LabeledEdit18 = nullptr;
+    QLineEdit* LabeledEdit19 = nullptr;
+    QLineEdit* LabeledEdit20 = nullptr;
+    QLineEdit* LabeledEdit21 = nullptr;
+    ColourPanel* Panel7 = nullptr;
+    QWidget* Shape1 = nullptr;
+    QWidget* Shape2 = nullptr;
+    QCheckBox* CheckBox16 = nullptr;
+};
+
+} // namespace kelvane
