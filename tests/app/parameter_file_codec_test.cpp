@@ -302,7 +302,10 @@ TEST(ParameterFileCodec, TextsConvertTheDecimalSeparatorBothWays) {
 }
 
 TEST(ParameterFileCodec, TextsUseTheSystemCodePage) {
-    qputenv("KELVANE_CODEPAGE", "1251");
+    struct CyrillicSystem {
+        CyrillicSystem() { qputenv("KELVANE_CODEPAGE", "1251"); }
+        ~CyrillicSystem() { qunsetenv("KELVANE_CODEPAGE"); }
+    } cyrillic;
     DesignFile f = smallDesign();
     f.Texts.fontnamec = QStringLiteral("Шрифт €\u4E2D");
     const QByteArray b = encoded(f);
@@ -315,7 +318,6 @@ TEST(ParameterFileCodec, TextsUseTheSystemCodePage) {
     QByteArray bad = b;
     bad.replace(QByteArray("\xD8\xF0\xE8\xF4\xF2 \x88?"), QByteArray("\xD8\xF0\xE8\xF4\xF2 \x98?"));
     EXPECT_EQ(decodeDesignFile(bad, QStringLiteral("t.kvf"), back).fault, DesignFileFault::BadText);
-    qunsetenv("KELVANE_CODEPAGE");
 }
 
 TEST(ParameterFileStorage, SavingReplacesTheFileOnlyWhenComplete) {
