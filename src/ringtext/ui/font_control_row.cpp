@@ -185,11 +185,12 @@ std::optional<QTextCursor> FontControlRow::changeCursor() {
     QTextEdit* e = editor ? editor() : nullptr;
     if (!e)
         return std::nullopt;
-    const QTextCursor c = attributeCursor(e->textCursor());
-    e->setTextCursor(c); // the changed character stays selected
-    return e->textCursor();
+    // The editor takes the cursor only after the change (commit): taking it now would
+    // refresh the row from the unchanged character first.
+    return attributeCursor(e->textCursor());
 }
 
+// The editor shows the changed selection (the character after the caret stays selected).
 void FontControlRow::commit(const QTextCursor& cursor) {
     if (QTextEdit* e = editor ? editor() : nullptr)
         e->setTextCursor(cursor);

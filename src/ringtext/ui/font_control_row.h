@@ -72,7 +72,7 @@ public:
 private:
     double& millimetresPerPoint();
     // The editor's cursor made ready for a change (the character after the caret
-    // selected when nothing is); the editor shows the selection.
+    // selected when nothing is).
     std::optional<QTextCursor> changeCursor();
     void commit(const QTextCursor& cursor);
     void setSyncing(bool on);

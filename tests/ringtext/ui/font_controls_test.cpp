@@ -1,0 +1,303 @@
+// The font rows of the ring and centre editors, the Lines page and the centre text box:
+// handler chains from a control to the editor text and the document.
+#include "app/ui/design_context.h"
+#include "platform/text_charset.h"
+#include "ringtext/charset_names.h"
+#include "ringtext/ui/centre_text_box.h"
+#include "ringtext/ui/editor_popup.h"
+#include "ringtext/ui/font_control_row.h"
+#include "ringtext/ui/lines_page.h"
+#include "test_helpers.h"
+#include "ui/up_down.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace kelvane {
+namespace {
+
+struct FontControls : ::testing::Test {
+    test::ScopedLocale locale{QLocale::c()};
+    SealDocument doc;
+    RenderState state;
+    Canvas raster;
+    QWidget window;
+    DesignContext ctx{doc, state, raster, QString(), &window};
+    int redraws = 0;
+    QStringList errors;
+    LinesPage* lines = nullptr;
+    CentreTextBox* centre = nullptr;
+
+    void SetUp() override {
+        resetToStartup(doc, QImage());
+        ctx.showr = [this] { ++redraws; };
+        ctx.showError = [this](const QString& e) { errors << e; };
+        lines = new LinesPage(ctx, &window);
+        centre = new CentreTextBox(ctx, &window);
+        for (int step = 1; step <= 34; ++step) {
+            lines->startup(step);
+            centre->startup(step);
+        }
+    }
+    FontControlRow& ring() { return *lines->fontRow(); }
+    FontControlRow& cen() { return *centre->fontRow(); }
+    // Types text into editor at its caret.
+    void type(QTextEdit* editor, const QString& text) { editor->insertPlainText(text); }
+    void caret(QTextEdit* editor, int pos, int anchor = -1) {
+        QTextCursor c = editor->textCursor();
+        c.setPosition(anchor < 0 ? pos : anchor);
+        if (anchor >= 0)
+            c.setPosition(pos, QTextCursor::KeepAnchor);
+        editor->setTextCursor(c);
+    }
+    QTextCharFormat formatOf(QTextEdit* editor, int pos) {
+        QTextCursor c(editor->document());
+        c.setPosition(pos + 1);
+        return c.charFormat();
+    }
+    void choose(QComboBox* box, const QString& item) {
+        const int i = box->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+};
+
+TEST_F(FontControls, StartUpValues) {
+    EXPECT_EQ(ring().charset->count(), kCharsetNameCount);
+    EXPECT_EQ(ring().charset->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(cen().charset->count(), kCharsetNameCount);
+    EXPECT_EQ(ring().mmPerPoint->text(), QStringLiteral("0.2"));
+    EXPECT_EQ(ring().sizeInMm->text(), QStringLiteral("3"));
+    EXPECT_EQ(cen().mmPerPoint->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(cen().sizeInMm->text(), QStringLiteral("7.5"));
+    EXPECT_EQ(ring().fontSize->text(), QStringLiteral("15"));
+    EXPECT_EQ(ring().fontName->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(centre->LabeledEdit16->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(centre->LabeledEdit13->text(), QStringLiteral("0.3"));
+    EXPECT_EQ(centre->LabeledEdit9->text(), QStringLiteral("100"));
+    EXPECT_EQ(doc.ActiveRingEditor, 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(';').toStdString();
+    // The font list is the installed families, sorted, with the program's faces.
+    QStringList items;
+    for (int i = 0; i < ring().fontName->count(); ++i)
+        items << ring().fontName->itemText(i);
+    EXPECT_TRUE(items.contains(QStringLiteral("Wingdings")));
+    EXPECT_TRUE(items.contains(QStringLiteral("Arial")));
+    QStringList sorted = items;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(items, sorted);
+}
+
+TEST_F(FontControls, FontBoxChangeAppliesToTheSelectionOnly) {
+    type(lines->Editor1, QStringLiteral("abc"));
+    caret(lines->Editor1, 2, 0);
+    const int before = redraws;
+    choose(ring().fontName, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(formatOf(lines->Editor1, 0).font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(formatOf(lines->Editor1, 1).font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_NE(formatOf(lines->Editor1, 2).font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_GT(redraws, before); // the editor's change requests the redraw
+    EXPECT_EQ(lines->Editor2->toPlainText(), QString());
+}
+
+TEST_F(FontControls, BoldWithNothingSelectedTakesTheCharacterAfterTheCaret) {
+    type(lines->Editor1, QStringLiteral("word"));
+    caret(lines->Editor1, 1);
+    ring().bold->setChecked(true);
+    emit ring().bold->clicked(true);
+    EXPECT_FALSE(formatOf(lines->Editor1, 0).font().bold());
+    EXPECT_TRUE(formatOf(lines->Editor1, 1).font().bold());
+    EXPECT_FALSE(formatOf(lines->Editor1, 2).font().bold());
+    EXPECT_EQ(lines->Editor1->textCursor().selectedText(), QStringLiteral("o"));
+}
+
+TEST_F(FontControls, MovingTheCaretShowsAttributesWithoutChangingText) {
+    type(lines->Editor1, QStringLiteral("ab"));
+    caret(lines->Editor1, 1, 0);
+    ring().fontSize->setText(QStringLiteral("30")); // "a" becomes 30 pt
+    caret(lines->Editor1, 2);
+    EXPECT_EQ(ring().fontSize->text(), QStringLiteral("15")); // at the end: "b"'s format
+    caret(lines->Editor1, 0);
+    EXPECT_EQ(ring().fontSize->text(), QStringLiteral("30"));
+    EXPECT_EQ(ring().sizeInMm->text(), QStringLiteral("6"));
+    // Showing it changed nothing and selected nothing.
+    EXPECT_FALSE(lines->Editor1->textCursor().hasSelection());
+    EXPECT_EQ(formatOf(lines->Editor1, 0).fontPointSize(), 30);
+    EXPECT_EQ(formatOf(lines->Editor1, 1).fontPointSize(), 15); // "b" keeps its 15 pt
+    EXPECT_FALSE(ctx.fontControlsSyncing);
+    // The same holds in the centre editor.
+    type(centre->editorc, QStringLiteral("xy"));
+    caret(centre->editorc, 1, 0);
+    cen().fontSize->setText(QStringLiteral("40"));
+    caret(centre->editorc, 1);
+    EXPECT_EQ(cen().fontSize->text(), QStringLiteral("15"));
+    EXPECT_FALSE(centre->editorc->textCursor().hasSelection());
+    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("xy"));
+}
+
+TEST_F(FontControls, RowFollowsTheRingEditorWithTheFocus) {
+    type(lines->Editor2, QStringLiteral("z"));
+    caret(lines->Editor2, 1, 0);
+    lines->Editor2Enter();
+    EXPECT_EQ(doc.ActiveRingEditor, 2);
+    choose(ring().charset, QStringLiteral("Greek"));
+    EXPECT_EQ(charsetOf(formatOf(lines->Editor2, 0)), 161);
+    lines->Editor1Enter();
+    EXPECT_EQ(doc.ActiveRingEditor, 1);
+}
+
+TEST_F(FontControls, EncodingBox) {
+    type(lines->Editor1, QStringLiteral("ab"));
+    caret(lines->Editor1, 1, 0);
+    choose(ring().charset, QStringLiteral("Cyrillic(Russian)"));
+    EXPECT_EQ(charsetOf(formatOf(lines->Editor1, 0)), 204);
+    EXPECT_EQ(charsetOf(formatOf(lines->Editor1, 1)), 1);
+    // "Other" applies nothing.
+    choose(ring().charset, QStringLiteral("Other"));
+    EXPECT_EQ(charsetOf(formatOf(lines->Editor1, 0)), 204);
+    // A set the table lacks shows "Other".
+    QTextCursor c = lines->Editor1->textCursor();
+    QTextCharFormat odd;
+    setCharset(odd, 99);
+    c.mergeCharFormat(odd);
+    caret(lines->Editor1, 0);
+    EXPECT_EQ(ring().charset->currentText(), QStringLiteral("Other"));
+    caret(lines->Editor1, 1);
+    EXPECT_EQ(ring().charset->currentText(), QStringLiteral("Default"));
+}
+
+TEST_F(FontControls, MillimetresPerPoint) {
+    ring().mmPerPoint->setText(QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(doc.RingMmPerPoint, 0.1);
+    EXPECT_EQ(ring().mmPerPoint->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(ring().sizeInMm->text(), QStringLiteral("1.5"));
+    ring().mmPerPoint->setText(QStringLiteral("x"));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_DOUBLE_EQ(doc.RingMmPerPoint, 0.1);
+    ring().mmPerPoint->clear(); // empty: nothing, no error
+    EXPECT_EQ(errors.size(), 1);
+    ring().mmPerPoint->setText(QStringLiteral("0.3"));
+    ring().mmPerPointUpDown->click(true);
+    EXPECT_EQ(ring().mmPerPoint->text(), QStringLiteral("0.4"));
+    EXPECT_DOUBLE_EQ(doc.RingMmPerPoint, 0.4);
+    EXPECT_EQ(ring().sizeInMm->text(), QStringLiteral("6"));
+    // The centre twin.
+    cen().mmPerPoint->setText(QStringLiteral("-2"));
+    EXPECT_DOUBLE_EQ(doc.CentreMmPerPoint, 0.1);
+    EXPECT_EQ(cen().mmPerPoint->text(), QStringLiteral("0.1"));
+    cen().mmPerPointUpDown->click(false); // |0.1| - 0.1 = 0, stored as 0.1
+    EXPECT_DOUBLE_EQ(doc.CentreMmPerPoint, 0.1);
+}
+
+TEST_F(FontControls, SizeFieldRejectsTextAndKeepsTheSize) {
+    type(lines->Editor1, QStringLiteral("a"));
+    caret(lines->Editor1, 1, 0);
+    ring().fontSize->setText(QStringLiteral("big"));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(formatOf(lines->Editor1, 0).fontPointSize(), 15); // unchanged
+    ring().fontSize->setText(QStringLiteral("20"));
+    EXPECT_EQ(formatOf(lines->Editor1, 0).fontPointSize(), 20);
+    EXPECT_EQ(ring().fontSizeUpDown->position(), 20); // the arrows go on from 20
+}
+
+TEST_F(FontControls, FontDialogSetsEverythingAndRefreshesTheRow) {
+    type(centre->editorc, QStringLiteral("q"));
+    caret(centre->editorc, 0);
+    SelectionAttributes seen;
+    cen().chooseFont = [&](const SelectionAttributes& a) {
+        seen = a;
+        SelectionAttributes r = a;
+        r.fontName = QStringLiteral("Liberation Serif");
+        r.pointSize = 22;
+        r.italic = true;
+        r.colour = rgb(0, 128, 0);
+        r.charset = 204;
+        return std::optional<SelectionAttributes>(r);
+    };
+    emit cen().fontDialog->clicked(false);
+    EXPECT_EQ(seen.pointSize, 15);
+    const QTextCharFormat f = formatOf(centre->editorc, 0);
+    EXPECT_EQ(f.font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(f.fontPointSize(), 22);
+    EXPECT_TRUE(f.fontItalic());
+    EXPECT_EQ(f.foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(charsetOf(f), 204);
+    EXPECT_EQ(cen().fontSize->text(), QStringLiteral("22"));
+    EXPECT_TRUE(cen().italic->isChecked());
+    EXPECT_EQ(cen().charset->currentText(), QStringLiteral("Cyrillic(Russian)"));
+    // Cancelled: nothing changes.
+    cen().chooseFont = [](const SelectionAttributes&) {
+        return std::optional<SelectionAttributes>();
+    };
+    emit cen().fontDialog->clicked(false);
+    EXPECT_EQ(formatOf(centre->editorc, 0).fontPointSize(), 22);
+}
+
+TEST_F(FontControls, PopupActsOnTheEditorOfTheShownPage) {
+    type(lines->Editor1, QStringLiteral("top"));
+    QApplication::clipboard()->setText(QStringLiteral("P"));
+    ctx.popupOnCentreEditor = true;
+    N12Click(ctx, lines);
+    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("P"));
+    EXPECT_EQ(lines->Editor1->toPlainText(), QStringLiteral("top"));
+    ctx.popupOnCentreEditor = false;
+    caret(lines->Editor1, 3, 0);
+    N4Click(ctx, lines); // cut from the active ring editor
+    EXPECT_EQ(lines->Editor1->toPlainText(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("top"));
+    doc.ActiveRingEditor = 2;
+    N12Click(ctx, centre);
+    EXPECT_EQ(lines->Editor2->toPlainText(), QStringLiteral("top"));
+}
+
+TEST_F(FontControls, ClearEmptiesOneEditor) {
+    type(lines->Editor1, QStringLiteral("a"));
+    type(lines->Editor2, QStringLiteral("b"));
+    emit lines->SpeedButton10->clicked(false);
+    EXPECT_EQ(doc.BottomLines->toPlainText(), QString());
+    EXPECT_EQ(doc.TopLines->toPlainText(), QStringLiteral("a"));
+}
+
+TEST_F(FontControls, CentreSettings) {
+    centre->LabeledEdit17->setText(QStringLiteral("-1"));
+    EXPECT_DOUBLE_EQ(doc.CentreLineSpacing, 0);
+    EXPECT_EQ(centre->LabeledEdit17->text(), QStringLiteral("0"));
+    centre->LabeledEdit16->setText(QStringLiteral("0."));
+    EXPECT_EQ(centre->LabeledEdit16->text(), QStringLiteral("0.")); // typing goes on
+    centre->LabeledEdit16->setText(QStringLiteral("0.1"));
+    centre->UpDown33->click(false);
+    EXPECT_EQ(centre->LabeledEdit16->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(doc.CentreCharSpacing, 0);
+    centre->UpDown29->click(true);
+    EXPECT_DOUBLE_EQ(doc.InnerContourThickness, 0.4);
+    centre->LabeledEdit9->setText(QStringLiteral("0"));
+    EXPECT_EQ(doc.CentreCharWidthPercent, 1);
+    EXPECT_EQ(centre->LabeledEdit9->text(), QStringLiteral("0"));
+    centre->LabeledEdit10->setText(QStringLiteral("250"));
+    EXPECT_EQ(doc.CentreCharHeightPercent, 250);
+    const int before = errors.size();
+    centre->LabeledEdit13->setText(QStringLiteral("thick"));
+    EXPECT_EQ(errors.size(), before + 1);
+    EXPECT_DOUBLE_EQ(doc.InnerContourThickness, 0.4);
+}
+
+TEST_F(FontControls, QuotesInTheCentreEditor) {
+    doc.Controls.QuotationMarks = true;
+    const int before = redraws;
+    type(centre->editorc, QStringLiteral("\"word\""));
+    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("«word»"));
+    EXPECT_GT(redraws, before);
+    doc.Controls.QuotationMarks = false;
+    type(centre->editorc, QStringLiteral(" \"x"));
+    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("«word» \"x"));
+}
+
+} // namespace
+} // namespace kelvane
