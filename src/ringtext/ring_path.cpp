@@ -74,24 +74,36 @@ double sideSampleSpacing(double totalLength, int sideCount) {
 
 void sampleEllipsePath(RenderState& state, double contourRx, double contourRy, double a, double b) {
     const double step = kPi * contourRx * contourRy / 20000.0;
-    auto sample = [&](long k, double& x, double& y) {
+    // Samples at theta = k * 0.0001 (every k with theta < 2 pi), at angle theta + pi/2 on
+    // the ellipse. 62832 sines and cosines per row would be most of a preview's time, so
+    // the unit vector is turned by 0.0001 rad per sample and set from sin/cos afresh
+    // every kResync samples, which keeps it within about 1e-13 of the exact value.
+    constexpr long kResync = 512;
+    const double cosStep = std::cos(kThetaStep), sinStep = std::sin(kThetaStep);
+    double c = 0, s = 0;
+    auto exact = [&](long k) {
         const double theta = double(k) * kThetaStep + kPi / 2;
-        x = std::cos(theta) * a;
-        y = std::sin(theta) * b;
+        c = std::cos(theta);
+        s = std::sin(theta);
     };
     PathWriter path(state);
     state.PathLength = 0;
-    double pendingX, pendingY, prevX, prevY;
-    sample(0, pendingX, pendingY);
-    prevX = pendingX;
-    prevY = pendingY;
+    exact(0);
+    double pendingX = c * a, pendingY = s * b;
+    double prevX = pendingX, prevY = pendingY;
     double arc = 0;
-    // theta = k * 0.0001 for every k with theta < 2 pi.
     const long samples = long(std::ceil(2 * kPi / kThetaStep));
     for (long k = 1; k < samples; ++k) {
-        double x, y;
-        sample(k, x, y);
-        arc += std::hypot(x - prevX, y - prevY);
+        if (k % kResync == 0) {
+            exact(k);
+        } else {
+            const double turnedC = c * cosStep - s * sinStep;
+            s = s * cosStep + c * sinStep;
+            c = turnedC;
+        }
+        const double x = c * a, y = s * b;
+        const double dx = x - prevX, dy = y - prevY;
+        arc += std::sqrt(dx * dx + dy * dy);
         if (arc >= step) {
             state.PathLength += arc;
             arc = 0;
