@@ -110,24 +110,27 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     auto* autoCorr = makeButton(group, "SpeedButton31", QStringLiteral("Auto corr."));
     grid->addWidget(autoCorr, 3, 1);
 
-    // Lines and gap.
+    // Lines and gap, captions above their fields.
     Edit17 = makeEdit(group, "Edit17");
     UpDown40 = makeUpDown(group, "UpDown40", 1, 10000, 1000, Edit17);
     Edit18 = makeEdit(group, "Edit18");
     UpDown41 = makeUpDown(group, "UpDown41", 1, 20, 3, Edit18);
-    auto* lines = tight();
     auto* linesLabel = new QLabel(QStringLiteral("Lines"), group);
     linesLabel->setObjectName(QStringLiteral("Label38"));
-    lines->addWidget(linesLabel);
-    lines->addWidget(Edit17);
-    lines->addWidget(UpDown40);
     auto* gapLabel = new QLabel(QStringLiteral("Smudge gap"), group);
     gapLabel->setObjectName(QStringLiteral("Label39"));
-    lines->addWidget(gapLabel);
-    lines->addWidget(Edit18);
-    lines->addWidget(UpDown41);
+    grid->addWidget(linesLabel, 4, 0);
+    grid->addWidget(gapLabel, 4, 1);
+    auto* lines = tight();
+    lines->addWidget(Edit17);
+    lines->addWidget(UpDown40);
     lines->addStretch(1);
-    grid->addLayout(lines, 4, 0, 1, 2);
+    grid->addLayout(lines, 5, 0);
+    auto* gap = tight();
+    gap->addWidget(Edit18);
+    gap->addWidget(UpDown41);
+    gap->addStretch(1);
+    grid->addLayout(gap, 5, 1);
 
     // Rotation.
     Edit14 = makeEdit(group, "Edit14");
@@ -135,16 +138,18 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     auto* rotate = makeButton(group, "SpeedButton30", QStringLiteral("Rotate"));
     CheckBox17 = new QCheckBox(QStringLiteral("Smudge"), group);
     CheckBox17->setObjectName(QStringLiteral("CheckBox17"));
-    auto* rotation = tight();
     auto* angleLabel = new QLabel(QStringLiteral("Rotation angle"), group);
     angleLabel->setObjectName(QStringLiteral("Label37"));
-    rotation->addWidget(angleLabel);
+    grid->addWidget(angleLabel, 6, 0, 1, 2);
+    auto* rotation = tight();
     rotation->addWidget(Edit14);
     rotation->addWidget(UpDown39);
+    rotation->addSpacing(2);
     rotation->addWidget(rotate);
+    rotation->addSpacing(2);
     rotation->addWidget(CheckBox17);
     rotation->addStretch(1);
-    grid->addLayout(rotation, 5, 0, 1, 2);
+    grid->addLayout(rotation, 7, 0, 1, 2);
 
     // Negative, mirror and the click action.
     auto* negative = makeButton(group, "SpeedButton34", QStringLiteral("Negative"));
@@ -157,12 +162,16 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     auto* transforms = tight();
     transforms->addWidget(negative);
     transforms->addWidget(mirror);
+    transforms->addStretch(1);
+    grid->addLayout(transforms, 8, 0, 1, 2);
+    auto* clickRow = tight();
     auto* onClick = new QLabel(QStringLiteral("On click"), group);
     onClick->setObjectName(QStringLiteral("Label41"));
-    transforms->addWidget(onClick);
-    transforms->addWidget(ComboBox2);
-    transforms->addStretch(1);
-    grid->addLayout(transforms, 6, 0, 1, 2);
+    clickRow->addWidget(onClick);
+    clickRow->addSpacing(3);
+    clickRow->addWidget(ComboBox2);
+    clickRow->addStretch(1);
+    grid->addLayout(clickRow, 9, 0, 1, 2);
 
     // Ink colour: three vertical bars, the swatch and "Choose".
     auto* colour = tight();
@@ -179,7 +188,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
         bar->setRange(0, 255);
         bar->setValue(0);
         bar->setInvertedAppearance(true); // 0 at the top, as the form's bars
-        bar->setFixedHeight(48);
+        bar->setFixedHeight(40);
         colour->addWidget(bar);
         *bars[i] = bar;
     }
@@ -192,8 +201,8 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     auto* choose = makeButton(group, "SpeedButton33", QStringLiteral("Choose"));
     colour->addWidget(choose);
     colour->addStretch(1);
-    grid->addLayout(colour, 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
+    grid->addLayout(colour, 10, 0, 1, 2);
+    grid->setRowStretch(11, 1);
 
     connect(SpeedButton28, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton28Click));
