@@ -55,8 +55,9 @@ TEST(RotateSmeared, DrawsTheFinalPositionAndASmearBehindIt) {
     // Every pixel of the plain result is drawn by the last step.
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x)
-            if (plain.pixel(x, y) == kBlack)
+            if (plain.pixel(x, y) == kBlack) {
                 ASSERT_EQ(c.pixel(x, y), kBlack) << x << "," << y;
+            }
     // And the smear adds ink back along the arc.
     EXPECT_GT(countPixels(c, kBlack), countPixels(plain, kBlack));
 }
