@@ -4,19 +4,10 @@
 
 namespace kelvane {
 
-DesignPage* createLinesPage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
 DesignPage* createLinesSettingsPage(DesignContext& ctx, QWidget* parent) {
     return new DesignPage(ctx, parent);
 }
 DesignPage* createShapePage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
-DesignPage* createEditCreatePage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
-DesignPage* createCentreTextBox(DesignContext& ctx, QWidget* parent) {
     return new DesignPage(ctx, parent);
 }
 
