@@ -40,10 +40,7 @@ inline int countPixels(const Canvas& canvas, Colour c) {
     return n;
 }
 
-// Folder of the test inputs (tests/), from the environment CTest sets.
-inline QString testDataDir() {
-    const QByteArray d = qgetenv("KELVANE_TEST_DATA");
-    return d.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(d);
-}
+// Folder of the test inputs (tests/), fixed when the tests are built.
+inline QString testDataDir() { return QStringLiteral(KELVANE_TEST_DATA_DIR); }
 
 } // namespace kelvane::test
