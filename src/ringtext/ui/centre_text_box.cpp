@@ -21,7 +21,7 @@ namespace {
 QLineEdit* field(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(44);
+    e->setFixedWidth(40);
     return e;
 }
 
@@ -91,28 +91,29 @@ CentreTextBox::CentreTextBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(1);
-    grid->addWidget(label28, 0, 0, 1, 2);
-    grid->addWidget(row_, 1, 0, 1, 2);
-    grid->addWidget(editorc, 2, 0, 6, 1);
+    grid->addWidget(label28, 0, 0, 1, 3);
+    grid->addWidget(row_, 1, 0, 1, 3);
     grid->addWidget(
         labelled(this, "LabeledEdit9Label", QStringLiteral("Symb. width"), LabeledEdit9, UpDown25),
-        2, 1);
+        2, 0);
     grid->addWidget(labelled(this, "LabeledEdit10Label", QStringLiteral("Symb. height in %"),
                              LabeledEdit10, UpDown26),
-                    3, 1);
-    grid->addWidget(label34, 4, 1);
-    grid->addWidget(labelled(this, "LabeledEdit16Label", QStringLiteral("Between symbols"),
-                             LabeledEdit16, UpDown33),
-                    5, 1);
-    grid->addWidget(labelled(this, "LabeledEdit17Label", QStringLiteral("Between lines"),
-                             LabeledEdit17, UpDown34),
-                    6, 1);
+                    2, 1);
     grid->addWidget(labelled(this, "LabeledEdit13Label", QStringLiteral("Thickness of contour"),
                              LabeledEdit13, UpDown29),
-                    7, 1);
-    grid->setColumnStretch(0, 1);
+                    2, 2);
+    grid->addWidget(label34, 3, 0);
+    grid->addWidget(labelled(this, "LabeledEdit16Label", QStringLiteral("Between symbols"),
+                             LabeledEdit16, UpDown33),
+                    3, 1);
+    grid->addWidget(labelled(this, "LabeledEdit17Label", QStringLiteral("Between lines"),
+                             LabeledEdit17, UpDown34),
+                    3, 2);
+    grid->addWidget(editorc, 4, 0, 1, 3);
+    grid->setRowStretch(4, 1);
+    editorc->setMinimumHeight(40);
 
     PopupMenu1 = attachEditorPopup(ctx, editorc, this);
 

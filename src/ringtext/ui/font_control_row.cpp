@@ -155,6 +155,9 @@ FontControlRow::FontControlRow(DesignContext& ctx, Kind kind, QWidget* parent)
     grid->addWidget(label(this, n.charsetLabel, QStringLiteral("Encoding")), 1, 5);
     grid->addWidget(charset, 1, 6);
     grid->setColumnStretch(6, 1);
+    // The row keeps its two lines whatever room the editor below leaves it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setMinimumHeight(sizeHint().height());
 
     connect(fontName, &QComboBox::activated, this, [this] { fontNameChange(); });
     connect(fontSize, &QLineEdit::textChanged, this, [this] { fontSizeChange(); });
