@@ -1,10 +1,10 @@
 #include "raster/undo_snapshots.h"
 
+#include "platform/bitmap_file.h"
 #include "platform/errors.h"
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 namespace kelvane {
 
@@ -26,9 +26,17 @@ void UndoSnapshots::save(const Canvas& raster) {
     if (count_ >= limit_)
         dropOldest();
     const QString name = fileName(count_ + 1);
-    // A 24-bit bitmap holds every colour of the 5-6-5 raster exactly.
-    if (!raster.image().save(name, "BMP"))
-        throw FileError(QStringLiteral("Cannot write the undo snapshot %1").arg(name));
+    // A 16-bit (5-6-5) bitmap holds every colour of the creation raster exactly, at two
+    // thirds of the bytes of a 24-bit one; a full-colour canvas needs 24 bits.
+    QFile file(name);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         writeBitmapFile(raster.image(), file, raster.highColour() ? 16 : 24);
+    const QString reason = file.errorString();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        QFile::remove(name);
+        throw FileError(QStringLiteral("Cannot write the undo snapshot %1: %2").arg(name, reason));
+    }
     ++count_;
 }
 
@@ -36,14 +44,21 @@ bool UndoSnapshots::restore(Canvas& raster) {
     if (count_ <= 0)
         return false;
     const QString name = fileName(count_);
-    QImageReader reader(name, "BMP");
-    QImage img = reader.read();
+    QFile file(name);
+    BitmapReadResult read;
+    QString reason;
+    if (file.open(QIODevice::ReadOnly)) {
+        read = readBitmapFile(file.readAll());
+        reason = read.message;
+    } else {
+        reason = file.errorString();
+    }
+    file.close();
     QFile::remove(name);
     --count_;
-    if (img.isNull())
-        throw FileError(
-            QStringLiteral("Cannot read the undo snapshot %1: %2").arg(name, reader.errorString()));
-    raster.image() = img.convertToFormat(QImage::Format_RGB32);
+    if (!read.ok() || read.image.isNull())
+        throw FileError(QStringLiteral("Cannot read the undo snapshot %1: %2").arg(name, reason));
+    raster.image() = read.image.convertToFormat(QImage::Format_RGB32);
     return true;
 }
 

@@ -20,8 +20,8 @@ public:
     int count() const { return count_; }
     QString fileName(int n) const;
 
-    // Writes raster as snapshot count() + 1. Throws FileError when the file cannot be
-    // written; the count then stays as it was.
+    // Writes raster as snapshot count() + 1 (a Windows bitmap). Throws FileError when the file
+    // cannot be written; the count then stays as it was.
     void save(const Canvas& raster);
 
     // Reads the newest snapshot into raster and deletes it. Returns false when there is
