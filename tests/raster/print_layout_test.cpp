@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace kelvane {
@@ -66,6 +68,46 @@ TEST(PrintLayout, PrintsOneA4PdfPage) {
     EXPECT_TRUE(box.match(QString::fromLatin1(pdf)).hasMatch());
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
     EXPECT_FALSE(pdf.contains("/DCTDecode")) << "the seal must not be stored as a JPEG";
+}
+
+// The printed page, rasterised by Ghostscript where it is installed: the seal's ink
+// lies 40 mm wide around (105 mm, 100 mm) of an A4 page.
+TEST(PrintLayout, RenderedPageShowsTheSealAtItsPlace) {
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty())
+        GTEST_SKIP() << "Ghostscript is not installed";
+    SealDocument doc;
+    Canvas raster(500, 500);
+    raster.ellipse(0, 0, 500, 500, kBlack, kBlack, 1); // ink edge to edge
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/seal.pdf", png = dir.path() + "/page.png";
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        writer.setPageLayout(sheetPageLayout(doc));
+        printSeal(writer, doc, raster);
+    }
+    const int dpi = 100;
+    QProcess::execute(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray",
+                           QStringLiteral("-r%1").arg(dpi), "-o", png, pdf});
+    const QImage page(png);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 210 / 25.4 * dpi, 1.5);
+    EXPECT_NEAR(page.height(), 297 / 25.4 * dpi, 1.5);
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const double pxPerMm = dpi / 25.4;
+    EXPECT_NEAR((right + 1 - left) / pxPerMm, 40.0, 0.6);
+    EXPECT_NEAR((bottom + 1 - top) / pxPerMm, 40.0, 0.6);
+    EXPECT_NEAR((left + right + 1) / 2.0 / pxPerMm, 105.0, 0.6);
+    EXPECT_NEAR((top + bottom + 1) / 2.0 / pxPerMm, 100.0, 0.6);
 }
 
 } // namespace
