@@ -4,11 +4,5 @@
 
 namespace kelvane {
 
-DesignPage* createLinesSettingsPage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
-DesignPage* createShapePage(DesignContext& ctx, QWidget* parent) {
-    return new DesignPage(ctx, parent);
-}
 
 } // namespace kelvane

@@ -1,0 +1,310 @@
+#include "frame/ui/frame_settings_box.h"
+
+#include "centre/picture_file.h"
+#include "frame/frame_sample.h"
+#include "frame/uncolor.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
+#include "ui/colour_panel.h"
+#include "ui/up_down.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kelvane {
+
+namespace {
+
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text) {
+    return named(new QLabel(QString::fromLatin1(text), parent), name);
+}
+
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setFixedWidth(60);
+    return e;
+}
+
+QLabel* sampleImage(QWidget* parent, const char* name) {
+    auto* l = named(new QLabel(parent), name);
+    l->setFixedSize(81, 31);
+    l->setScaledContents(true); // Imageramka shows any picture stretched to its box
+    return l;
+}
+
+} // namespace
+
+FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : DesignPage(ctx, parent) {
+    setObjectName(QStringLiteral("FrameSettingsBox"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* group = named(new QGroupBox(QStringLiteral("Frame settings"), this), "GroupBox2");
+    outer->addWidget(group);
+    auto* column = new QVBoxLayout(group);
+
+    auto* top = new QGridLayout;
+    Panel3 = named(new ColourPanel(QStringLiteral("Choose"), group), "Panel3");
+    Panel3->setFixedSize(60, 20);
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Pictured"), group), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(QStringLiteral("Uniformity"), group), "CheckBox2");
+    CheckBox2->setChecked(true);
+    top->addWidget(label(group, "Label14", "Color"), 0, 0);
+    top->addWidget(Panel3, 0, 1);
+    top->addWidget(CheckBox1, 0, 2);
+    top->addWidget(CheckBox2, 0, 3);
+    column->addLayout(top);
+
+    // Lines: Panel2.
+    Panel2 = named(new QWidget(group), "Panel2");
+    auto* lines = new QGridLayout(Panel2);
+    lines->setContentsMargins(0, 0, 0, 0);
+    Edit1 = field(Panel2, "Edit1");
+    Edit2 = field(Panel2, "Edit2");
+    Edit3 = field(Panel2, "Edit3");
+    UpDown1 = named(new UpDown(Panel2), "UpDown1");
+    UpDown2 = named(new UpDown(Panel2), "UpDown2");
+    UpDown3 = named(new UpDown(Panel2), "UpDown3");
+    lines->addWidget(label(Panel2, "Label5", "Line 1 thickness"), 0, 0);
+    lines->addWidget(Edit1, 0, 1);
+    lines->addWidget(UpDown1, 0, 2);
+    lines->addWidget(label(Panel2, "Label6", "Line 2 thickness"), 1, 0);
+    lines->addWidget(Edit2, 1, 1);
+    lines->addWidget(UpDown2, 1, 2);
+    lines->addWidget(label(Panel2, "Label7", "Space"), 2, 0);
+    lines->addWidget(Edit3, 2, 1);
+    lines->addWidget(UpDown3, 2, 2);
+    Image2 = sampleImage(Panel2, "Image2");
+    lines->addWidget(label(Panel2, "Label9", "Frame"), 0, 3);
+    lines->addWidget(Image2, 1, 3, 2, 1);
+    column->addWidget(Panel2);
+
+    // Pictures: Panel1, in Panel2's place.
+    Panel1 = named(new QWidget(group), "Panel1");
+    auto* pics = new QGridLayout(Panel1);
+    pics->setContentsMargins(0, 0, 0, 0);
+    Edit4 = field(Panel1, "Edit4");
+    Edit5 = field(Panel1, "Edit5");
+    UpDown4 = named(new UpDown(Panel1), "UpDown4");
+    UpDown5 = named(new UpDown(Panel1), "UpDown5");
+    UpDown5->setRange(1, 1000);
+    UpDown5->setPosition(1);
+    pics->addWidget(label(Panel1, "Label4", "Thickness"), 0, 0);
+    pics->addWidget(Edit4, 0, 1);
+    pics->addWidget(UpDown4, 0, 2);
+    pics->addWidget(label(Panel1, "Label1", "Amount of pic."), 1, 0);
+    pics->addWidget(Edit5, 1, 1);
+    pics->addWidget(UpDown5, 1, 2);
+    Imageramka = sampleImage(Panel1, "Imageramka");
+    SpeedButton2 = named(new QToolButton(Panel1), "SpeedButton2");
+    SpeedButton2->setText(QStringLiteral("Open"));
+    CheckBox7 = named(new QCheckBox(QStringLiteral("To each side"), Panel1), "CheckBox7");
+    pics->addWidget(label(Panel1, "Label8", "Frame"), 0, 3);
+    pics->addWidget(Imageramka, 1, 3);
+    pics->addWidget(SpeedButton2, 0, 4);
+    pics->addWidget(CheckBox7, 1, 4);
+    column->addWidget(Panel1);
+    Panel1->hide();
+    // Both options only act on contours made of segments; the start-up contour is a circle.
+    CheckBox2->hide();
+    CheckBox7->hide();
+
+    if (ctx_.doc.Controls.FramePicture.isNull())
+        ctx_.doc.Controls.FramePicture = defaultFramePicture();
+    showFramePicture();
+    paintSample();
+    UpDown5->setAssociate(Edit5); // before the handlers: the form's "1" is no edit
+
+    chooseFile = [this](const QString& filter) {
+        return QFileDialog::getOpenFileName(ctx_.window, QString(), QString(), filter);
+    };
+    chooseColour = [this](Colour current) -> std::optional<Colour> {
+        const QColor c = QColorDialog::getColor(toQColor(current), ctx_.window);
+        if (!c.isValid())
+            return std::nullopt;
+        return fromQColor(c);
+    };
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
+    connect(UpDown1, &UpDown::clicked, this, [this](bool up) { incr2(Edit1, up); });
+    connect(UpDown2, &UpDown::clicked, this, [this](bool up) { incr2(Edit2, up); });
+    connect(UpDown3, &UpDown::clicked, this, [this](bool up) { incr2(Edit3, up); });
+    connect(UpDown4, &UpDown::clicked, this, [this](bool up) { incr2(Edit4, up); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    connect(CheckBox7, &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
+    connect(Panel3, &ColourPanel::clicked, this, [this] { Panel3Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+}
+
+void FrameSettingsBox::startup(int step) {
+    SealDocument& doc = ctx_.doc;
+    switch (step) {
+    case 19:
+        doc.PictureFrame.Uniform = true;
+        doc.PictureFrame.EachSide = false;
+        break;
+    case 21:
+        doc.PictureFrame.Thickness = 1.5;
+        doc.PictureFrame.Count = 40;
+        UpDown5->setPosition(40);
+        break;
+    case 28:
+        doc.FrameColour = 0;
+        Panel3->setColourWithInverseCaption(doc.FrameColour);
+        break;
+    case 29:
+        doc.PictureFrameCountShown = 40;
+        break;
+    case 30:
+        doc.FrameLine1Thickness = 0.4;
+        doc.FrameLineSpacing = 0.4;
+        doc.FrameLine2Thickness = 0.2;
+        doc.PictureFrameThicknessShown = 1.5;
+        Edit4->setText(floatToText(doc.PictureFrameThicknessShown));
+        Edit5->setText(intToText(doc.PictureFrameCountShown));
+        UpDown5->setPosition(doc.PictureFrameCountShown);
+        Edit1->setText(floatToText(doc.FrameLine1Thickness));
+        Edit2->setText(floatToText(doc.FrameLine2Thickness));
+        Edit3->setText(floatToText(doc.FrameLineSpacing));
+        break;
+    default:
+        break;
+    }
+}
+
+void FrameSettingsBox::parametersRead() {
+    // The frame picture is not in the file; what the file set shows again.
+    Panel1->setVisible(CheckBox1->isChecked());
+    Panel2->setVisible(!CheckBox1->isChecked());
+    paintSample();
+    showFramePicture();
+}
+
+// ---- line frame ----------------------------------------------------------------------
+
+void FrameSettingsBox::paintSample() {
+    Canvas sample;
+    drawFrameSample(ctx_.doc, sample);
+    Image2->setPixmap(QPixmap::fromImage(sample.image()));
+}
+
+void FrameSettingsBox::showramka() {
+    paintSample();
+    ctx_.showr();
+}
+
+void FrameSettingsBox::lineChanged(QLineEdit* edit, double SealDocument::*field) {
+    ctx_.guard([&] {
+        const double v = textToFloat(edit->text()); // not a number: error box, value stays
+        ctx_.doc.*field = std::max(v, 0.0);
+        showramka();
+    });
+}
+
+void FrameSettingsBox::Edit1Change() {
+    lineChanged(Edit1, &SealDocument::FrameLine1Thickness);
+}
+void FrameSettingsBox::Edit2Change() {
+    lineChanged(Edit2, &SealDocument::FrameLine2Thickness);
+}
+void FrameSettingsBox::Edit3Change() {
+    lineChanged(Edit3, &SealDocument::FrameLineSpacing);
+}
+
+void FrameSettingsBox::Edit4Change() {
+    ctx_.guard([&] {
+        ctx_.doc.PictureFrame.Thickness = std::max(textToFloat(Edit4->text()), 0.0);
+        ctx_.showr();
+    });
+}
+
+void FrameSettingsBox::Edit5Change() {
+    ctx_.guard([&] {
+        const int n = textToInt(Edit5->text());
+        ctx_.doc.PictureFrame.Count = n <= 0 ? 1 : n;
+        ctx_.showr();
+    });
+}
+
+void FrameSettingsBox::incr2(QLineEdit* edit, bool up) {
+    ctx_.guard([&] { edit->setText(steppedThicknessText(edit->text(), up ? 1 : -1)); });
+}
+
+// ---- check boxes ---------------------------------------------------------------------
+
+void FrameSettingsBox::CheckBox1Click() {
+    // Panel1 and Panel2 share one place in the layout; only the one in use is shown.
+    const bool pictured = CheckBox1->isChecked();
+    ctx_.doc.Controls.FramePictured = pictured;
+    Panel2->setVisible(!pictured);
+    Panel1->setVisible(pictured);
+    ctx_.showr();
+}
+
+void FrameSettingsBox::CheckBox2Click() {
+    ctx_.doc.PictureFrame.Uniform = CheckBox2->isChecked();
+    ctx_.showr();
+}
+
+void FrameSettingsBox::CheckBox7Click() {
+    ctx_.doc.PictureFrame.EachSide = CheckBox7->isChecked();
+    ctx_.showr();
+}
+
+// ---- colour and picture --------------------------------------------------------------
+
+void FrameSettingsBox::Panel3Click() {
+    const std::optional<Colour> c = chooseColour(ctx_.doc.FrameColour);
+    if (!c)
+        return;
+    ctx_.doc.FrameColour = *c;
+    Panel3->setColourWithInverseCaption(*c);
+    ctx_.showr();
+}
+
+void FrameSettingsBox::showFramePicture() {
+    Imageramka->setPixmap(QPixmap::fromImage(ctx_.doc.Controls.FramePicture));
+}
+
+void FrameSettingsBox::SpeedButton2Click() {
+    const QString path = chooseFile(centrePictureFilter());
+    if (!path.isEmpty())
+        openFramePicture(path);
+}
+
+bool FrameSettingsBox::openFramePicture(const QString& path) {
+    bool taken = false;
+    ctx_.guard([&] {
+        const QImage picture = readPictureFile(path); // FileError names file and cause
+        // A band needs at least one pixel of picture: an empty one is refused, not kept.
+        if (picture.width() < 1 || picture.height() < 1)
+            throw FileError(
+                QStringLiteral("The picture \"%1\" is empty.").arg(QDir::toNativeSeparators(path)));
+        ctx_.doc.Controls.FramePicture = uncolorMask(picture, 128);
+        showFramePicture();
+        taken = true;
+        ctx_.showr();
+    });
+    return taken;
+}
+
+} // namespace kelvane
