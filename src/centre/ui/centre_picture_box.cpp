@@ -31,7 +31,7 @@ QLineEdit* labeledEdit(QWidget* parent, QGridLayout* grid, int row, int column, 
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setFixedWidth(48);
+    edit->setFixedWidth(40);
     label->setBuddy(edit);
     grid->addWidget(label, row, column, 1, 2);
     grid->addWidget(edit, row + 1, column);
@@ -70,14 +70,14 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     pick->addWidget(CheckBox12);
     pick->addWidget(UpDown32);
     pick->addStretch(1);
-    grid->addLayout(pick, 0, 0, 1, 5);
+    grid->addLayout(pick, 0, 0, 1, 9);
 
     Image4 = new QLabel(this);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setFixedSize(kImageSide, kImageSide);
     Image4->setAlignment(Qt::AlignCenter);
     Image4->setFrameShape(QFrame::Box);
-    grid->addWidget(Image4, 0, 5, 4, 1);
+    grid->addWidget(Image4, 0, 9, 4, 1);
 
     SpeedButton16 = new QToolButton(this);
     SpeedButton16->setObjectName(QStringLiteral("SpeedButton16"));
@@ -91,20 +91,20 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, 254);
     TrackBar1->setValue(127);
-    TrackBar1->setFixedWidth(110);
+    TrackBar1->setFixedWidth(84);
     auto* side = new QGridLayout;
     side->addWidget(SpeedButton16, 0, 0);
     side->addWidget(Panel5, 1, 0);
     side->addWidget(Label27, 0, 1);
     side->addWidget(TrackBar1, 1, 1);
-    grid->addLayout(side, 0, 6, 4, 1);
+    grid->addLayout(side, 0, 10, 4, 1);
     pictureControls_ << Image4 << SpeedButton16 << Panel5 << Label27 << TrackBar1;
 
-    // Rows 2-3: size and displacement.
+    // Rows 1-3: size (left) and displacement (right).
     CheckBox13 = new QCheckBox(QStringLiteral("Auto Size"), this);
     CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
     CheckBox13->setChecked(true);
-    grid->addWidget(CheckBox13, 1, 0, 1, 2);
+    grid->addWidget(CheckBox13, 1, 0, 1, 4);
     pictureControls_ << CheckBox13;
     LabeledEdit11 = labeledEdit(this, grid, 2, 0, "LabeledEdit11", "Width in %", pictureControls_);
     UpDown27 = upDown(this, grid, 3, 1, "UpDown27", pictureControls_);
@@ -114,16 +114,16 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
         ud->setRange(1, 999);
     Label33 = new QLabel(QStringLiteral("Picture disposition"), this);
     Label33->setObjectName(QStringLiteral("Label33"));
-    grid->addWidget(Label33, 4, 0, 1, 4);
+    grid->addWidget(Label33, 1, 4, 1, 4);
     pictureControls_ << Label33;
-    LabeledEdit15 = labeledEdit(this, grid, 5, 0, "LabeledEdit15", "On X", pictureControls_);
-    UpDown31 = upDown(this, grid, 6, 1, "UpDown31", pictureControls_);
-    LabeledEdit14 = labeledEdit(this, grid, 5, 2, "LabeledEdit14", "On Y", pictureControls_);
-    UpDown30 = upDown(this, grid, 6, 3, "UpDown30", pictureControls_);
+    LabeledEdit15 = labeledEdit(this, grid, 2, 4, "LabeledEdit15", "On X", pictureControls_);
+    UpDown31 = upDown(this, grid, 3, 5, "UpDown31", pictureControls_);
+    LabeledEdit14 = labeledEdit(this, grid, 2, 6, "LabeledEdit14", "On Y", pictureControls_);
+    UpDown30 = upDown(this, grid, 3, 7, "UpDown30", pictureControls_);
     for (UpDown* ud : {UpDown30, UpDown31})
         ud->setRange(-32768, 32767); // decimal steppers: the position is not used
-    grid->setColumnStretch(4, 1);
-    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(8, 1);
+    grid->setRowStretch(4, 1);
 
     // The form's texts; the handlers are connected afterwards, so these store nothing.
     LabeledEdit11->setText(QStringLiteral("90"));

@@ -1,9 +1,10 @@
 #pragma once
 // The lower half of "Center of the seal": the controls of one centre picture at a time.
 //
-//   [x] Picture 1 in center  [<|>]   [Image4]  [Open]  [Choose color]  Brightness [---o---]
-//   [x] Auto Size  Width in % [90]^v  Height in % [90]^v   Picture disposition
-//                                                           On X [0]^v  On Y [0]^v
+//   [x] Picture 1 in the center [<|>]           +--------+ [Open]        Brightness
+//   [x] Auto Size           Picture disposition | Image4 | [Choose color] [---o---]
+//   Width in %  Height in % On X      On Y      |        |
+//   [90]^v      [90]^v      [0]^v     [0]^v     +--------+
 //
 // UpDown32 picks the picture (picture = 6 - position); every other control shows and edits
 // that picture of the document. "Open" reads a file, makes it one-colour at threshold

@@ -81,6 +81,7 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     UpDown43->setObjectName(QStringLiteral("UpDown43"));
     auto* displacement = new QHBoxLayout;
     displacement->addWidget(label(group, "Label46", "Displacement"));
+    displacement->addSpacing(8);
     displacement->addWidget(label(group, "Label48", "X"));
     displacement->addWidget(Edit19);
     displacement->addWidget(UpDown42);
