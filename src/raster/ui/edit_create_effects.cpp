@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QToolButton>
@@ -243,7 +244,13 @@ void EditCreatePage::SpeedButton31Click() {
 // The edits tied to an up-down: the position takes the typed number (pinned into its
 // range, which the edit then shows) and the document the position.
 void EditCreatePage::Edit17Change() {
-    UpDown40->setPosition(textToInt(Edit17->text()));
+    // "Lines" may come with thousands separators ("1,000"), as a file of the design may
+    // hold it; the number is read without them.
+    QString text = Edit17->text();
+    text.remove(QLocale().groupSeparator());
+    text.remove(QLatin1Char(' '));
+    text.remove(QChar(0x00A0));
+    UpDown40->setPosition(textToInt(text));
     ctx_.doc.Controls.StrokeCount = UpDown40->position();
 }
 

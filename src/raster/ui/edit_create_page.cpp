@@ -271,7 +271,7 @@ void EditCreatePage::parametersRead() {
     v.RotationAngle = UpDown39->position();
     SpeedButton28->setChecked(ctx_.doc.SmudgeMode);
     SpeedButton29->setChecked(!ctx_.doc.SmudgeMode);
-    const bool oneToOne = SpeedButton17->isChecked() && SpeedButton17->isVisible();
+    const bool oneToOne = SpeedButton17->isChecked() && !SpeedButton17->isHidden();
     ScrollBar1->setVisible(oneToOne);
     ScrollBar2->setVisible(oneToOne);
     SpeedButton15->setVisible(oneToOne);

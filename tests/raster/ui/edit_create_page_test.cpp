@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScrollBar>
@@ -88,6 +89,18 @@ TEST(EditCreatePage, CreateThenADirectionButtonChangesTheRaster) {
     EXPECT_NE(rig.raster.image(), created);
     EXPECT_FALSE(rig.child<QToolButton>("SpeedButton32")->isHidden()); // "Undo" shown
     EXPECT_EQ(rig.doc.InkColour, 0u);
+}
+
+TEST(EditCreatePage, StrokeFieldsStoreTheirPinnedValues) {
+    PageRig rig;
+    rig.child<QLineEdit>("Edit17")->setText(QLocale().toString(2500)); // "2,500"
+    EXPECT_EQ(rig.doc.Controls.StrokeCount, 2500);
+    rig.child<QLineEdit>("Edit18")->setText("50");
+    EXPECT_EQ(rig.doc.Controls.SmudgeGap, 20);
+    EXPECT_EQ(rig.child<QLineEdit>("Edit18")->text(), QStringLiteral("20"));
+    rig.child<QLineEdit>("Edit14")->setText("abc");
+    ASSERT_EQ(rig.messages.size(), 1); // the conversion error's box
+    EXPECT_EQ(rig.doc.Controls.RotationAngle, 0);
 }
 
 TEST(EditCreatePage, SizeIsPinnedAndShownAtCreate) {
