@@ -1,3 +1,4 @@
+#include "app/render_pipeline.h"
 #include "contour/contour_path.h"
 #include "contour/shape_panel.h"
 #include "contour/ui/shape_page.h"
@@ -221,6 +222,35 @@ TEST_F(ShapePageFixture, ArrowsStepTheFieldsAndSizeRescales) {
     EXPECT_GT(redraws, before);
     EXPECT_DOUBLE_EQ(doc.ContourRadius, 19.1);                    // millimetres stay
     EXPECT_EQ(box->panel()->canvas().pixel(75 - 36, 75), kBlack); // radius mmtop(150, 19.1) = 36
+}
+
+// What the preview shows once a shape is set: its frame, and nothing outside it.
+int framePixels(SealDocument& doc, RenderState& state) {
+    Canvas target(300, 300);
+    EXPECT_TRUE(preview(doc, state, target, PreviewOptions{}));
+    return test::countPixels(target, kBlack);
+}
+
+TEST_F(ShapePageFixture, EverySketchedKindIsFramedByThePreview) {
+    for (const char* button : {"SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8"}) {
+        kind(button);
+        EXPECT_FALSE(ShapeIsDefined(doc)) << button;
+        move(120, 40);
+        click(120, 40);
+        ASSERT_TRUE(ShapeIsDefined(doc)) << button;
+        EXPECT_GT(framePixels(doc, state), 200) << button;
+    }
+    // A polyline closed on its first point is framed like any contour.
+    kind("SpeedButton4");
+    const QPoint corners[] = {{30, 30}, {120, 30}, {120, 120}, {30, 120}, {30, 30}};
+    for (const QPoint& p : corners) {
+        move(p.x(), p.y());
+        click(p.x(), p.y());
+    }
+    click(30, 30, Qt::RightButton);
+    EXPECT_EQ(doc.ContourSegmentCount, 4);
+    EXPECT_DOUBLE_EQ(doc.ContourSegments[4].X2, doc.ContourSegments[1].X1);
+    EXPECT_GT(framePixels(doc, state), 400);
 }
 
 } // namespace
