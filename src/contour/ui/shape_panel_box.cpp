@@ -172,10 +172,13 @@ void ShapePanelBox::startup(int step) {
 }
 
 void ShapePanelBox::parametersRead() {
-    checkinst();
-    sform->setCursor(ctx_.doc.ShapeSet ? Qt::ArrowCursor : Qt::CrossCursor);
     clearform();
     showform();
+    checkinst();
+    if (ctx_.doc.ShapeKind != kShapePolyline)
+        for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
+            w->setEnabled(true);
+    sform->setCursor(ctx_.doc.ShapeSet ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
 // ---- panel ---------------------------------------------------------------------------
@@ -251,7 +254,10 @@ void ShapePanelBox::checkinst() {
         label3->show();
         spinedit2->show();
         spinedit2->setMinimum(3);
-        spinedit2->setValue(3);
+        // After a file is read the selector holds the file's corner count; resetting it
+        // to 3 would run spinedit2Change and lose that count.
+        if (!ctx_.loadingParameters)
+            spinedit2->setValue(3);
         break;
     case kShapeEllipse:
         hideSegmentOptions();

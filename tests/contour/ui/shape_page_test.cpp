@@ -224,6 +224,25 @@ TEST_F(ShapePageFixture, ArrowsStepTheFieldsAndSizeRescales) {
     EXPECT_EQ(box->panel()->canvas().pixel(75 - 36, 75), kBlack); // radius mmtop(150, 19.1) = 36
 }
 
+TEST_F(ShapePageFixture, ReadingAPolygonFromAFileKeepsItsCornerCount) {
+    // As the window applies a file: contour handlers stand still while the kind is 0.
+    ctx.loadingParameters = true;
+    doc.ShapeKind = kShapeNone;
+    get<QSpinBox>("spinedit2")->setValue(6);
+    doc.ShapeKind = kShapePolygon;
+    doc.PolygonCorners = 6;
+    doc.ContourRadius = 15;
+    BuildPolygon(doc, 0);
+    box->parametersRead();
+    ctx.loadingParameters = false;
+    EXPECT_EQ(doc.PolygonCorners, 6);
+    EXPECT_EQ(get<QSpinBox>("spinedit2")->value(), 6);
+    EXPECT_TRUE(shown("spinedit2"));
+    EXPECT_TRUE(get<QLineEdit>("Edit6")->isEnabled());
+    get<QLineEdit>("Edit6")->setText(QStringLiteral("16"));
+    EXPECT_EQ(doc.ContourSegmentCount, 6);
+}
+
 // What the preview shows once a shape is set: its frame, and nothing outside it.
 int framePixels(SealDocument& doc, RenderState& state) {
     Canvas target(300, 300);
