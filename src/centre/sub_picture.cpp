@@ -14,12 +14,32 @@
 
 namespace kelvane {
 
+namespace {
+
+// The mask of a loaded picture at a threshold. Thresholding a photograph costs a pass over
+// all its pixels (about 70 ms of CPU for 6 megapixels), and every preview redraw would repeat
+// it; the last mask is kept until the picture (its cache key) or the threshold changes.
+// Drawing runs on one thread only.
+const QImage& subPictureMask(const QImage& picture, int threshold) {
+    static qint64 key = 0;
+    static int lastThreshold = -1;
+    static QImage mask;
+    if (picture.cacheKey() != key || threshold != lastThreshold) {
+        mask = uncolorMask(picture, threshold).convertToFormat(QImage::Format_RGB32);
+        key = picture.cacheKey();
+        lastThreshold = threshold;
+    }
+    return mask;
+}
+
+} // namespace
+
 void putsubpicture(SealDocument& doc, RenderState& state, Canvas& target) {
     const ControlValues& controls = doc.Controls;
     if (!controls.UseSubPicture || controls.SubPicture.isNull())
         return;
     // The loaded picture stays as it was opened; its mask follows the brightness control.
-    const QImage mask = uncolorMask(controls.SubPicture, 255 - controls.Brightness);
+    const QImage& mask = subPictureMask(controls.SubPicture, 255 - controls.Brightness);
     const std::int64_t side = freeCentreSide(doc, state);
     StampBox box;
     box.width = side * controls.SubPictureWidthPercent / 100;

@@ -94,5 +94,18 @@ TEST(Putsubpicture, MadeOneColourByTheBrightnessInTheInkColour) {
     EXPECT_EQ(dark.target.pixel(200, 200), rgb(0, 0, 180) & kNearWhite);
 }
 
+// The mask is kept between drawings; a new brightness or an edited picture must not
+// draw the old one.
+TEST(Putsubpicture, FollowsBrightnessAndPictureChangesBetweenDrawings) {
+    SubPictureRig rig(qRgb(150, 150, 150));
+    EXPECT_TRUE(rig.draw().isNull());
+    rig.doc.Controls.Brightness = 50;
+    EXPECT_FALSE(rig.draw().isNull());
+
+    rig.target.fill(kNearWhite);
+    rig.doc.Controls.SubPicture.fill(qRgb(250, 250, 250)); // edited in place: new cache key
+    EXPECT_TRUE(rig.draw().isNull());
+}
+
 } // namespace
 } // namespace kelvane
