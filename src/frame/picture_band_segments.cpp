@@ -18,18 +18,9 @@ PixelPoint toPixels(const SealDocument& doc, const BandTarget& t, double x, doub
     return {t.hw + mmtop(doc, t.side, x), t.hh + mmtop(doc, t.side, y)};
 }
 
-// (q - p)*i div n, 0 <= i <= n, in 32 bits where the product fits (the common case: a
-// 64-bit division per cell corner is a measurable part of a band's cost).
-int step(int p, int q, int i, int n) {
-    const std::int64_t d = std::int64_t(q) - p;
-    if (std::abs(d) * n < INT32_MAX)
-        return p + int(d) * i / n;
-    return p + int(d * i / n);
-}
-
 // p + (q - p)*i div n per coordinate: integer steps along an edge.
 PixelPoint lerp(PixelPoint p, PixelPoint q, int i, int n) {
-    return {step(p.x, q.x, i, n), step(p.y, q.y, i, n)};
+    return {p.x + int(std::int64_t(q.x - p.x) * i / n), p.y + int(std::int64_t(q.y - p.y) * i / n)};
 }
 
 // One side of the band: cols columns along it, ph rows across it.
@@ -53,10 +44,24 @@ void drawSide(const Side& s, int ph, const BandTarget& t, const PictureMask& pic
         const int sx = pictureColumn(c, s.cols, w, s.reps);
         const PixelPoint ia = lerp(s.i1, s.i2, c, s.cols), ib = lerp(s.i1, s.i2, c + 1, s.cols);
         const PixelPoint oa = lerp(s.o1, s.o2, c, s.cols), ob = lerp(s.o1, s.o2, c + 1, s.cols);
+        // Row r's corners are Ia + (Oa - Ia)*r div ph and Ib + (Ob - Ib)*r div ph; in 32
+        // bits when the products fit (a 64-bit division per corner is a visible share of
+        // a band's cost).
+        const int dax = oa.x - ia.x, day = oa.y - ia.y, dbx = ob.x - ib.x, dby = ob.y - ib.y;
+        const std::int64_t widest =
+            std::max({std::abs(dax), std::abs(day), std::abs(dbx), std::abs(dby)});
+        const bool narrow = widest * ph < INT32_MAX;
         PixelPoint a0 = ia, b0 = ib; // the row's corners on the inner side
         for (int r = 0; r < ph; ++r) {
             progress.step();
-            const PixelPoint a1 = lerp(ia, oa, r + 1, ph), b1 = lerp(ib, ob, r + 1, ph);
+            PixelPoint a1, b1;
+            if (narrow) {
+                a1 = {ia.x + dax * (r + 1) / ph, ia.y + day * (r + 1) / ph};
+                b1 = {ib.x + dbx * (r + 1) / ph, ib.y + dby * (r + 1) / ph};
+            } else {
+                a1 = lerp(ia, oa, r + 1, ph);
+                b1 = lerp(ib, ob, r + 1, ph);
+            }
             const int sy = int(std::int64_t(h) * (ph - r - 1) / ph);
             if (picture.ink(sx, sy))
                 poly2(a0.x, a0.y, b0.x, b0.y, b1.x, b1.y, a1.x, a1.y, t.canvas, t.colour);

@@ -55,22 +55,33 @@ void Canvas::setPixel(int x, int y, Colour c) {
     row(y)[x] = toArgb(stored(c));
 }
 
-void Canvas::hspan(int y, int x0, int x1, std::uint32_t argb) {
-    if (y < 0 || y >= height())
+Canvas::Surface Canvas::surface() {
+    if (image_.isNull())
+        return {nullptr, 0, 0, 0};
+    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, width(),
+            height()};
+}
+
+void Canvas::Surface::span(int y, int x0, int x1, std::uint32_t argb) const {
+    if (y < 0 || y >= h)
         return;
     x0 = std::max(x0, 0);
-    x1 = std::min(x1, width() - 1);
+    x1 = std::min(x1, w - 1);
     if (x0 > x1)
         return;
-    std::uint32_t* p = row(y);
+    std::uint32_t* p = bits + y * stride;
     std::fill(p + x0, p + x1 + 1, argb);
 }
 
-void Canvas::line(QPoint a, QPoint b, Colour pen, int penWidth) {
-    lineValue(a, b, toArgb(stored(pen)), penWidth);
+void Canvas::hspan(int y, int x0, int x1, std::uint32_t argb) {
+    surface().span(y, x0, x1, argb);
 }
 
-void Canvas::lineValue(QPoint a, QPoint b, std::uint32_t v, int penWidth) {
+void Canvas::line(QPoint a, QPoint b, Colour pen, int penWidth) {
+    lineOn(surface(), a, b, toArgb(stored(pen)), penWidth);
+}
+
+void Canvas::lineOn(const Surface& s, QPoint a, QPoint b, std::uint32_t v, int penWidth) {
     // Bresenham from a toward b, stopping before b.
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
@@ -80,7 +91,7 @@ void Canvas::lineValue(QPoint a, QPoint b, std::uint32_t v, int penWidth) {
     const int extra = std::max(penWidth, 1) - 1 - half;
     while (!(x == b.x() && y == b.y())) {
         for (int yy = y - half; yy <= y + extra; ++yy)
-            hspan(yy, x - half, x + extra, v);
+            s.span(yy, x - half, x + extra, v);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -102,8 +113,9 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
         top = std::min(top, points[i].y());
         bottom = std::max(bottom, points[i].y());
     }
+    const Surface surf = surface();
     top = std::max(top, 0);
-    bottom = std::min(bottom, height() - 1);
+    bottom = std::min(bottom, surf.h - 1);
     const std::uint32_t fillValue = toArgb(stored(brush));
     // Crossings of one row; the small polygons of picture bands (hundreds of thousands
     // per drawing) use the fixed buffer and never allocate.
@@ -129,7 +141,7 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
             // pixel centres x + 0.5 in [xs[i], xs[i+1])
             const int x0 = int(std::ceil(xs[i] - 0.5));
             const int x1 = int(std::ceil(xs[i + 1] - 0.5)) - 1;
-            hspan(y, x0, x1, fillValue);
+            surf.span(y, x0, x1, fillValue);
         }
     }
     if (penWidth <= 0)
@@ -139,7 +151,7 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
     // whose edge has no length is not drawn by its own edge.
     for (int i = 0; i < count; ++i) {
         const QPoint p = points[i], q = points[i + 1 == count ? 0 : i + 1];
-        lineValue(p, p == q ? p + QPoint(1, 0) : q, penValue, penWidth);
+        lineOn(surf, p, p == q ? p + QPoint(1, 0) : q, penValue, penWidth);
     }
 }
 

@@ -85,8 +85,17 @@ public:
     }
 
 private:
+    // The pixels of one drawing call, taken once: QImage::scanLine() checks for sharing on
+    // every call, which shows in the cost of the many small polygons of a picture band.
+    struct Surface {
+        std::uint32_t* bits;
+        qsizetype stride; // pixels per row
+        int w, h;
+        void span(int y, int x0, int x1, std::uint32_t argb) const; // [x0, x1] clipped
+    };
+    Surface surface();
     void hspan(int y, int x0, int x1, std::uint32_t argb); // [x0, x1] clipped
-    void lineValue(QPoint a, QPoint b, std::uint32_t argb, int penWidth);
+    static void lineOn(const Surface& s, QPoint a, QPoint b, std::uint32_t argb, int penWidth);
 
     QImage image_;
     bool highColour_ = true;
