@@ -41,6 +41,8 @@ inline int countPixels(const Canvas& canvas, Colour c) {
 }
 
 // Folder of the test inputs (tests/), fixed when the tests are built.
-inline QString testDataDir() { return QStringLiteral(KELVANE_TEST_DATA_DIR); }
+inline QString testDataDir() {
+    return QStringLiteral(KELVANE_TEST_DATA_DIR);
+}
 
 } // namespace kelvane::test
