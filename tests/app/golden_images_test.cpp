@@ -9,6 +9,9 @@
 // failure the output and <name>.diff.png stay in golden-output/ of the test's working
 // folder (build/tests) and the message says where.
 #include "app/command_line.h"
+#include "app/design_capture.h"
+#include "app/design_loading.h"
+#include "app/render_pipeline.h"
 #include "golden_designs.h"
 #include "golden_image_compare.h"
 #include "test_helpers.h"
@@ -17,6 +20,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <set>
 
 namespace kelvane::test {
@@ -70,6 +74,26 @@ TEST_P(GoldenImage, RenderMatchesTheBlessedImage) {
                       << "\n  golden " << golden.toStdString()
                       << "\n  differences (red: only in the output, blue: only in the golden) "
                       << diffPath.toStdString();
+}
+
+// The same design drawn from the document it was made in and from the file it was saved
+// to: whatever the parameter file loses on the way shows here, pixel for pixel.
+TEST_P(GoldenImage, SavedDesignDrawsAsTheDocumentItWasSavedFrom) {
+    SealDocument doc;
+    loadStartupDesign(doc);
+    GetParam().build(doc);
+    Canvas direct(kGoldenSize, kGoldenSize);
+    RenderState state;
+    ASSERT_TRUE(preview(doc, state, direct, PreviewOptions{true, true}));
+
+    QTemporaryDir dir;
+    const QString design = dir.filePath("design.kvf"), rendered = dir.filePath("design.png");
+    ASSERT_TRUE(writeDesignFile(design, captureDesign(doc)).ok());
+    ASSERT_EQ(
+        runCommandLine({"render", design, "-o", rendered, "--size", QString::number(kGoldenSize)}),
+        0);
+    const ImageDifference d = compareImages(QImage(rendered), direct.image());
+    EXPECT_TRUE(d.sameSize && d.differingPixels == 0) << d.describe().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, GoldenImage, ::testing::ValuesIn(goldenDesigns()),
