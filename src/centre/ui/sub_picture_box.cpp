@@ -7,8 +7,8 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -33,7 +33,7 @@ QSlider* sizeBar(QWidget* parent, const char* name) {
     s->setObjectName(QString::fromLatin1(name));
     s->setRange(1, 200);
     s->setValue(100);
-    s->setFixedWidth(90);
+    s->setFixedWidth(66);
     return s;
 }
 
@@ -46,9 +46,11 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     auto* group = new QGroupBox(QStringLiteral("Subpicture"), this);
     group->setObjectName(QStringLiteral("GroupBox7"));
     outer->addWidget(group);
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setVerticalSpacing(1);
+    // One row per line of the sketch in the header; each row takes only the width it
+    // needs, so the group fits beside the shape panel.
+    auto* rows = new QVBoxLayout(group);
+    rows->setContentsMargins(6, 2, 6, 4);
+    rows->setSpacing(2);
 
     CheckBox18 = new QCheckBox(QStringLiteral("Use subpicture"), group);
     CheckBox18->setObjectName(QStringLiteral("CheckBox18"));
@@ -59,17 +61,25 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     Image6->setFixedSize(40, 40);
     Image6->setFrameShape(QFrame::Box);
     Image6->setAlignment(Qt::AlignCenter);
-    grid->addWidget(CheckBox18, 0, 0, 1, 3);
-    grid->addWidget(Button1, 0, 3, 1, 2);
-    grid->addWidget(Image6, 0, 5, 2, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(CheckBox18);
+    top->addWidget(Button1);
+    top->addStretch(1);
+    top->addWidget(Image6);
+    rows->addLayout(top);
 
     TrackBar5 = sizeBar(group, "TrackBar5");
     TrackBar6 = sizeBar(group, "TrackBar6");
-    grid->addWidget(label(group, "Label45", "Size"), 1, 0);
-    grid->addWidget(label(group, nullptr, "X:"), 1, 1);
-    grid->addWidget(TrackBar5, 1, 2);
-    grid->addWidget(label(group, nullptr, "Y:"), 1, 3);
-    grid->addWidget(TrackBar6, 1, 4);
+    auto* size = new QHBoxLayout;
+    size->addWidget(label(group, "Label45", "Size"));
+    size->addSpacing(4);
+    size->addWidget(label(group, nullptr, "X:"));
+    size->addWidget(TrackBar5);
+    size->addSpacing(4);
+    size->addWidget(label(group, nullptr, "Y:"));
+    size->addWidget(TrackBar6);
+    size->addStretch(1);
+    rows->addLayout(size);
 
     Edit19 = new QLineEdit(QStringLiteral("0"), group);
     Edit19->setObjectName(QStringLiteral("Edit19"));
@@ -80,20 +90,22 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     UpDown43 = new UpDown(group);
     UpDown43->setObjectName(QStringLiteral("UpDown43"));
     auto* displacement = new QHBoxLayout;
+    displacement->setSpacing(3);
     displacement->addWidget(label(group, "Label46", "Displacement"));
-    displacement->addSpacing(8);
+    displacement->addSpacing(4);
     displacement->addWidget(label(group, "Label48", "X"));
     displacement->addWidget(Edit19);
     displacement->addWidget(UpDown42);
+    displacement->addSpacing(4);
     displacement->addWidget(label(group, "Label49", "Y"));
     displacement->addWidget(Edit20);
     displacement->addWidget(UpDown43);
     for (QLineEdit* edit : {Edit19, Edit20})
-        edit->setFixedWidth(44);
+        edit->setFixedWidth(40);
     for (UpDown* ud : {UpDown42, UpDown43})
         ud->setRange(-32768, 32767); // decimal steppers: the position is not used
     displacement->addStretch(1);
-    grid->addLayout(displacement, 2, 0, 1, 6);
+    rows->addLayout(displacement);
 
     chooseFile = [this](const QString& filter) {
         return QFileDialog::getOpenFileName(ctx_.window, QString(), QString(), filter);

@@ -44,7 +44,7 @@ QToolButton* kindButton(QWidget* parent, const char* name, const char* hint, con
 
 QLineEdit* field(QWidget* parent, const char* name) {
     auto* e = named(new QLineEdit(parent), name);
-    e->setFixedWidth(70);
+    e->setFixedWidth(52);
     return e;
 }
 
@@ -57,6 +57,7 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     auto* group = named(new QGroupBox(QStringLiteral("Model of the shape"), this), "GroupBox1");
     outer->addWidget(group);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 6, 6, 6);
 
     auto* kinds = new QHBoxLayout;
     SpeedButton4 = kindButton(group, "SpeedButton4", "Polyline", "⟋");
@@ -71,10 +72,13 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     }
     kinds->addStretch();
     SpeedButton7->setChecked(true); // the start-up circle
-    grid->addLayout(kinds, 0, 0, 1, 4);
+    grid->addLayout(kinds, 0, 0, 1, 2);
 
+    // The size and the corner count stand in a narrow column beside the panel, the four
+    // coordinate fields in two rows below it: nothing may lie over the panel, whose every
+    // pixel takes clicks.
     sform = new ShapePanelView(group);
-    grid->addWidget(sform, 1, 0, 4, 2);
+    grid->addWidget(sform, 1, 0, Qt::AlignLeft | Qt::AlignTop);
 
     Label2 = named(new QLabel(QStringLiteral("Shape size in mm"), group), "Label2");
     SpinEdit1 = named(new QSpinBox(group), "SpinEdit1");
@@ -84,10 +88,17 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     spinedit2 = named(new QSpinBox(group), "spinedit2");
     spinedit2->setRange(3, 100);
     spinedit2->setValue(3);
-    grid->addWidget(Label2, 1, 2);
-    grid->addWidget(SpinEdit1, 1, 3);
-    grid->addWidget(label3, 2, 2);
-    grid->addWidget(spinedit2, 2, 3);
+    auto* side = new QVBoxLayout;
+    for (QLabel* l : {Label2, label3})
+        l->setWordWrap(true);
+    side->addWidget(Label2);
+    side->addWidget(SpinEdit1);
+    side->addSpacing(6);
+    side->addWidget(label3);
+    side->addWidget(spinedit2);
+    side->addStretch();
+    grid->addLayout(side, 1, 1);
+    grid->setColumnMinimumWidth(1, 58);
 
     Label10 = named(new QLabel(QStringLiteral("Radius"), group), "Label10");
     Label11 = named(new QLabel(QStringLiteral("Radius Y"), group), "Label11");
@@ -101,18 +112,25 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     UpDown7 = named(new UpDown(group), "UpDown7");
     UpDown8 = named(new UpDown(group), "UpDown8");
     UpDown9 = named(new UpDown(group), "UpDown9");
+    //   Radius X [Edit6]^v   X2 [Edit8]^v
+    //   Radius Y [Edit7]^v   Y2 [Edit9]^v
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(3);
     auto fieldRow = [&](int row, int col, QLabel* l, QLineEdit* e, UpDown* u) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(l);
-        h->addWidget(e);
-        h->addWidget(u);
-        h->addStretch();
-        grid->addLayout(h, row, col, 1, 2);
+        fields->addWidget(l, row, col);
+        fields->addWidget(e, row, col + 1);
+        fields->addWidget(u, row, col + 2);
     };
-    fieldRow(5, 0, Label10, Edit6, UpDown6);
-    fieldRow(6, 0, Label11, Edit7, UpDown7);
-    fieldRow(3, 2, Label12, Edit8, UpDown8);
-    fieldRow(4, 2, Label13, Edit9, UpDown9);
+    fieldRow(0, 0, Label10, Edit6, UpDown6);
+    fieldRow(1, 0, Label11, Edit7, UpDown7);
+    fields->setColumnMinimumWidth(3, 4); // a gap between the two pairs
+    fieldRow(0, 4, Label12, Edit8, UpDown8);
+    fieldRow(1, 4, Label13, Edit9, UpDown9);
+    // "Radius X" is the longest caption the first column takes.
+    Label10->setMinimumWidth(Label10->fontMetrics().horizontalAdvance(QStringLiteral("Radius X")));
+    fields->setColumnStretch(7, 1);
+    grid->addLayout(fields, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
 
     // The form as the start-up circle has it.
     for (QWidget* w :
@@ -350,6 +368,7 @@ void ShapePanelBox::sformMouseMove(int x, int y) {
 
 void ShapePanelBox::showValue(QLineEdit* edit, double value) {
     edit->setText(floatToText(value)); // runs the field's handler when the text changes
+    edit->setCursorPosition(0);        // a long value shows its leading digits
 }
 
 void ShapePanelBox::setShapeFromClick() {

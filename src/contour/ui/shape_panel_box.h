@@ -2,12 +2,16 @@
 // "Model of the shape": the five kind buttons, the shape panel sform, the shape size, the
 // corner / segment selector and the radius or coordinate fields with their arrows.
 //
-//   +- Model of the shape ------------------------------------+
-//   | [/][<>][()][O][[]]   +---------------+  Shape size [40] |
-//   |                      |     sform     |  Corners    [ 3] |
-//   | Radius X [19 ]^v     |   150 x 150   |  X2 [   ]^v      |
-//   | Radius Y [19 ]^v     +---------------+  Y2 [   ]^v      |
-//   +---------------------------------------------------------+
+//   +- Model of the shape ----------+
+//   | [/][<>][()][O][[]]             |
+//   | +---------------+  Shape size  |
+//   | |     sform     |  in mm  [40] |
+//   | |   150 x 150   |  Corners     |
+//   | |               |         [ 3] |
+//   | +---------------+              |
+//   | Radius X [19 ]^v  X2 [   ]^v   |
+//   | Radius Y [19 ]^v  Y2 [   ]^v   |
+//   +--------------------------------+
 #include "app/ui/design_page.h"
 
 class QLabel;

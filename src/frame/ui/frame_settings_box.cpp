@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -36,7 +37,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
 
 QLineEdit* field(QWidget* parent, const char* name) {
     auto* e = named(new QLineEdit(parent), name);
-    e->setFixedWidth(60);
+    e->setFixedWidth(48);
     return e;
 }
 
@@ -56,23 +57,31 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     auto* group = named(new QGroupBox(QStringLiteral("Frame settings"), this), "GroupBox2");
     outer->addWidget(group);
     auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
 
-    auto* top = new QGridLayout;
+    auto* top = new QHBoxLayout;
     Panel3 = named(new ColourPanel(QStringLiteral("Choose"), group), "Panel3");
     Panel3->setFixedSize(60, 20);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Pictured"), group), "CheckBox1");
     CheckBox2 = named(new QCheckBox(QStringLiteral("Uniformity"), group), "CheckBox2");
     CheckBox2->setChecked(true);
-    top->addWidget(label(group, "Label14", "Color"), 0, 0);
-    top->addWidget(Panel3, 0, 1);
-    top->addWidget(CheckBox1, 0, 2);
-    top->addWidget(CheckBox2, 0, 3);
+    top->addWidget(label(group, "Label14", "Color"));
+    top->addWidget(Panel3);
+    top->addSpacing(8);
+    top->addWidget(CheckBox1);
+    top->addStretch();
     column->addLayout(top);
 
-    // Lines: Panel2.
+    // Lines: Panel2. The sample goes under the fields, where the narrow group has room.
+    //   Line 1 thickness [0.4]^v
+    //   Line 2 thickness [0.2]^v
+    //   Space            [0.4]^v
+    //   Frame            [=====]
     Panel2 = named(new QWidget(group), "Panel2");
     auto* lines = new QGridLayout(Panel2);
     lines->setContentsMargins(0, 0, 0, 0);
+    lines->setVerticalSpacing(3);
     Edit1 = field(Panel2, "Edit1");
     Edit2 = field(Panel2, "Edit2");
     Edit3 = field(Panel2, "Edit3");
@@ -89,14 +98,20 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     lines->addWidget(Edit3, 2, 1);
     lines->addWidget(UpDown3, 2, 2);
     Image2 = sampleImage(Panel2, "Image2");
-    lines->addWidget(label(Panel2, "Label9", "Frame"), 0, 3);
-    lines->addWidget(Image2, 1, 3, 2, 1);
+    lines->addWidget(label(Panel2, "Label9", "Frame"), 3, 0);
+    lines->addWidget(Image2, 3, 1, 1, 3, Qt::AlignLeft);
+    lines->setColumnStretch(3, 1);
     column->addWidget(Panel2);
 
     // Pictures: Panel1, in Panel2's place.
+    //   Thickness      [1.5]^v
+    //   Amount of pic. [40 ]^v
+    //   Frame          [/\/\] [Open]
+    //   [ ] To each side
     Panel1 = named(new QWidget(group), "Panel1");
     auto* pics = new QGridLayout(Panel1);
     pics->setContentsMargins(0, 0, 0, 0);
+    pics->setVerticalSpacing(3);
     Edit4 = field(Panel1, "Edit4");
     Edit5 = field(Panel1, "Edit5");
     UpDown4 = named(new UpDown(Panel1), "UpDown4");
@@ -113,12 +128,17 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     SpeedButton2 = named(new QToolButton(Panel1), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("Open"));
     CheckBox7 = named(new QCheckBox(QStringLiteral("To each side"), Panel1), "CheckBox7");
-    pics->addWidget(label(Panel1, "Label8", "Frame"), 0, 3);
-    pics->addWidget(Imageramka, 1, 3);
-    pics->addWidget(SpeedButton2, 0, 4);
-    pics->addWidget(CheckBox7, 1, 4);
+    pics->addWidget(label(Panel1, "Label8", "Frame"), 2, 0);
+    auto* picture = new QHBoxLayout;
+    picture->addWidget(Imageramka);
+    picture->addWidget(SpeedButton2);
+    picture->addStretch();
+    pics->addLayout(picture, 2, 1, 1, 4);
+    pics->addWidget(CheckBox7, 3, 0, 1, 4);
+    pics->setColumnStretch(4, 1);
     column->addWidget(Panel1);
     Panel1->hide();
+    column->addWidget(CheckBox2);
     // Both options only act on contours made of segments; the start-up contour is a circle.
     CheckBox2->hide();
     CheckBox7->hide();

@@ -2,14 +2,20 @@
 // "Frame settings": the frame colour, lines or pictures, the line thicknesses with their
 // sample, the picture band's thickness and count, and the frame picture itself.
 //
-//   +- Frame settings ----------------------------------------+
-//   | Color [Choose]  [ ] Pictured  [x] Uniformity              |
-//   | Panel2 (lines):    Line 1 thickness [0.4]^v   Frame [===] |
-//   |                    Line 2 thickness [0.2]^v         [   ] |
-//   |                    Space            [0.4]^v         [===] |
-//   | Panel1 (pictures, same place): Thickness [1.5]^v           |
-//   |   Amount of pic. [40]^v  Frame [/\/\] [Open] [ ] To each side |
-//   +---------------------------------------------------------+
+//   +- Frame settings ---------------+
+//   | Color [Choose]  [ ] Pictured   |
+//   | Panel2 (lines):                |
+//   |   Line 1 thickness [0.4]^v     |
+//   |   Line 2 thickness [0.2]^v     |
+//   |   Space            [0.4]^v     |
+//   |   Frame            [=====]     |
+//   | Panel1 (pictures, same place): |
+//   |   Thickness      [1.5]^v       |
+//   |   Amount of pic. [40 ]^v       |
+//   |   Frame          [/\/\] [Open] |
+//   |   [ ] To each side             |
+//   | [x] Uniformity                 |
+//   +--------------------------------+
 #include "app/ui/design_page.h"
 
 #include <QColor>

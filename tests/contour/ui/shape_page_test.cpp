@@ -141,6 +141,9 @@ TEST_F(ShapePageFixture, ClickingTheSketchSetsTheShape) {
     EXPECT_DOUBLE_EQ(doc.ContourRadiusY, ptomm(doc, 20));
     EXPECT_EQ(doc.ContourSegmentCount, 4);
     EXPECT_DOUBLE_EQ(doc.ContourSegments[2].X1, 8.0);
+    // 20 px is 5.333... mm: the narrow field shows the value's leading digits.
+    EXPECT_TRUE(text("Edit7").startsWith(QStringLiteral("5.333")));
+    EXPECT_EQ(get<QLineEdit>("Edit7")->cursorPosition(), 0);
 }
 
 TEST_F(ShapePageFixture, PolygonFixedByAClickStartsAtTheBottomUntilARadiusIsTyped) {

@@ -1,0 +1,128 @@
+// The pages as the user sees them in the fixed 504 x 408 window: every control readable,
+// none lying over another, nothing outside the page. Only widgets with their own box are
+// compared (labels, edits, buttons, spin boxes, sliders, the shape panel, the samples);
+// group boxes and plain containers hold others and may not be compared with them.
+#include "app/ui/main_window.h"
+#include "test_helpers.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace kelvane {
+namespace {
+
+bool isLeafControl(const QWidget* w) {
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTextEdit*>(w))
+        return true;
+    return w->objectName() == QStringLiteral("sform");
+}
+
+// A control's rectangle in the page's coordinates; empty when it is not on screen.
+QRect onPage(const QWidget* w, const QWidget* page) {
+    if (!w->isVisibleTo(page))
+        return {};
+    return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+}
+
+QString describe(const QWidget* w) {
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    return QStringLiteral("%1 '%2' %3").arg(w->metaObject()->className(), w->objectName(), text);
+}
+
+// The controls of a page that a user sees, in a state set up by the caller.
+std::vector<QWidget*> visibleControls(QWidget* page) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!isLeafControl(w) || onPage(w, page).isEmpty())
+            continue;
+        // Parts of a composite control (the spin box's own line edit) belong to it.
+        bool inner = false;
+        for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+            inner = inner || isLeafControl(p);
+        if (!inner)
+            out.push_back(w);
+    }
+    return out;
+}
+
+void expectReadableAndApart(QWidget* page) {
+    const std::vector<QWidget*> controls = visibleControls(page);
+    ASSERT_FALSE(controls.empty());
+    const QRect area = page->rect();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* a = controls[i];
+        const QRect ra = onPage(a, page);
+        EXPECT_TRUE(area.contains(ra)) << describe(a).toStdString() << " leaves the page";
+        // A caption narrower than its text is cut off (picture boxes are labels too).
+        auto* caption = qobject_cast<QLabel*>(a);
+        bool cutOff = qobject_cast<QCheckBox*>(a) && a->width() < a->sizeHint().width();
+        if (caption && !caption->text().isEmpty())
+            cutOff = caption->wordWrap() ? a->height() < a->heightForWidth(a->width())
+                                         : a->width() < a->sizeHint().width();
+        EXPECT_FALSE(cutOff) << describe(a).toStdString() << " is cut off";
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* b = controls[j];
+            EXPECT_FALSE(ra.intersects(onPage(b, page)))
+                << describe(a).toStdString() << " overlaps " << describe(b).toStdString();
+        }
+    }
+}
+
+struct PageLayout : ::testing::Test {
+    test::ScopedLocale locale{QLocale::c()};
+    TForm1 window;
+
+    void SetUp() override {
+        window.setQuietDialogs(true);
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget* open(const QString& title) {
+        QTabWidget* tabs = window.notebook();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == title)
+                tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        return tabs->currentWidget();
+    }
+    void click(const char* name) {
+        window.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+        QApplication::processEvents();
+    }
+};
+
+// Each contour kind shows its own fields; the polyline shows the most.
+TEST_F(PageLayout, ShapePageIsReadableForEveryKindAndFrame) {
+    QWidget* page = open(QStringLiteral("The shape"));
+    for (const char* kind :
+         {"SpeedButton7", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton8"}) {
+        SCOPED_TRACE(kind);
+        click(kind);
+        expectReadableAndApart(page);
+    }
+    click("CheckBox1"); // the picture frame's fields in the line fields' place
+    expectReadableAndApart(page);
+}
+
+TEST_F(PageLayout, CentrePageIsReadableWithAndWithoutPictureControls) {
+    QWidget* page = open(QStringLiteral("Center of the seal"));
+    expectReadableAndApart(page);
+    click("CheckBox12");
+    expectReadableAndApart(page);
+}
+
+} // namespace
+} // namespace kelvane
