@@ -231,10 +231,10 @@ TextExtent measureText(const GlyphFontSpec& font, const QString& text) {
     return {width, cell};
 }
 
-void drawGlyphText(QImage& image, int x, int y, const QString& text, const GlyphFontSpec& font,
-                   int cellHeight, int advance, int escapement, Colour colour) {
+QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const GlyphFontSpec& font,
+                    int cellHeight, int advance, int escapement, Colour colour) {
     if (cellHeight <= 0 || text.isEmpty() || image.isNull())
-        return;
+        return {};
     const QList<uint> chars = text.toUcs4();
     std::vector<const Glyph*> glyphs;
     double natural = 0; // advance in cell units
@@ -271,7 +271,11 @@ void drawGlyphText(QImage& image, int x, int y, const QString& text, const Glyph
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(toQColor(colour));
-    p.drawPath(t.map(ink));
+    const QPainterPath placed = t.map(ink);
+    p.drawPath(placed);
+    // Aliased filling paints pixels whose centres lie inside the path, so the path's
+    // bounds widened by a pixel on every side hold all of them.
+    return placed.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & image.rect();
 }
 
 void clearGlyphFontCaches() {

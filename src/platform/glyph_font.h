@@ -50,9 +50,10 @@ ResolvedGlyph resolveGlyph(const GlyphFontSpec& font, char32_t ch);
 // (x, y), turned by escapement tenths of a degree counter-clockwise about that corner.
 // The cell is cellHeight pixels high; the text is stretched horizontally so that its
 // advance is advance pixels (advance <= 0: natural proportions). Aliased; only the
-// glyphs' own pixels are painted.
-void drawGlyphText(QImage& image, int x, int y, const QString& text, const GlyphFontSpec& font,
-                   int cellHeight, int advance, int escapement, Colour colour);
+// glyphs' own pixels are painted. Returns a rectangle that holds every painted pixel
+// (empty when nothing was drawn), so that callers can post-process just that area.
+QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const GlyphFontSpec& font,
+                    int cellHeight, int advance, int escapement, Colour colour);
 
 // Drops every cached outline and metric (fonts added to the database later are seen).
 void clearGlyphFontCaches();

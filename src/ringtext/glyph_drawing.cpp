@@ -105,10 +105,10 @@ void drawrot(Canvas& canvas, int x, int y, const QString& text, int escapement,
               // width search of a font mapper that cannot be told an advance
     if (H <= 0 || text.isEmpty())
         return;
-    drawGlyphText(canvas.image(), x, y, text, font, H, W,
-                  adjustedEscapement(escapement, adjustRightAngles), colour);
-    const int reach = H + std::abs(W) * std::max(1, int(text.size())) + 2;
-    canvas.quantise(QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1) & canvas.rect());
+    // Only the glyph's own bounding box needs cutting back to 5-6-5: a square reaching
+    // the whole text length around the corner cost most of the text drawing time.
+    canvas.quantise(drawGlyphText(canvas.image(), x, y, text, font, H, W,
+                                  adjustedEscapement(escapement, adjustRightAngles), colour));
 }
 
 double calibrot(const QString& fontName, std::uint8_t charset) {

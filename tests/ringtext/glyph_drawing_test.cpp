@@ -99,6 +99,31 @@ TEST(GlyphGeometry, TurnedGlyphExchangesBottomAndTopAndTurnsByPi) {
     EXPECT_DOUBLE_EQ(g.angle, kPi);
 }
 
+// drawrot cuts only the glyph's own box back to 5-6-5; no painted pixel may escape it,
+// at any angle, for long stretched text and for underline and strike-out bars.
+TEST(Drawrot, EveryPaintedPixelIsCutTo565) {
+    const Colour odd = rgb(253, 3, 130); // not a 5-6-5 value
+    GlyphFontSpec font;
+    font.face = QStringLiteral("Times New Roman");
+    font.underline = true;
+    font.strikeOut = true;
+    for (int escapement : {0, 450, 900, 1350, 1799, 2700, 3333}) {
+        Canvas canvas(400, 400);
+        canvas.fill(kWhite);
+        drawrot(canvas, 200, 200, QStringLiteral("Wgj_|"), escapement, true, 150, 60, 60, odd,
+                font);
+        int inked = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const Colour p = canvas.pixel(x, y);
+                ASSERT_TRUE(p == kWhite || p == quantise565(odd))
+                    << "escapement " << escapement << " at " << x << "," << y;
+                inked += p != kWhite;
+            }
+        EXPECT_GT(inked, 500) << "escapement " << escapement;
+    }
+}
+
 TEST(Getcharl, AdvanceIsWidthOverHeightTimesHeightAndPercent) {
     const GlyphCell zero = arial(U'0', 4);
     // Liberation Sans: digit advance 1139 of a cell of 1854 + 434 units.
