@@ -56,6 +56,19 @@ void setControlText(QWidget* w, const QString& text) {
     }
 }
 
+// Calls visit(control name, text) for each text of item 8, in the file's order.
+template <typename Visit> void forEachTextItem(ControlTexts& t, Visit visit) {
+    visit(QStringLiteral("ComboBox1"), t.ComboBox1);
+    visit(QStringLiteral("fontnamec"), t.fontnamec);
+    visit(QStringLiteral("FontName"), t.FontName);
+    visit(QStringLiteral("Fontsizec"), t.Fontsizec);
+    visit(QStringLiteral("FontSize"), t.FontSize);
+    for (int i = 1; i <= 21; ++i)
+        visit(QStringLiteral("LabeledEdit%1").arg(i), t.LabeledEdit[i]);
+    for (int i = 1; i <= 18; ++i)
+        visit(QStringLiteral("Edit%1").arg(i), t.Edit[i]);
+}
+
 } // namespace
 
 QWidget* TForm1::control(const QString& name) const {
@@ -63,19 +76,10 @@ QWidget* TForm1::control(const QString& name) const {
 }
 
 void TForm1::takeControlItems(DesignFile& f) const {
-    auto text = [this](const QString& name, QString& out) {
+    forEachTextItem(f.Texts, [this](const QString& name, QString& text) {
         if (const QWidget* w = control(name))
-            out = controlText(w);
-    };
-    text(QStringLiteral("ComboBox1"), f.Texts.ComboBox1);
-    text(QStringLiteral("fontnamec"), f.Texts.fontnamec);
-    text(QStringLiteral("FontName"), f.Texts.FontName);
-    text(QStringLiteral("Fontsizec"), f.Texts.Fontsizec);
-    text(QStringLiteral("FontSize"), f.Texts.FontSize);
-    for (int i = 1; i <= 21; ++i)
-        text(QStringLiteral("LabeledEdit%1").arg(i), f.Texts.LabeledEdit[i]);
-    for (int i = 1; i <= 18; ++i)
-        text(QStringLiteral("Edit%1").arg(i), f.Texts.Edit[i]);
+            text = controlText(w);
+    });
     for (int i = 1; i <= 14; ++i)
         if (auto* c = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i)))
             f.CheckBox[i] = c->isChecked();
@@ -109,19 +113,11 @@ void TForm1::takeControlItems(DesignFile& f) const {
 }
 
 void TForm1::applyControlItems(const DesignFile& f) {
-    auto text = [this](const QString& name, const QString& value) {
+    ControlTexts texts = f.Texts;
+    forEachTextItem(texts, [this](const QString& name, QString& text) {
         if (QWidget* w = control(name))
-            setControlText(w, value);
-    };
-    text(QStringLiteral("ComboBox1"), f.Texts.ComboBox1);
-    text(QStringLiteral("fontnamec"), f.Texts.fontnamec);
-    text(QStringLiteral("FontName"), f.Texts.FontName);
-    text(QStringLiteral("Fontsizec"), f.Texts.Fontsizec);
-    text(QStringLiteral("FontSize"), f.Texts.FontSize);
-    for (int i = 1; i <= 21; ++i)
-        text(QStringLiteral("LabeledEdit%1").arg(i), f.Texts.LabeledEdit[i]);
-    for (int i = 1; i <= 18; ++i)
-        text(QStringLiteral("Edit%1").arg(i), f.Texts.Edit[i]);
+            setControlText(w, text);
+    });
     for (int i = 1; i <= 14; ++i)
         if (auto* c = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i)))
             c->setChecked(f.CheckBox[i]); // a change runs the box's handler
