@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -173,6 +174,11 @@ void TForm1::buildMenus() {
         QAction* a = file->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
     }
+    // The usual keys of a document program.
+    findChild<QAction*>(QStringLiteral("N5"))->setShortcut(QKeySequence::New);
+    findChild<QAction*>(QStringLiteral("N1"))->setShortcut(QKeySequence::Save);
+    findChild<QAction*>(QStringLiteral("N3"))->setShortcut(QKeySequence::Open);
+    findChild<QAction*>(QStringLiteral("N2"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     connect(findChild<QAction*>(QStringLiteral("N5")), &QAction::triggered, this,
             &TForm1::SpeedButton41Click);
     connect(findChild<QAction*>(QStringLiteral("N1")), &QAction::triggered, this, &TForm1::N1Click);
