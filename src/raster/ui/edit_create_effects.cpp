@@ -142,15 +142,16 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     auto* angleLabel = new QLabel(QStringLiteral("Rotation angle"), group);
     angleLabel->setObjectName(QStringLiteral("Label37"));
     grid->addWidget(angleLabel, 6, 0, 1, 2);
+    // The group shares the page with the 200-pixel viewport and the sheet: the smeared
+    // rotation's box goes under the angle rather than beside "Rotate".
     auto* rotation = tight();
     rotation->addWidget(Edit14);
     rotation->addWidget(UpDown39);
     rotation->addSpacing(2);
     rotation->addWidget(rotate);
-    rotation->addSpacing(2);
-    rotation->addWidget(CheckBox17);
     rotation->addStretch(1);
     grid->addLayout(rotation, 7, 0, 1, 2);
+    grid->addWidget(CheckBox17, 8, 0, 1, 2);
 
     // Negative, mirror and the click action.
     auto* negative = makeButton(group, "SpeedButton34", QStringLiteral("Negative"));
@@ -164,7 +165,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     transforms->addWidget(negative);
     transforms->addWidget(mirror);
     transforms->addStretch(1);
-    grid->addLayout(transforms, 8, 0, 1, 2);
+    grid->addLayout(transforms, 9, 0, 1, 2);
     auto* clickRow = tight();
     auto* onClick = new QLabel(QStringLiteral("On click"), group);
     onClick->setObjectName(QStringLiteral("Label41"));
@@ -172,13 +173,16 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     clickRow->addSpacing(3);
     clickRow->addWidget(ComboBox2);
     clickRow->addStretch(1);
-    grid->addLayout(clickRow, 9, 0, 1, 2);
+    grid->addLayout(clickRow, 10, 0, 1, 2);
 
-    // Ink colour: three vertical bars, the swatch and "Choose".
-    auto* colour = tight();
+    // Ink colour: the caption with the swatch and "Choose", the three vertical bars below.
+    auto* swatchRow = tight();
     auto* colourLabel = new QLabel(QStringLiteral("Color"), group);
     colourLabel->setObjectName(QStringLiteral("Label40"));
-    colour->addWidget(colourLabel);
+    swatchRow->addWidget(colourLabel);
+    swatchRow->addSpacing(3);
+    auto* colour = tight();
+    colour->setSpacing(3);
     QSlider** bars[] = {&TrackBar2, &TrackBar3, &TrackBar4};
     const char* names[] = {"TrackBar2", "TrackBar3", "TrackBar4"};
     const char* captions[] = {"R:", "G:", "B:"};
@@ -198,12 +202,15 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     Shape3->setFixedSize(16, 16);
     Shape3->setStyleSheet(
         QStringLiteral("background: #000000; border: 1px solid gray; border-radius: 3px;"));
-    colour->addWidget(Shape3);
+    swatchRow->addWidget(Shape3);
+    swatchRow->addSpacing(3);
     auto* choose = makeButton(group, "SpeedButton33", QStringLiteral("Choose"));
-    colour->addWidget(choose);
+    swatchRow->addWidget(choose);
+    swatchRow->addStretch(1);
+    grid->addLayout(swatchRow, 11, 0, 1, 2);
     colour->addStretch(1);
-    grid->addLayout(colour, 10, 0, 1, 2);
-    grid->setRowStretch(11, 1);
+    grid->addLayout(colour, 12, 0, 1, 2);
+    grid->setRowStretch(13, 1);
 
     connect(SpeedButton28, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton28Click));

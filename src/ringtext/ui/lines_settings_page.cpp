@@ -45,7 +45,18 @@ QLineEdit* field(QWidget* parent, const char* name) {
     return e;
 }
 
-// A labelled edit: the field with its label above it, as one cell of a grid.
+// The field with its arrows right beside it (a grid column would drift them apart).
+QHBoxLayout* fieldWithArrows(QLineEdit* e, UpDown* arrows) {
+    auto* box = new QHBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(e);
+    if (arrows)
+        box->addWidget(arrows);
+    box->addStretch(1);
+    return box;
+}
+
+// A labelled edit: the label above the field and its arrows, in one column of a grid.
 QLineEdit* labelledField(QGridLayout* grid, QWidget* parent, const char* name,
                          const QString& caption, int row, int column, UpDown* arrows,
                          QLabel** labelOut = nullptr) {
@@ -53,13 +64,20 @@ QLineEdit* labelledField(QGridLayout* grid, QWidget* parent, const char* name,
     l->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     QLineEdit* e = field(parent, name);
     l->setBuddy(e);
-    grid->addWidget(l, row, column, 1, 2);
-    grid->addWidget(e, row + 1, column);
-    if (arrows)
-        grid->addWidget(arrows, row + 1, column + 1);
+    grid->addWidget(l, row, column);
+    grid->addLayout(fieldWithArrows(e, arrows), row + 1, column);
     if (labelOut)
         *labelOut = l;
     return e;
+}
+
+// The page holds the row's fields, its underline (with the pictured underline's extra
+// row) and the options within the window's fixed height: captions sit close above their
+// fields.
+void tighten(QGridLayout* grid) {
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
 }
 
 } // namespace
@@ -102,29 +120,40 @@ void LinesSettingsPage::build() {
     UpDown21->setPosition(kRingLineCount);
     UpDown21->setToolTip(QStringLiteral("Next/Prev line"));
 
+    //   Head yield       Foot yeild        unsymmetrical (%)
+    //   [    ][^v]       [    ][^v]        [    ][^v]
+    //   Symb. width      Symb. height in % Line alignment
+    //   [    ][^v]       [    ][^v]        [Bottom    v]
+    //   Inversion        Separator         Next/Prev line
+    //   [x]              [ * ][^v]         [^v]
+    tighten(rowGrid);
     LabeledEdit1 = labelledField(rowGrid, GroupBox3, "LabeledEdit1", QStringLiteral("Head yield "),
                                  0, 0, UpDown11);
     LabeledEdit2 = labelledField(rowGrid, GroupBox3, "LabeledEdit2", QStringLiteral("Foot yeild"),
-                                 0, 2, UpDown12);
+                                 0, 1, UpDown12);
     LabeledEdit3 = labelledField(rowGrid, GroupBox3, "LabeledEdit3",
-                                 QStringLiteral("unsymmetrical (%)"), 0, 4, UpDown13);
+                                 QStringLiteral("unsymmetrical (%)"), 0, 2, UpDown13);
     LabeledEdit4 = labelledField(rowGrid, GroupBox3, "LabeledEdit4", QStringLiteral("Symb. width"),
                                  2, 0, UpDown18);
     LabeledEdit6 = labelledField(rowGrid, GroupBox3, "LabeledEdit6",
-                                 QStringLiteral("Symb. height in %"), 2, 2, UpDown19);
-    rowGrid->addWidget(label(GroupBox3, "Label20", QStringLiteral("Line alignment")), 2, 4, 1, 2);
+                                 QStringLiteral("Symb. height in %"), 2, 1, UpDown19);
+    rowGrid->addWidget(label(GroupBox3, "Label20", QStringLiteral("Line alignment")), 2, 2);
     ComboBox1 = named(new QComboBox(GroupBox3), "ComboBox1");
     ComboBox1->addItems(
         {QStringLiteral("Bottom"), QStringLiteral("Top"), QStringLiteral("Center")});
     ComboBox1->setCurrentIndex(0);
-    rowGrid->addWidget(ComboBox1, 3, 4, 1, 2);
+    rowGrid->addWidget(ComboBox1, 3, 2, Qt::AlignLeft);
     rowGrid->addWidget(label(GroupBox3, "Label16", QStringLiteral("Inversion")), 4, 0);
     CheckBox5 = named(new QCheckBox(GroupBox3), "CheckBox5");
     rowGrid->addWidget(CheckBox5, 5, 0);
     LabeledEdit8 = labelledField(rowGrid, GroupBox3, "LabeledEdit8", QStringLiteral("Separator"), 4,
-                                 2, UpDown20);
+                                 1, UpDown20);
     LabeledEdit8->setReadOnly(true);
-    rowGrid->addWidget(UpDown21, 5, 5);
+    // The row arrows carry no field of their own: their caption says what they step.
+    rowGrid->addWidget(label(GroupBox3, "Label21", QStringLiteral("Next/Prev line")), 4, 2);
+    rowGrid->addWidget(UpDown21, 5, 2, Qt::AlignLeft);
+    for (int column = 0; column < 3; ++column)
+        rowGrid->setColumnStretch(column, 1);
     outer->addWidget(GroupBox3);
 
     // ---- its underline ----
@@ -133,33 +162,50 @@ void LinesSettingsPage::build() {
     UpDown15 = named(new UpDown(GroupBox4), "UpDown15");
     UpDown17 = named(new UpDown(GroupBox4), "UpDown17");
     UpDown17->setRange(1, 999);
+    //   Thickness        Pictured  Color
+    //   [    ][^v]       [x]       [Choose]  [Load] [picture]
+    //   Line  Amount of pics [    ][^v]  [ ] To each side  [x] Auto stretch
+    // The third row and "Load" with the picture are shown for a pictured underline only.
+    tighten(lineGrid);
     LabeledEdit5 = labelledField(lineGrid, GroupBox4, "LabeledEdit5", QStringLiteral("Thickness"),
                                  0, 0, UpDown15);
-    lineGrid->addWidget(label(GroupBox4, "Label17", QStringLiteral("Pictured")), 0, 2);
+    lineGrid->addWidget(label(GroupBox4, "Label17", QStringLiteral("Pictured")), 0, 1);
     CheckBox6 = named(new QCheckBox(GroupBox4), "CheckBox6");
-    lineGrid->addWidget(CheckBox6, 1, 2);
-    lineGrid->addWidget(label(GroupBox4, "Label18", QStringLiteral("Color")), 0, 3);
+    lineGrid->addWidget(CheckBox6, 1, 1);
+    lineGrid->addWidget(label(GroupBox4, "Label18", QStringLiteral("Color")), 0, 2);
     Panel4 = named(new ColourPanel(QStringLiteral("Choose"), GroupBox4), "Panel4");
     Panel4->setFixedSize(60, 20);
     Panel4->setColourWithInverseCaption(0);
-    lineGrid->addWidget(Panel4, 1, 3);
-    Label19 = label(GroupBox4, "Label19", QStringLiteral("Line"));
-    lineGrid->addWidget(Label19, 2, 0);
-    LabeledEdit7 =
-        labelledField(lineGrid, GroupBox4, "LabeledEdit7", QStringLiteral("Amount of pics"), 2, 1,
-                      UpDown17, &LabeledEdit7Label);
+    lineGrid->addWidget(Panel4, 1, 2);
     SpeedButton14 = named(new QToolButton(GroupBox4), "SpeedButton14");
     SpeedButton14->setText(QStringLiteral("Load"));
-    lineGrid->addWidget(SpeedButton14, 3, 3);
     Image1 = named(new QLabel(GroupBox4), "Image1");
     Image1->setFixedSize(50, 20);
     Image1->setScaledContents(true);
-    lineGrid->addWidget(Image1, 3, 4);
+    auto* picture = new QHBoxLayout;
+    picture->setSpacing(8);
+    picture->addWidget(SpeedButton14);
+    picture->addWidget(Image1);
+    picture->addStretch(1);
+    lineGrid->addLayout(picture, 1, 3);
+    Label19 = label(GroupBox4, "Label19", QStringLiteral("Line"));
+    LabeledEdit7Label = label(GroupBox4, "LabeledEdit7Label", QStringLiteral("Amount of pics"));
+    LabeledEdit7 = field(GroupBox4, "LabeledEdit7");
+    LabeledEdit7Label->setBuddy(LabeledEdit7);
     CheckBox8 = named(new QCheckBox(QStringLiteral("To each side"), GroupBox4), "CheckBox8");
     CheckBox9 = named(new QCheckBox(QStringLiteral("Auto stretch"), GroupBox4), "CheckBox9");
     CheckBox9->setChecked(true);
-    lineGrid->addWidget(CheckBox8, 4, 1, 1, 2);
-    lineGrid->addWidget(CheckBox9, 4, 3, 1, 2);
+    auto* pictures = new QHBoxLayout;
+    pictures->setSpacing(8);
+    pictures->addWidget(Label19);
+    pictures->addWidget(LabeledEdit7Label);
+    pictures->addLayout(fieldWithArrows(LabeledEdit7, UpDown17), 0);
+    pictures->addWidget(CheckBox8);
+    pictures->addWidget(CheckBox9);
+    pictures->addStretch(1);
+    lineGrid->addLayout(pictures, 2, 0, 1, 4);
+    for (int column = 0; column < 4; ++column)
+        lineGrid->setColumnStretch(column, 1);
     outer->addWidget(GroupBox4);
     // The form starts with a line underline on a circle: the picture controls are hidden,
     // and the two band options are for contours made of segments.
@@ -181,11 +227,10 @@ void LinesSettingsPage::build() {
     CheckBox14 = named(new QCheckBox(QStringLiteral("Quotation marks"), this), "CheckBox14");
     options->addWidget(CheckBox4, 0, 0);
     options->addWidget(Label15, 0, 1);
-    options->addWidget(Edit10, 0, 2);
-    options->addWidget(UpDown10, 0, 3);
+    options->addLayout(fieldWithArrows(Edit10, UpDown10), 0, 2);
     options->addWidget(CheckBox3, 1, 0);
     options->addWidget(CheckBox10, 1, 1);
-    options->addWidget(CheckBox14, 1, 2, 1, 2);
+    options->addWidget(CheckBox14, 1, 2);
     options->addWidget(CheckBox11, 2, 0);
     Label15->hide(); // shown only while "Auto Distribution" is off
     Edit10->hide();

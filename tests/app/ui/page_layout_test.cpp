@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -73,6 +74,12 @@ void expectReadableAndApart(QWidget* page) {
             cutOff = caption->wordWrap() ? a->height() < a->heightForWidth(a->width())
                                          : a->width() < a->sizeHint().width();
         EXPECT_FALSE(cutOff) << describe(a).toStdString() << " is cut off";
+        // A crowded page squeezes fields and buttons flat before anything else (controls
+        // made smaller on purpose, like the arrows of an up-down, are left out).
+        const int wanted = std::min(a->minimumSizeHint().height(), a->maximumHeight());
+        if (!qobject_cast<QComboBox*>(a->parentWidget())) { // a combo box sizes its own edit
+            EXPECT_GE(a->height(), wanted) << describe(a).toStdString() << " is squeezed";
+        }
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             QWidget* b = controls[j];
             EXPECT_FALSE(ra.intersects(onPage(b, page)))
@@ -121,6 +128,27 @@ TEST_F(PageLayout, CentrePageIsReadableWithAndWithoutPictureControls) {
     QWidget* page = open(QStringLiteral("Center of the seal"));
     expectReadableAndApart(page);
     click("CheckBox12");
+    expectReadableAndApart(page);
+}
+
+TEST_F(PageLayout, LinesPagesAreReadableWithEveryOptionalControl) {
+    expectReadableAndApart(open(QStringLiteral("Lines")));
+    QWidget* page = open(QStringLiteral("Lines settings"));
+    expectReadableAndApart(page);
+    click("CheckBox4"); // "Space between symbols" with its field and arrows
+    click("CheckBox6"); // the pictured underline's count, "Load" and the picture
+    expectReadableAndApart(page);
+}
+
+// The viewport appears at the first "Create"; "+" adds its scroll bars and "C", and the
+// first stroke shows "Undo": the page must keep all of them apart.
+TEST_F(PageLayout, EditAndCreatePageIsReadableBeforeAndAfterCreate) {
+    QWidget* page = open(QStringLiteral("Edit and Create"));
+    expectReadableAndApart(page);
+    click("SpeedButton3");
+    expectReadableAndApart(page);
+    click("SpeedButton17");
+    click("SpeedButton22");
     expectReadableAndApart(page);
 }
 
