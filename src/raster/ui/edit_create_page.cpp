@@ -193,6 +193,9 @@ void EditCreatePage::buildCreateColumn(QWidget* column) {
     bottom->addWidget(SpeedButton43);
     grid->addLayout(bottom, 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
+    // The column keeps the room of the viewport with its scroll bar from the start, so
+    // that the other groups do not move under the mouse at "Create" or "+".
+    column->setMinimumWidth(kViewControlSize + grid->spacing() + ScrollBar2->sizeHint().width());
 
     auto guarded = [this](void (EditCreatePage::*h)()) {
         return [this, h] { ctx_.guard([&] { (this->*h)(); }); };
