@@ -33,6 +33,16 @@ UpDown::UpDown(QWidget* parent, Qt::Orientation orientation) : QWidget(parent) {
     setFixedSize(layout->sizeHint());
 }
 
+int UpDown::position() const {
+    if (associate_) {
+        bool ok = false;
+        const int typed = associate_->text().trimmed().toInt(&ok);
+        if (ok)
+            return std::clamp(typed, min_, max_);
+    }
+    return position_;
+}
+
 void UpDown::setRange(int min, int max) {
     min_ = min;
     max_ = std::max(min, max);
@@ -57,7 +67,8 @@ void UpDown::showPosition() {
 }
 
 void UpDown::click(bool up) {
-    int p = position_ + (up ? increment_ : -increment_);
+    // A click steps from what the tied edit shows, not from the last click's value.
+    int p = position() + (up ? increment_ : -increment_);
     if (p > max_)
         p = wrap_ ? min_ : max_;
     if (p < min_)

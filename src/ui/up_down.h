@@ -21,7 +21,9 @@ class UpDown : public QWidget {
 public:
     explicit UpDown(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
 
-    int position() const { return position_; }
+    // With a tied edit, the number the edit shows (the user may have typed it), pinned
+    // to the range; a text that is no whole number leaves the last position in force.
+    int position() const;
     void setPosition(int position);
     int minimum() const { return min_; }
     int maximum() const { return max_; }

@@ -72,6 +72,12 @@ TEST_F(FrameBoxFixture, ArrowsStepByATenth) {
     EXPECT_DOUBLE_EQ(doc.FrameLine2Thickness, 0.0);
     get<UpDown>("UpDown5")->click(true);
     EXPECT_EQ(doc.PictureFrame.Count, 41);
+    // A typed count is where the arrows go on from, and the position a file stores.
+    edit("Edit5")->setText(QStringLiteral("25"));
+    EXPECT_EQ(get<UpDown>("UpDown5")->position(), 25);
+    get<UpDown>("UpDown5")->click(true);
+    EXPECT_EQ(edit("Edit5")->text(), QStringLiteral("26"));
+    EXPECT_EQ(doc.PictureFrame.Count, 26);
 }
 
 TEST_F(FrameBoxFixture, CheckBoxesSwitchPanelsAndBandOptions) {
