@@ -71,6 +71,10 @@ public:
     void setFileChooser(std::function<QString(bool open)> chooser) {
         chooseFile_ = std::move(chooser);
     }
+    // Tests: answers "overwrite this file?" (quiet windows otherwise answer no).
+    void setOverwriteQuestion(std::function<bool(const QString&)> ask) {
+        askOverwrite_ = std::move(ask);
+    }
     QWidget* control(const QString& name) const;
 
 public slots:
@@ -115,6 +119,9 @@ private:
     QStringList shownMessages_;
     bool closed_ = false;
     std::function<QString(bool)> chooseFile_;
+    std::function<bool(const QString&)> askOverwrite_;
+    QString chooseSettingsFile(bool open);
+    bool mayOverwrite(const QString& chosen, const QString& name);
 };
 
 int runMainWindow(QApplication& app);

@@ -14,7 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -41,6 +43,7 @@ QString controlText(const QWidget* w) {
 void setControlText(QWidget* w, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
+        e->setCursorPosition(0); // a long number shows its leading digits
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const QSignalBlocker quiet(c);
         const int i = c->findText(text);
@@ -156,10 +159,15 @@ void TForm1::applyControlItems(const DesignFile& f) {
 namespace {
 
 // Replaces an editor's text; the editor's change handler runs as for any new content.
+// The old text is removed first: inserting an empty fragment over a selection does
+// nothing at all, which left a typed text in place when an empty one was read.
 void replaceText(QTextDocument& target, QTextDocument& source) {
     QTextCursor cursor(&target);
     cursor.select(QTextCursor::Document);
-    cursor.insertFragment(QTextDocumentFragment(&source));
+    cursor.removeSelectedText();
+    const QTextDocumentFragment fragment(&source);
+    if (!fragment.isEmpty())
+        cursor.insertFragment(fragment);
 }
 
 } // namespace
@@ -235,19 +243,49 @@ QString settingsFileName(const QString& chosen) {
     return withKvfExtension(chosen);
 }
 
+// The dialogs add ".kvf" to a name typed without any extension themselves, so that the
+// save dialog's overwrite question is about the file that will really be written.
+QString TForm1::chooseSettingsFile(bool open) {
+    if (chooseFile_)
+        return chooseFile_(open);
+    QFileDialog dialog(this, QString(), QString(), kSettingsFilter);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("kvf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// A name that still gets ".kvf" appended after the dialog ("seal.KVF", "seal.bak") was
+// not the one the dialog asked about: an existing file of the final name is only
+// replaced when the user says so.
+bool TForm1::mayOverwrite(const QString& chosen, const QString& name) {
+    if (name == chosen || !QFileInfo::exists(name))
+        return true;
+    const QString question =
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name);
+    if (askOverwrite_)
+        return askOverwrite_(question);
+    if (quietDialogs_) {
+        shownMessages_ << question;
+        return false;
+    }
+    return QMessageBox::question(this, QStringLiteral("Kelvane 1.2"), question) == QMessageBox::Yes;
+}
+
 void TForm1::N1Click() {
-    const QString chosen =
-        chooseFile_ ? chooseFile_(false)
-                    : QFileDialog::getSaveFileName(this, QString(), QString(), kSettingsFilter);
+    const QString chosen = chooseSettingsFile(false);
     if (chosen.isEmpty())
         return;
-    parameters(withKvfExtension(chosen), false);
+    const QString name = withKvfExtension(chosen);
+    if (!mayOverwrite(chosen, name))
+        return;
+    parameters(name, false);
 }
 
 void TForm1::N3Click() {
-    const QString chosen =
-        chooseFile_ ? chooseFile_(true)
-                    : QFileDialog::getOpenFileName(this, QString(), QString(), kSettingsFilter);
+    const QString chosen = chooseSettingsFile(true);
     if (chosen.isEmpty())
         return;
     parameters(withKvfExtension(chosen), true);

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace kelvane {
 namespace {
@@ -20,6 +22,16 @@ TEST(SettingsFileName, KvfAppendedUnlessPresentCaseSensitive) {
 class WindowFiles : public ::testing::Test {
 protected:
     void SetUp() override { w.setQuietDialogs(true); }
+    template <class W> W* get(const char* name) {
+        W* c = w.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static QByteArray bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    test::ScopedLocale locale{QLocale::c()};
     QTemporaryDir dir;
     TForm1 w;
 };
@@ -51,6 +63,55 @@ TEST_F(WindowFiles, SavedDesignReadsBackIntoDocumentAndControls) {
         EXPECT_EQ(edit1->text(), floatToText(0.7));
         EXPECT_DOUBLE_EQ(w.document().FrameLine1Thickness, 0.7);
     }
+}
+
+// What the user changes through the controls of several pages comes back exactly: the
+// design written again after "Create new seal" and "Open settings" is the same file.
+TEST_F(WindowFiles, DesignMadeInTheControlsComesBackByteForByte) {
+    get<QLineEdit>("Edit5")->setText(QStringLiteral("25")); // typed over its up-down
+    get<QLineEdit>("Edit1")->setText(QStringLiteral("0.7"));
+    get<QCheckBox>("CheckBox1")->setChecked(true);
+    get<QSpinBox>("SpinEdit1")->setValue(45);
+    w.document().TopLines->setPlainText(QStringLiteral("KELVANE TEST SEAL"));
+    w.document().CentreLines->setPlainText(QStringLiteral("CENTRE"));
+    const QString first = dir.filePath("first.kvf"), second = dir.filePath("second.kvf");
+    ASSERT_TRUE(w.parameters(first, false));
+
+    w.SpeedButton41Click();
+    EXPECT_EQ(get<QLineEdit>("Edit5")->text(), QStringLiteral("40"));
+    EXPECT_TRUE(w.document().TopLines->isEmpty()); // the start-up editors are empty
+    EXPECT_TRUE(w.document().CentreLines->isEmpty());
+
+    ASSERT_TRUE(w.parameters(first, true));
+    EXPECT_EQ(get<QLineEdit>("Edit5")->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.document().PictureFrame.Count, 25);
+    EXPECT_EQ(w.document().TopLines->toPlainText(), QStringLiteral("KELVANE TEST SEAL"));
+    ASSERT_TRUE(w.parameters(second, false));
+    EXPECT_EQ(bytes(second), bytes(first));
+    EXPECT_TRUE(w.shownMessages().isEmpty()) << w.shownMessages().join('\n').toStdString();
+}
+
+TEST_F(WindowFiles, SavingUnderAnAppendedNameAsksBeforeReplacingAFile) {
+    const QString chosen = dir.filePath("seal.KVF"), target = chosen + ".kvf";
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    w.setFileChooser([&](bool) { return chosen; });
+    QStringList asked;
+    bool answer = false;
+    w.setOverwriteQuestion([&](const QString& q) {
+        asked << q;
+        return answer;
+    });
+    w.N1Click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains(target));
+    EXPECT_EQ(bytes(target), QByteArray("keep me"));
+    answer = true;
+    w.N1Click();
+    EXPECT_GT(bytes(target).size(), 1000);
+    EXPECT_FALSE(QFile::exists(chosen));
 }
 
 TEST_F(WindowFiles, BadFileIsRefusedAndLeavesTheDesign) {
