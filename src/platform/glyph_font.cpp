@@ -102,14 +102,14 @@ QRawFont rawFontFor(const QString& family, bool bold, bool italic) {
     return QRawFont::fromFont(font);
 }
 
-const Face& faceFor(const GlyphFontSpec& spec) {
+const Face& faceFor(const GlyphFontSpec& fontSpec) {
     auto& cache = faceCache();
-    const QString key = faceKey(spec);
+    const QString key = faceKey(fontSpec);
     auto it = cache.find(key);
     if (it != cache.end())
         return it->second;
     Face f;
-    f.raw = rawFontFor(spec.face, spec.bold, spec.italic);
+    f.raw = rawFontFor(fontSpec.face, fontSpec.bold, fontSpec.italic);
     f.cell = f.raw.isValid() ? cellHeightOf(f.raw) : kMeasuringPixelSize;
     if (f.raw.isValid())
         f.metrics = metricsOf(f.raw, f.cell);
@@ -125,11 +125,11 @@ quint32 glyphIndexIn(const QRawFont& raw, char32_t ch) {
 }
 
 // Qt's own choice of a face for ch when none of ours has it.
-QRawFont systemFallback(const GlyphFontSpec& spec, char32_t ch, quint32& index) {
-    QFont font(spec.face);
+QRawFont systemFallback(const GlyphFontSpec& fontSpec, char32_t ch, quint32& index) {
+    QFont font(fontSpec.face);
     font.setPixelSize(qRound(kMeasuringPixelSize));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
     QTextLayout layout(QString::fromUcs4(&ch, 1), font);
     layout.beginLayout();
     layout.createLine();
@@ -145,15 +145,15 @@ QRawFont systemFallback(const GlyphFontSpec& spec, char32_t ch, quint32& index) 
     return {};
 }
 
-Glyph makeGlyph(const GlyphFontSpec& spec, char32_t ch) {
-    const Face& face = faceFor(spec);
+Glyph makeGlyph(const GlyphFontSpec& fontSpec, char32_t ch) {
+    const Face& face = faceFor(fontSpec);
     QRawFont raw = face.raw;
     double cell = face.cell;
     CellMetrics metrics = face.metrics;
     char32_t drawn = ch;
     quint32 index = 0;
 
-    const SymbolFace symbolFace = symbolFaceOf(spec.face, spec.charset);
+    const SymbolFace symbolFace = symbolFaceOf(fontSpec.face, fontSpec.charset);
     const int code = symbolFace == SymbolFace::None ? -1 : symbolCodeOf(ch);
     if (code >= 0) {
         // A genuine symbol face keeps its codes in the private-use area U+F0xx.
@@ -168,7 +168,8 @@ Glyph makeGlyph(const GlyphFontSpec& spec, char32_t ch) {
         index = glyphIndexIn(raw, drawn);
     if (index == 0) {
         for (const char* family : kFallbackFamilies) {
-            QRawFont other = rawFontFor(QString::fromLatin1(family), spec.bold, spec.italic);
+            QRawFont other =
+                rawFontFor(QString::fromLatin1(family), fontSpec.bold, fontSpec.italic);
             const quint32 i = glyphIndexIn(other, drawn);
             if (i != 0) {
                 raw = other;
@@ -179,7 +180,7 @@ Glyph makeGlyph(const GlyphFontSpec& spec, char32_t ch) {
     }
     if (index == 0) {
         quint32 i = 0;
-        QRawFont other = systemFallback(spec, drawn, i);
+        QRawFont other = systemFallback(fontSpec, drawn, i);
         if (i != 0) {
             raw = other;
             index = i;
@@ -193,7 +194,7 @@ Glyph makeGlyph(const GlyphFontSpec& spec, char32_t ch) {
     Glyph g;
     g.metrics = metrics;
     g.resolved.unicode = drawn;
-    g.resolved.family = raw.isValid() ? raw.familyName() : spec.face;
+    g.resolved.family = raw.isValid() ? raw.familyName() : fontSpec.face;
     g.resolved.glyphIndex = index;
     if (raw.isValid()) {
         const quint32 idx[1] = {index};
@@ -208,13 +209,13 @@ Glyph makeGlyph(const GlyphFontSpec& spec, char32_t ch) {
     return g;
 }
 
-const Glyph& glyphFor(const GlyphFontSpec& spec, char32_t ch) {
+const Glyph& glyphFor(const GlyphFontSpec& fontSpec, char32_t ch) {
     auto& cache = glyphCache();
-    const QString key = faceKey(spec) + QLatin1Char('\x1e') + QString::number(quint32(ch));
+    const QString key = faceKey(fontSpec) + QLatin1Char('\x1e') + QString::number(quint32(ch));
     auto it = cache.find(key);
     if (it != cache.end())
         return it->second;
-    return cache.emplace(key, makeGlyph(spec, ch)).first->second;
+    return cache.emplace(key, makeGlyph(fontSpec, ch)).first->second;
 }
 
 } // namespace

@@ -26,14 +26,14 @@ int firstBlackRow(const Canvas& c, int x, int rows) {
 } // namespace
 
 GlyphFontSpec fontSpecOf(const GlyphCell& glyph) {
-    GlyphFontSpec spec;
-    spec.face = glyph.FontName;
-    spec.charset = glyph.Charset;
-    spec.bold = glyph.Bold;
-    spec.italic = glyph.Italic;
-    spec.underline = glyph.Underline;
-    spec.strikeOut = glyph.StrikeOut;
-    return spec;
+    GlyphFontSpec fontSpec;
+    fontSpec.face = glyph.FontName;
+    fontSpec.charset = glyph.Charset;
+    fontSpec.bold = glyph.Bold;
+    fontSpec.italic = glyph.Italic;
+    fontSpec.underline = glyph.Underline;
+    fontSpec.strikeOut = glyph.StrikeOut;
+    return fontSpec;
 }
 
 double getcharl(const GlyphCell& glyph, int widthPercent) {
@@ -112,12 +112,12 @@ void drawrot(Canvas& canvas, int x, int y, const QString& text, int escapement,
 }
 
 double calibrot(const QString& fontName, std::uint8_t charset) {
-    GlyphFontSpec spec;
-    spec.face = fontName;
-    spec.charset = charset;
+    GlyphFontSpec fontSpec;
+    fontSpec.face = fontName;
+    fontSpec.charset = charset;
     const QString zero = QStringLiteral("0");
     const double pixelSize = kCalibrationPointSize * 96.0 / 72.0;
-    const TextExtent e = measureText(spec, zero);
+    const TextExtent e = measureText(fontSpec, zero);
     const int T = kMeasuringPixelSize > 0 && e.height > 0
                       ? std::max(1, roundi(e.height * pixelSize / kMeasuringPixelSize))
                       : 1;
@@ -126,10 +126,10 @@ double calibrot(const QString& fontName, std::uint8_t charset) {
 
     Canvas scratch(T, T, false);
     scratch.fill(kWhite);
-    drawrot(scratch, 0, 0, zero, -1, false, W, T, T, kBlack, spec);
+    drawrot(scratch, 0, 0, zero, -1, false, W, T, T, kBlack, fontSpec);
     const int y1 = firstBlackRow(scratch, T / 2, T);
     scratch.fill(kWhite);
-    drawrot(scratch, 0, 0, zero, 0, false, W, T, T, kBlack, spec);
+    drawrot(scratch, 0, 0, zero, 0, false, W, T, T, kBlack, fontSpec);
     const int y0 = firstBlackRow(scratch, T / 2, T);
     return std::abs(y1 - y0) / double(T);
 }
@@ -144,9 +144,9 @@ void putchar(const GlyphCell& glyph, const GlyphPose& pose, const SealDocument& 
     if (pose.white)
         colour = kWhite;
 
-    const GlyphFontSpec spec = fontSpecOf(glyph);
+    const GlyphFontSpec fontSpec = fontSpecOf(glyph);
     const QString text = glyph.text();
-    const TextExtent e = measureText(spec, text);
+    const TextExtent e = measureText(fontSpec, text);
     const GlyphCellGeometry g =
         glyphCellGeometry(e.width, e.height, glyph.HeightMm, pose, doc.ShapeSize);
     // Every glyph moves k x H toward its own top (k from the calibration of its face).
@@ -154,7 +154,7 @@ void putchar(const GlyphCell& glyph, const GlyphPose& pose, const SealDocument& 
     const double up = g.angle + kPi / 2;
     const int x = pose.x + g.dx + roundi(std::cos(up) * g.H * k);
     const int y = pose.y + g.dy - roundi(std::sin(up) * g.H * k);
-    drawrot(canvas, x, y, text, g.escapement, true, g.W, g.H0, g.H, colour, spec);
+    drawrot(canvas, x, y, text, g.escapement, true, g.W, g.H0, g.H, colour, fontSpec);
 }
 
 } // namespace kelvane

@@ -52,10 +52,10 @@ void makeSeparator(GlyphCell& cell, int kind) {
 
 SeparatorLook separatorLook(int kind) {
     kind = validSeparatorKind(kind);
-    GlyphFontSpec spec;
-    spec.face = QString::fromLatin1(SeparatorFontNames[kind]);
-    spec.charset = kDefaultCharset;
-    const ResolvedGlyph r = resolveGlyph(spec, separatorChar(kind));
+    GlyphFontSpec fontSpec;
+    fontSpec.face = QString::fromLatin1(SeparatorFontNames[kind]);
+    fontSpec.charset = kDefaultCharset;
+    const ResolvedGlyph r = resolveGlyph(fontSpec, separatorChar(kind));
     return {QString::fromUcs4(&r.unicode, 1), r.family};
 }
 

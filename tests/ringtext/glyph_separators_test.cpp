@@ -49,8 +49,8 @@ TEST(Separators, EveryKindDrawsItsRealSymbolWithInk) {
         GlyphCell cell;
         cell.HeightMm = 8;
         makeSeparator(cell, kind);
-        const GlyphFontSpec spec = fontSpecOf(cell);
-        const ResolvedGlyph r = resolveGlyph(spec, cell.Char);
+        const GlyphFontSpec fontSpec = fontSpecOf(cell);
+        const ResolvedGlyph r = resolveGlyph(fontSpec, cell.Char);
         EXPECT_EQ(r.unicode, kExpected[kind]);
         ASSERT_NE(r.glyphIndex, 0u);
         // The face named as the drawing face really has the character.
