@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -22,6 +23,10 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
     grid->addWidget(fonts_, 0, 0, 1, 4);
+    // Enter or Escape in its fields closes the embedded dialog itself, which would leave
+    // this one open without the face list: they answer for the whole dialog instead.
+    connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
+    connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
 
     grid->addWidget(new QLabel(QStringLiteral("Color"), this), 1, 0);
     colour_ = new ColourPanel(QString(), this);
@@ -55,6 +60,13 @@ void FontDialog::setAttributes(const SelectionAttributes& a) {
     f.setUnderline(a.underline);
     f.setStrikeOut(a.strikeOut);
     fonts_->setCurrentFont(f);
+    if (fonts_->currentFont().family() != a.fontName) {
+        // Show the face that really draws the alias (Liberation Sans for Arial).
+        f.setFamily(QFontInfo(f).family());
+        fonts_->setCurrentFont(f);
+    }
+    openedFace_ = a.fontName;
+    shownFace_ = fonts_->currentFont().family();
     colour_->setColour(a.colour);
     charset_->setCurrentIndex(charsetIndexOf(a.charset));
     otherCharset_ = a.charset;
@@ -63,7 +75,8 @@ void FontDialog::setAttributes(const SelectionAttributes& a) {
 SelectionAttributes FontDialog::attributes() const {
     const QFont f = fonts_->currentFont();
     SelectionAttributes a;
-    a.fontName = f.family();
+    // A face the user did not change stays the one the selection had.
+    a.fontName = f.family() == shownFace_ && !openedFace_.isEmpty() ? openedFace_ : f.family();
     a.pointSize = std::max(kMinPointSize, f.pointSize());
     a.bold = f.bold();
     a.italic = f.italic();

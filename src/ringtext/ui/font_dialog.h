@@ -38,6 +38,9 @@ private:
     ColourPanel* colour_ = nullptr;
     QComboBox* charset_ = nullptr;
     int otherCharset_ = 1; // an "Other" code the dialog was opened with, kept as it is
+    // The face the dialog was opened with and the face its list showed for it: an alias
+    // such as "Arial" is not in the list, which then shows a fallback in its place.
+    QString openedFace_, shownFace_;
 };
 
 } // namespace kelvane

@@ -6,6 +6,7 @@
 #include "ringtext/ui/centre_text_box.h"
 #include "ringtext/ui/editor_popup.h"
 #include "ringtext/ui/font_control_row.h"
+#include "ringtext/ui/font_dialog.h"
 #include "ringtext/ui/lines_page.h"
 #include "test_helpers.h"
 #include "ui/up_down.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QToolButton>
@@ -238,6 +240,34 @@ TEST_F(FontControls, FontDialogSetsEverythingAndRefreshesTheRow) {
     };
     emit cen().fontDialog->clicked(false);
     EXPECT_EQ(formatOf(centre->editorc, 0).fontPointSize(), 22);
+}
+
+// "Arial" and "Times New Roman" are aliases that the dialog's face list cannot show; OK
+// without touching the list must leave the face as it was, not the list's fallback.
+TEST_F(FontControls, FontDialogKeepsAnAliasFaceUnlessAnotherIsPicked) {
+    for (const char* face : {"Arial", "Times New Roman"}) {
+        SelectionAttributes a;
+        a.fontName = QString::fromLatin1(face);
+        a.pointSize = 15;
+        FontDialog dialog;
+        dialog.setAttributes(a);
+        EXPECT_EQ(dialog.attributes().fontName, a.fontName);
+        dialog.findChild<QFontDialog*>()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+        EXPECT_EQ(dialog.attributes().fontName, QStringLiteral("DejaVu Serif"));
+    }
+}
+
+// Enter in the face field accepts the embedded font dialog and Escape rejects it; either
+// must close the whole dialog, not only the embedded face list.
+TEST_F(FontControls, TheEmbeddedFaceListAnswersForTheWholeDialog) {
+    for (bool enter : {true, false}) {
+        FontDialog dialog;
+        dialog.show();
+        auto* faces = dialog.findChild<QFontDialog*>();
+        enter ? faces->accept() : faces->reject();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), enter ? QDialog::Accepted : QDialog::Rejected);
+    }
 }
 
 TEST_F(FontControls, PopupActsOnTheEditorOfTheShownPage) {
