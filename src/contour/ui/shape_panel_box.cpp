@@ -27,6 +27,9 @@ QString polylineFullText() {
 
 namespace {
 
+// Wide enough for a typical coordinate such as "17.333".
+constexpr int kFieldWidth = 52;
+
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -44,7 +47,14 @@ QToolButton* kindButton(QWidget* parent, const char* name, const char* hint, con
 
 QLineEdit* field(QWidget* parent, const char* name) {
     auto* e = named(new QLineEdit(parent), name);
-    e->setFixedWidth(52);
+    e->setFixedWidth(kFieldWidth);
+    // A value put in by the program (a click on the panel, the arrows, a copy from the
+    // other radius, a settings file) shows its leading digits: "17.3333333333333" would
+    // otherwise show only its tail. While the user types, the cursor stays where it is.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+        if (!e->hasFocus())
+            e->setCursorPosition(0);
+    });
     return e;
 }
 
@@ -455,7 +465,9 @@ void ShapePanelBox::radiusChanged(QLineEdit* own, QLineEdit* other, bool x) {
         updatePanelPixelSizes(doc);
         // A circle's and a polygon's two fields stay equal (a copy that changes nothing
         // raises no further change).
-        if (doc.ShapeKind == kShapeCircle || doc.ShapeKind == kShapePolygon)
+        // Setting even the same text moves a field's cursor to its end, hence the test.
+        if ((doc.ShapeKind == kShapeCircle || doc.ShapeKind == kShapePolygon) &&
+            other->text() != own->text())
             other->setText(own->text());
         if (doc.ShapeKind == kShapeRectangle)
             BuildRectangle(doc);
@@ -498,7 +510,10 @@ void ShapePanelBox::Edit9Change() {
 }
 
 void ShapePanelBox::incr(QLineEdit* edit, bool up) {
-    ctx_.guard([&] { edit->setText(steppedCoordinateText(edit->text(), up ? 1 : -1)); });
+    ctx_.guard([&] {
+        edit->setText(steppedCoordinateText(edit->text(), up ? 1 : -1));
+        edit->setCursorPosition(0); // the arrows leave the focus in a field just typed in
+    });
 }
 
 } // namespace kelvane

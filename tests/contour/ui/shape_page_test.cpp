@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <memory>
 
@@ -204,6 +205,29 @@ TEST_F(ShapePageFixture, StatusTextFollowsTheMouse) {
     EXPECT_EQ(status, QStringLiteral("X coordinate = -20 mm,    Y = -20 mm"));
     EXPECT_TRUE(doc.ShapeSet); // a set shape does not follow the mouse
     EXPECT_DOUBLE_EQ(doc.ContourRadius, 19.0);
+}
+
+// A long value put in by the program (a file, the copy into the other radius, the arrows)
+// shows its leading digits, and a typical one fits the field whole.
+TEST_F(ShapePageFixture, LongValuesShowTheirLeadingDigits) {
+    kind("SpeedButton5"); // polygon: Edit6 is copied into Edit7
+    auto* radius = get<QLineEdit>("Edit6");
+    radius->setText(QStringLiteral("17.3333333333333"));
+    EXPECT_EQ(radius->cursorPosition(), 0);
+    EXPECT_EQ(get<QLineEdit>("Edit7")->text(), QStringLiteral("17.3333333333333"));
+    EXPECT_EQ(get<QLineEdit>("Edit7")->cursorPosition(), 0);
+    get<UpDown>("UpDown6")->click(true);
+    EXPECT_TRUE(text("Edit6").startsWith(QStringLiteral("17.433")));
+    EXPECT_EQ(radius->cursorPosition(), 0);
+
+    // The text area is the field less its frame and the 2-pixel margins on both sides.
+    const int frame = radius->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, radius);
+    for (const char* name : {"Edit6", "Edit7", "Edit8", "Edit9"}) {
+        const QLineEdit* e = get<QLineEdit>(name);
+        EXPECT_GE(e->width() - 2 * frame - 4,
+                  e->fontMetrics().horizontalAdvance(QStringLiteral("17.333")))
+            << name;
+    }
 }
 
 TEST_F(ShapePageFixture, FieldsRejectTextsThatAreNoNumbers) {
