@@ -124,6 +124,13 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
         ud->setRange(-32768, 32767); // decimal steppers: the position is not used
     grid->setColumnStretch(8, 1);
     grid->setRowStretch(4, 1);
+    // Hidden picture controls keep their room: without it the box shrinks and the page
+    // slides CheckBox12 and UpDown32 down, away from where the user just unchecked it.
+    for (QWidget* w : pictureControls_) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 
     // The form's texts; the handlers are connected afterwards, so these store nothing.
     LabeledEdit11->setText(QStringLiteral("90"));

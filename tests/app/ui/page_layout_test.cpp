@@ -107,7 +107,13 @@ struct PageLayout : ::testing::Test {
     }
     void click(const char* name) {
         window.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
-        QApplication::processEvents();
+        settle();
+    }
+    // A control shown or hidden asks its layout to run again; each nested layout posts
+    // its own request to the next, so one pass of the event loop is not enough.
+    static void settle() {
+        for (int pass = 0; pass < 5; ++pass)
+            QApplication::processEvents();
     }
 };
 
@@ -129,6 +135,24 @@ TEST_F(PageLayout, CentrePageIsReadableWithAndWithoutPictureControls) {
     expectReadableAndApart(page);
     click("CheckBox12");
     expectReadableAndApart(page);
+}
+
+// Unchecking "Picture N in center" hides the other picture controls; the check box and the
+// picture arrows must stay under the mouse so the user can switch the picture back on.
+TEST_F(PageLayout, CentrePictureSwitchStaysInPlaceWhenControlsHide) {
+    QWidget* page = open(QStringLiteral("Center of the seal"));
+    auto where = [&](const char* name) {
+        QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(name));
+        return w->mapTo(page, QPoint(0, 0));
+    };
+    const QPoint box = where("CheckBox12");
+    const QPoint arrows = where("UpDown32");
+    click("CheckBox12");
+    ASSERT_FALSE(page->findChild<QWidget*>(QStringLiteral("Image4"))->isVisible());
+    EXPECT_EQ(where("CheckBox12"), box);
+    EXPECT_EQ(where("UpDown32"), arrows);
+    click("CheckBox12");
+    EXPECT_EQ(where("CheckBox12"), box);
 }
 
 TEST_F(PageLayout, LinesPagesAreReadableWithEveryOptionalControl) {
