@@ -193,7 +193,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
         bar->setRange(0, 255);
         bar->setValue(0);
         bar->setInvertedAppearance(true); // 0 at the top, as the form's bars
-        bar->setFixedHeight(40);
+        bar->setMinimumHeight(40);        // grows into the rest of the group: finer steps
         colour->addWidget(bar);
         *bars[i] = bar;
     }
@@ -210,7 +210,9 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     grid->addLayout(swatchRow, 11, 0, 1, 2);
     colour->addStretch(1);
     grid->addLayout(colour, 12, 0, 1, 2);
-    grid->setRowStretch(13, 1);
+    // The bars take the height the other controls leave: a tall bar makes a colour
+    // easier to pick than 256 values squeezed into a few pixels.
+    grid->setRowStretch(12, 1);
 
     connect(SpeedButton28, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton28Click));

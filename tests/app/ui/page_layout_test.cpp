@@ -176,5 +176,19 @@ TEST_F(PageLayout, EditAndCreatePageIsReadableBeforeAndAfterCreate) {
     expectReadableAndApart(page);
 }
 
+// The colour bars R, G and B fill the height the "Edit the seal" group leaves them, so
+// that one step of a bar is not a fraction of a pixel.
+TEST_F(PageLayout, ColourBarsTakeTheRestOfTheEditGroup) {
+    QWidget* page = open(QStringLiteral("Edit and Create"));
+    QWidget* group = page->findChild<QWidget*>(QStringLiteral("GroupBox6"));
+    const QRect inside = group->contentsRect();
+    for (const char* name : {"TrackBar2", "TrackBar3", "TrackBar4"}) {
+        QWidget* bar = group->findChild<QWidget*>(QString::fromLatin1(name));
+        const QRect r(bar->mapTo(group, QPoint(0, 0)), bar->size());
+        EXPECT_GT(r.height(), 40) << name; // the height they had before they grew
+        EXPECT_GE(r.bottom(), inside.bottom() - 6) << name << " stops short of the group's end";
+    }
+}
+
 } // namespace
 } // namespace kelvane
