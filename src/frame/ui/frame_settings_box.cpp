@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "ui/colour_panel.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -26,19 +27,8 @@ namespace kelvane {
 
 namespace {
 
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* text) {
-    return named(new QLabel(QString::fromLatin1(text), parent), name);
-}
-
 QLineEdit* field(QWidget* parent, const char* name) {
-    auto* e = named(new QLineEdit(parent), name);
-    e->setFixedWidth(48);
-    return e;
+    return fixedWidthEdit(parent, name, 48);
 }
 
 QLabel* sampleImage(QWidget* parent, const char* name) {
@@ -66,7 +56,7 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     CheckBox1 = named(new QCheckBox(QStringLiteral("Pictured"), group), "CheckBox1");
     CheckBox2 = named(new QCheckBox(QStringLiteral("Uniformity"), group), "CheckBox2");
     CheckBox2->setChecked(true);
-    top->addWidget(label(group, "Label14", "Color"));
+    top->addWidget(namedLabel(group, "Label14", QStringLiteral("Color")));
     top->addWidget(Panel3);
     top->addSpacing(8);
     top->addWidget(CheckBox1);
@@ -88,17 +78,17 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     UpDown1 = named(new UpDown(Panel2), "UpDown1");
     UpDown2 = named(new UpDown(Panel2), "UpDown2");
     UpDown3 = named(new UpDown(Panel2), "UpDown3");
-    lines->addWidget(label(Panel2, "Label5", "Line 1 thickness"), 0, 0);
+    lines->addWidget(namedLabel(Panel2, "Label5", QStringLiteral("Line 1 thickness")), 0, 0);
     lines->addWidget(Edit1, 0, 1);
     lines->addWidget(UpDown1, 0, 2);
-    lines->addWidget(label(Panel2, "Label6", "Line 2 thickness"), 1, 0);
+    lines->addWidget(namedLabel(Panel2, "Label6", QStringLiteral("Line 2 thickness")), 1, 0);
     lines->addWidget(Edit2, 1, 1);
     lines->addWidget(UpDown2, 1, 2);
-    lines->addWidget(label(Panel2, "Label7", "Space"), 2, 0);
+    lines->addWidget(namedLabel(Panel2, "Label7", QStringLiteral("Space")), 2, 0);
     lines->addWidget(Edit3, 2, 1);
     lines->addWidget(UpDown3, 2, 2);
     Image2 = sampleImage(Panel2, "Image2");
-    lines->addWidget(label(Panel2, "Label9", "Frame"), 3, 0);
+    lines->addWidget(namedLabel(Panel2, "Label9", QStringLiteral("Frame")), 3, 0);
     lines->addWidget(Image2, 3, 1, 1, 3, Qt::AlignLeft);
     lines->setColumnStretch(3, 1);
     column->addWidget(Panel2);
@@ -118,17 +108,17 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     UpDown5 = named(new UpDown(Panel1), "UpDown5");
     UpDown5->setRange(1, 1000);
     UpDown5->setPosition(1);
-    pics->addWidget(label(Panel1, "Label4", "Thickness"), 0, 0);
+    pics->addWidget(namedLabel(Panel1, "Label4", QStringLiteral("Thickness")), 0, 0);
     pics->addWidget(Edit4, 0, 1);
     pics->addWidget(UpDown4, 0, 2);
-    pics->addWidget(label(Panel1, "Label1", "Amount of pic."), 1, 0);
+    pics->addWidget(namedLabel(Panel1, "Label1", QStringLiteral("Amount of pic.")), 1, 0);
     pics->addWidget(Edit5, 1, 1);
     pics->addWidget(UpDown5, 1, 2);
     Imageramka = sampleImage(Panel1, "Imageramka");
     SpeedButton2 = named(new QToolButton(Panel1), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("Open"));
     CheckBox7 = named(new QCheckBox(QStringLiteral("To each side"), Panel1), "CheckBox7");
-    pics->addWidget(label(Panel1, "Label8", "Frame"), 2, 0);
+    pics->addWidget(namedLabel(Panel1, "Label8", QStringLiteral("Frame")), 2, 0);
     auto* picture = new QHBoxLayout;
     picture->addWidget(Imageramka);
     picture->addWidget(SpeedButton2);

@@ -10,6 +10,7 @@
 #include "ringtext/quote_conversion.h"
 #include "ringtext/separators.h"
 #include "ui/colour_panel.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -30,19 +31,8 @@ namespace kelvane {
 
 namespace {
 
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
-    return named(new QLabel(text, parent), name);
-}
-
 QLineEdit* field(QWidget* parent, const char* name) {
-    auto* e = named(new QLineEdit(parent), name);
-    e->setFixedWidth(60);
-    return e;
+    return fixedWidthEdit(parent, name, 60);
 }
 
 // The field with its arrows right beside it (a grid column would drift them apart).
@@ -137,20 +127,20 @@ void LinesSettingsPage::build() {
                                  2, 0, UpDown18);
     LabeledEdit6 = labelledField(rowGrid, GroupBox3, "LabeledEdit6",
                                  QStringLiteral("Symb. height in %"), 2, 1, UpDown19);
-    rowGrid->addWidget(label(GroupBox3, "Label20", QStringLiteral("Line alignment")), 2, 2);
+    rowGrid->addWidget(namedLabel(GroupBox3, "Label20", QStringLiteral("Line alignment")), 2, 2);
     ComboBox1 = named(new QComboBox(GroupBox3), "ComboBox1");
     ComboBox1->addItems(
         {QStringLiteral("Bottom"), QStringLiteral("Top"), QStringLiteral("Center")});
     ComboBox1->setCurrentIndex(0);
     rowGrid->addWidget(ComboBox1, 3, 2, Qt::AlignLeft);
-    rowGrid->addWidget(label(GroupBox3, "Label16", QStringLiteral("Inversion")), 4, 0);
+    rowGrid->addWidget(namedLabel(GroupBox3, "Label16", QStringLiteral("Inversion")), 4, 0);
     CheckBox5 = named(new QCheckBox(GroupBox3), "CheckBox5");
     rowGrid->addWidget(CheckBox5, 5, 0);
     LabeledEdit8 = labelledField(rowGrid, GroupBox3, "LabeledEdit8", QStringLiteral("Separator"), 4,
                                  1, UpDown20);
     LabeledEdit8->setReadOnly(true);
     // The row arrows carry no field of their own: their caption says what they step.
-    rowGrid->addWidget(label(GroupBox3, "Label21", QStringLiteral("Next/Prev line")), 4, 2);
+    rowGrid->addWidget(namedLabel(GroupBox3, "Label21", QStringLiteral("Next/Prev line")), 4, 2);
     rowGrid->addWidget(UpDown21, 5, 2, Qt::AlignLeft);
     for (int column = 0; column < 3; ++column)
         rowGrid->setColumnStretch(column, 1);
@@ -169,10 +159,10 @@ void LinesSettingsPage::build() {
     tighten(lineGrid);
     LabeledEdit5 = labelledField(lineGrid, GroupBox4, "LabeledEdit5", QStringLiteral("Thickness"),
                                  0, 0, UpDown15);
-    lineGrid->addWidget(label(GroupBox4, "Label17", QStringLiteral("Pictured")), 0, 1);
+    lineGrid->addWidget(namedLabel(GroupBox4, "Label17", QStringLiteral("Pictured")), 0, 1);
     CheckBox6 = named(new QCheckBox(GroupBox4), "CheckBox6");
     lineGrid->addWidget(CheckBox6, 1, 1);
-    lineGrid->addWidget(label(GroupBox4, "Label18", QStringLiteral("Color")), 0, 2);
+    lineGrid->addWidget(namedLabel(GroupBox4, "Label18", QStringLiteral("Color")), 0, 2);
     Panel4 = named(new ColourPanel(QStringLiteral("Choose"), GroupBox4), "Panel4");
     Panel4->setFixedSize(60, 20);
     Panel4->setColourWithInverseCaption(0);
@@ -188,8 +178,9 @@ void LinesSettingsPage::build() {
     picture->addWidget(Image1);
     picture->addStretch(1);
     lineGrid->addLayout(picture, 1, 3);
-    Label19 = label(GroupBox4, "Label19", QStringLiteral("Line"));
-    LabeledEdit7Label = label(GroupBox4, "LabeledEdit7Label", QStringLiteral("Amount of pics"));
+    Label19 = namedLabel(GroupBox4, "Label19", QStringLiteral("Line"));
+    LabeledEdit7Label =
+        namedLabel(GroupBox4, "LabeledEdit7Label", QStringLiteral("Amount of pics"));
     LabeledEdit7 = field(GroupBox4, "LabeledEdit7");
     LabeledEdit7Label->setBuddy(LabeledEdit7);
     CheckBox8 = named(new QCheckBox(QStringLiteral("To each side"), GroupBox4), "CheckBox8");
@@ -217,7 +208,7 @@ void LinesSettingsPage::build() {
     auto* options = new QGridLayout;
     CheckBox4 = named(new QCheckBox(QStringLiteral("Auto Distribution"), this), "CheckBox4");
     CheckBox4->setChecked(true);
-    Label15 = label(this, "Label15", QStringLiteral("Space between symbols"));
+    Label15 = namedLabel(this, "Label15", QStringLiteral("Space between symbols"));
     Edit10 = field(this, "Edit10");
     UpDown10 = named(new UpDown(this), "UpDown10");
     CheckBox3 = named(new QCheckBox(QStringLiteral("Minimal space"), this), "CheckBox3");

@@ -1,0 +1,21 @@
+#include "ui/form_builders.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kelvane {
+
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit* fixedWidthEdit(QWidget* parent, const char* name, int width) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+} // namespace kelvane

@@ -1,0 +1,27 @@
+#pragma once
+// The small pieces every page builds its form from: a control with its name (the name the
+// settings file, the tests and the window's look-ups find it by), a named caption and a
+// field of a fixed width. Pages that need more (arrows beside a field, a caption above
+// it) build on these.
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kelvane {
+
+// Gives w its object name and returns it, so that a control is made and named in one go.
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A caption named name (no name when name is null).
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& text);
+
+// A field named name, width pixels wide whatever it holds: the forms line their fields up
+// in columns.
+QLineEdit* fixedWidthEdit(QWidget* parent, const char* name, int width);
+
+} // namespace kelvane
