@@ -5,6 +5,7 @@
 #include "contour/shape_panel.h"
 #include "contour/ui/shape_panel_view.h"
 #include "platform/number_text.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QButtonGroup>
@@ -30,11 +31,6 @@ namespace {
 // Wide enough for a typical coordinate such as "17.333".
 constexpr int kFieldWidth = 52;
 
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QToolButton* kindButton(QWidget* parent, const char* name, const char* hint, const char* glyph) {
     auto* b = named(new QToolButton(parent), name);
     b->setText(QString::fromUtf8(glyph));
@@ -46,8 +42,7 @@ QToolButton* kindButton(QWidget* parent, const char* name, const char* hint, con
 }
 
 QLineEdit* field(QWidget* parent, const char* name) {
-    auto* e = named(new QLineEdit(parent), name);
-    e->setFixedWidth(kFieldWidth);
+    auto* e = fixedWidthEdit(parent, name, kFieldWidth);
     // A value put in by the program (a click on the panel, the arrows, a copy from the
     // other radius, a settings file) shows its leading digits: "17.3333333333333" would
     // otherwise show only its tail. While the user types, the cursor stays where it is.
