@@ -3,6 +3,7 @@
 #include "app/ui/page_factory.h"
 #include "centre/picture_file.h"
 #include "platform/number_text.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -20,13 +21,6 @@
 namespace kelvane {
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 QSlider* sizeBar(QWidget* parent, const char* name) {
     auto* s = new QSlider(Qt::Horizontal, parent);
@@ -71,12 +65,12 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     TrackBar5 = sizeBar(group, "TrackBar5");
     TrackBar6 = sizeBar(group, "TrackBar6");
     auto* size = new QHBoxLayout;
-    size->addWidget(label(group, "Label45", "Size"));
+    size->addWidget(namedLabel(group, "Label45", QStringLiteral("Size")));
     size->addSpacing(4);
-    size->addWidget(label(group, nullptr, "X:"));
+    size->addWidget(namedLabel(group, nullptr, QStringLiteral("X:")));
     size->addWidget(TrackBar5);
     size->addSpacing(4);
-    size->addWidget(label(group, nullptr, "Y:"));
+    size->addWidget(namedLabel(group, nullptr, QStringLiteral("Y:")));
     size->addWidget(TrackBar6);
     size->addStretch(1);
     rows->addLayout(size);
@@ -91,13 +85,13 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     UpDown43->setObjectName(QStringLiteral("UpDown43"));
     auto* displacement = new QHBoxLayout;
     displacement->setSpacing(3);
-    displacement->addWidget(label(group, "Label46", "Displacement"));
+    displacement->addWidget(namedLabel(group, "Label46", QStringLiteral("Displacement")));
     displacement->addSpacing(4);
-    displacement->addWidget(label(group, "Label48", "X"));
+    displacement->addWidget(namedLabel(group, "Label48", QStringLiteral("X")));
     displacement->addWidget(Edit19);
     displacement->addWidget(UpDown42);
     displacement->addSpacing(4);
-    displacement->addWidget(label(group, "Label49", "Y"));
+    displacement->addWidget(namedLabel(group, "Label49", QStringLiteral("Y")));
     displacement->addWidget(Edit20);
     displacement->addWidget(UpDown43);
     for (QLineEdit* edit : {Edit19, Edit20})

@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "ringtext/charset_names.h"
 #include "ringtext/ui/font_dialog.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QComboBox>
@@ -34,12 +35,6 @@ constexpr RowNames kCentreNames{"fontnamec",     "Fontsizec", "UpDown23",      "
                                 "UpDown24",      "Edit16",    "SpeedButton11", "SpeedButton12",
                                 "SpeedButton13", "ComboBox4", "Label29",       "Label30",
                                 "Label31",       "Label32",   "Label43",       "mm on px"};
-
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 QToolButton* styleButton(QWidget* parent, const char* name, const QString& text,
                          const QString& hint, bool checkable) {
@@ -128,9 +123,9 @@ FontControlRow::FontControlRow(DesignContext& ctx, Kind kind, QWidget* parent)
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(label(this, n.fontLabel, QStringLiteral("Font")), 0, 0);
+    grid->addWidget(namedLabel(this, n.fontLabel, QStringLiteral("Font")), 0, 0);
     grid->addWidget(fontName, 0, 1, 1, 2);
-    grid->addWidget(label(this, n.sizeLabel, QStringLiteral("Size")), 0, 3);
+    grid->addWidget(namedLabel(this, n.sizeLabel, QStringLiteral("Size")), 0, 3);
     auto* sizeBox = new QHBoxLayout;
     sizeBox->setSpacing(0);
     sizeBox->addWidget(fontSize);
@@ -143,16 +138,16 @@ FontControlRow::FontControlRow(DesignContext& ctx, Kind kind, QWidget* parent)
     styleBox->addWidget(fontDialog);
     styleBox->addStretch(1);
     grid->addLayout(styleBox, 0, 5, 1, 2);
-    grid->addWidget(label(this, n.mmLabel, QString::fromLatin1(n.mmCaption)), 1, 0);
+    grid->addWidget(namedLabel(this, n.mmLabel, QString::fromLatin1(n.mmCaption)), 1, 0);
     auto* mmBox = new QHBoxLayout;
     mmBox->setSpacing(0);
     mmBox->addWidget(mmPerPoint);
     mmBox->addWidget(mmPerPointUpDown);
     mmBox->addStretch(1);
     grid->addLayout(mmBox, 1, 1);
-    grid->addWidget(label(this, n.sizeMmLabel, QStringLiteral("Size in mm")), 1, 2);
+    grid->addWidget(namedLabel(this, n.sizeMmLabel, QStringLiteral("Size in mm")), 1, 2);
     grid->addWidget(sizeInMm, 1, 3, 1, 2);
-    grid->addWidget(label(this, n.charsetLabel, QStringLiteral("Encoding")), 1, 5);
+    grid->addWidget(namedLabel(this, n.charsetLabel, QStringLiteral("Encoding")), 1, 5);
     grid->addWidget(charset, 1, 6);
     grid->setColumnStretch(6, 1);
     // The row keeps its two lines whatever room the editor below leaves it.
