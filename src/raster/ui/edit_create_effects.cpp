@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "raster/ink_colour.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QButtonGroup>
@@ -30,10 +31,7 @@ QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) 
 }
 
 QLineEdit* makeEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(38);
-    return e;
+    return fixedWidthEdit(parent, name, 38);
 }
 
 UpDown* makeUpDown(QWidget* parent, const char* name, int min, int max, int position,

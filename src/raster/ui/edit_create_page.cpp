@@ -5,6 +5,7 @@
 #include "platform/number_text.h"
 #include "raster/sheet_placement.h"
 #include "ui/colour_panel.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QAction>
@@ -39,24 +40,12 @@ QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) 
     return b;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, int width) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(width);
-    return e;
-}
-
 UpDown* makeUpDown(QWidget* parent, const char* name, int min, int max, int position) {
     auto* u = new UpDown(parent);
     u->setObjectName(QString::fromLatin1(name));
     u->setRange(min, max);
     u->setPosition(position);
     return u;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    return l;
 }
 
 // An edit with its up-down on its right.
@@ -141,9 +130,8 @@ void EditCreatePage::buildCreateColumn(QWidget* column) {
     grid->setSpacing(2);
 
     SpeedButton3 = makeButton(column, "SpeedButton3", QStringLiteral("Create"));
-    auto* sizeLabel = makeLabel(column, QStringLiteral("Size in pixels"));
-    sizeLabel->setObjectName(QStringLiteral("Label35"));
-    Edit13 = makeEdit(column, "Edit13", 40);
+    auto* sizeLabel = namedLabel(column, "Label35", QStringLiteral("Size in pixels"));
+    Edit13 = fixedWidthEdit(column, "Edit13", 40);
     Edit13->setText(QStringLiteral("1000"));
     UpDown22 = makeUpDown(column, "UpDown22", kMinRasterSize, kMaxRasterSize, 1000);
     UpDown22->setIncrement(1);

@@ -6,6 +6,7 @@
 #include "ringtext/selection_attributes.h"
 #include "ringtext/ui/editor_popup.h"
 #include "ringtext/ui/font_control_row.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QGridLayout>
@@ -19,10 +20,7 @@ namespace kelvane {
 namespace {
 
 QLineEdit* field(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(40);
-    return e;
+    return fixedWidthEdit(parent, name, 40);
 }
 
 UpDown* arrows(QWidget* parent, const char* name, QLineEdit* tiedTo) {
