@@ -66,4 +66,12 @@ QImage readPictureFile(const QString& path) {
     return image;
 }
 
+QImage readBandPicture(const QString& path) {
+    QImage picture = readPictureFile(path);
+    if (picture.width() < 1 || picture.height() < 1)
+        throw FileError(
+            QStringLiteral("The picture \"%1\" is empty.").arg(QDir::toNativeSeparators(path)));
+    return picture;
+}
+
 } // namespace kelvane

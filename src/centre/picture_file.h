@@ -17,4 +17,8 @@ QString subPictureFilter();
 // when the file cannot be opened or is not a picture; nothing is returned half-read.
 QImage readPictureFile(const QString& path);
 
+// A picture repeated along a band (the frame's pictures, an underline's pictures): read as
+// readPictureFile does, and refused with a FileError when it has no pixel to repeat.
+QImage readBandPicture(const QString& path);
+
 } // namespace kelvane

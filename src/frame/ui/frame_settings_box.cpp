@@ -3,7 +3,6 @@
 #include "centre/picture_file.h"
 #include "frame/frame_sample.h"
 #include "frame/uncolor.h"
-#include "platform/errors.h"
 #include "platform/number_text.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"
@@ -11,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -304,12 +302,8 @@ void FrameSettingsBox::SpeedButton2Click() {
 bool FrameSettingsBox::openFramePicture(const QString& path) {
     bool taken = false;
     ctx_.guard([&] {
-        const QImage picture = readPictureFile(path); // FileError names file and cause
-        // A band needs at least one pixel of picture: an empty one is refused, not kept.
-        if (picture.width() < 1 || picture.height() < 1)
-            throw FileError(
-                QStringLiteral("The picture \"%1\" is empty.").arg(QDir::toNativeSeparators(path)));
-        ctx_.doc.Controls.FramePicture = uncolorMask(picture, 128);
+        // FileError names the file and the cause; an empty picture is refused, not kept.
+        ctx_.doc.Controls.FramePicture = uncolorMask(readBandPicture(path), 128);
         showFramePicture();
         taken = true;
         ctx_.showr();

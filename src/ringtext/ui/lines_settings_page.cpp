@@ -4,7 +4,6 @@
 #include "centre/picture_file.h"
 #include "frame/frame_sample.h"
 #include "frame/uncolor.h"
-#include "platform/errors.h"
 #include "platform/number_text.h"
 #include "ringtext/decimal_steppers.h"
 #include "ringtext/quote_conversion.h"
@@ -16,7 +15,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -486,10 +484,8 @@ void LinesSettingsPage::SpeedButton14Click() {
 bool LinesSettingsPage::loadUnderlinePicture(const QString& path) {
     bool taken = false;
     ctx_.guard([&] {
-        const QImage picture = readPictureFile(path); // FileError names file and cause
-        if (picture.width() < 1 || picture.height() < 1)
-            throw FileError(
-                QStringLiteral("The picture \"%1\" is empty.").arg(QDir::toNativeSeparators(path)));
+        // FileError names the file and the cause; an empty picture is refused, not kept.
+        const QImage picture = readBandPicture(path);
         const int n = std::clamp(int(ctx_.doc.CurrentRingRow), 1, kRingLineCount);
         ctx_.doc.UnderlinePictures[std::size_t(n)] = uncolorMask(picture, 128);
         showUnderlinePicture();
