@@ -3,12 +3,11 @@
 #include "centre/picture_file.h"
 #include "frame/uncolor.h"
 #include "platform/number_text.h"
+#include "ui/choice_dialogs.h"
 #include "ui/colour_panel.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,15 +139,8 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     LabeledEdit14->setText(QStringLiteral("0"));
     LabeledEdit15->setText(QStringLiteral("0"));
 
-    chooseFile = [this](const QString& filter) {
-        return QFileDialog::getOpenFileName(ctx_.window, QString(), QString(), filter);
-    };
-    chooseColour = [this](Colour initial) -> std::optional<Colour> {
-        const QColor c = QColorDialog::getColor(toQColor(initial), ctx_.window);
-        if (!c.isValid())
-            return std::nullopt;
-        return fromQColor(c);
-    };
+    chooseFile = [this](const QString& filter) { return askFileToOpen(ctx_.window, filter); };
+    chooseColour = [this](Colour initial) { return askColour(ctx_.window, initial); };
 
     connect(UpDown32, &UpDown::clicked, this, [this] { UpDown32Click(); });
     connect(CheckBox12, &QCheckBox::toggled, this, [this] { CheckBox12Click(); });

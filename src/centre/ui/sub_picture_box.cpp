@@ -3,11 +3,11 @@
 #include "app/ui/page_factory.h"
 #include "centre/picture_file.h"
 #include "platform/number_text.h"
+#include "ui/choice_dialogs.h"
 #include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,9 +101,7 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     displacement->addStretch(1);
     rows->addLayout(displacement);
 
-    chooseFile = [this](const QString& filter) {
-        return QFileDialog::getOpenFileName(ctx_.window, QString(), QString(), filter);
-    };
+    chooseFile = [this](const QString& filter) { return askFileToOpen(ctx_.window, filter); };
     connect(CheckBox18, &QCheckBox::toggled, this, [this] { CheckBox18Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Edit19, &QLineEdit::textChanged, this, [this] { Edit19Change(); });

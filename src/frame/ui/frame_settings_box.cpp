@@ -4,13 +4,12 @@
 #include "frame/frame_sample.h"
 #include "frame/uncolor.h"
 #include "platform/number_text.h"
+#include "ui/choice_dialogs.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -137,15 +136,8 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     paintSample();
     UpDown5->setAssociate(Edit5); // before the handlers: the form's "1" is no edit
 
-    chooseFile = [this](const QString& filter) {
-        return QFileDialog::getOpenFileName(ctx_.window, QString(), QString(), filter);
-    };
-    chooseColour = [this](Colour current) -> std::optional<Colour> {
-        const QColor c = QColorDialog::getColor(toQColor(current), ctx_.window);
-        if (!c.isValid())
-            return std::nullopt;
-        return fromQColor(c);
-    };
+    chooseFile = [this](const QString& filter) { return askFileToOpen(ctx_.window, filter); };
+    chooseColour = [this](Colour current) { return askColour(ctx_.window, current); };
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });

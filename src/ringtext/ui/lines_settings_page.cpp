@@ -8,14 +8,13 @@
 #include "ringtext/decimal_steppers.h"
 #include "ringtext/quote_conversion.h"
 #include "ringtext/separators.h"
+#include "ui/choice_dialogs.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,15 +73,8 @@ LinesSettingsPage::LinesSettingsPage(DesignContext& ctx, QWidget* parent)
     : DesignPage(ctx, parent) {
     setObjectName(QStringLiteral("LinesSettingsPage"));
     build();
-    chooseFile = [this](const QString& filter) {
-        return QFileDialog::getOpenFileName(ctx_.window, QString(), QString(), filter);
-    };
-    chooseColour = [this](Colour current) -> std::optional<Colour> {
-        const QColor c = QColorDialog::getColor(toQColor(current), ctx_.window);
-        if (!c.isValid())
-            return std::nullopt;
-        return fromQColor(c);
-    };
+    chooseFile = [this](const QString& filter) { return askFileToOpen(ctx_.window, filter); };
+    chooseColour = [this](Colour current) { return askColour(ctx_.window, current); };
     connectHandlers();
 }
 
