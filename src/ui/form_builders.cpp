@@ -1,5 +1,7 @@
 #include "ui/form_builders.h"
 
+#include "ui/up_down.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,6 +18,16 @@ QLineEdit* fixedWidthEdit(QWidget* parent, const char* name, int width) {
     auto* e = named(new QLineEdit(parent), name);
     e->setFixedWidth(width);
     return e;
+}
+
+UpDown* rangedUpDown(QWidget* parent, const char* name, int min, int max, int position,
+                     QLineEdit* associate) {
+    auto* u = named(new UpDown(parent), name);
+    u->setRange(min, max);
+    u->setPosition(position);
+    if (associate)
+        u->setAssociate(associate);
+    return u;
 }
 
 } // namespace kelvane

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace kelvane {
 
+class UpDown;
+
 // Gives w its object name and returns it, so that a control is made and named in one go.
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -23,5 +25,10 @@ QLabel* namedLabel(QWidget* parent, const char* name, const QString& text);
 // A field named name, width pixels wide whatever it holds: the forms line their fields up
 // in columns.
 QLineEdit* fixedWidthEdit(QWidget* parent, const char* name, int width);
+
+// Arrows named name stepping over [min, max] from position; tied to associate, when given,
+// which then shows the position.
+UpDown* rangedUpDown(QWidget* parent, const char* name, int min, int max, int position,
+                     QLineEdit* associate = nullptr);
 
 } // namespace kelvane

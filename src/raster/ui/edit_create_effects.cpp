@@ -34,16 +34,6 @@ QLineEdit* makeEdit(QWidget* parent, const char* name) {
     return fixedWidthEdit(parent, name, 38);
 }
 
-UpDown* makeUpDown(QWidget* parent, const char* name, int min, int max, int position,
-                   QLineEdit* associate) {
-    auto* u = new UpDown(parent);
-    u->setObjectName(QString::fromLatin1(name));
-    u->setRange(min, max);
-    u->setPosition(position);
-    u->setAssociate(associate);
-    return u;
-}
-
 QHBoxLayout* tight() {
     auto* row = new QHBoxLayout;
     row->setSpacing(1);
@@ -111,9 +101,9 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
 
     // Lines and gap, captions above their fields.
     Edit17 = makeEdit(group, "Edit17");
-    UpDown40 = makeUpDown(group, "UpDown40", 1, 10000, 1000, Edit17);
+    UpDown40 = rangedUpDown(group, "UpDown40", 1, 10000, 1000, Edit17);
     Edit18 = makeEdit(group, "Edit18");
-    UpDown41 = makeUpDown(group, "UpDown41", 1, 20, 3, Edit18);
+    UpDown41 = rangedUpDown(group, "UpDown41", 1, 20, 3, Edit18);
     auto* linesLabel = new QLabel(QStringLiteral("Lines"), group);
     linesLabel->setObjectName(QStringLiteral("Label38"));
     auto* gapLabel = new QLabel(QStringLiteral("Smudge gap"), group);
@@ -133,7 +123,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
 
     // Rotation.
     Edit14 = makeEdit(group, "Edit14");
-    UpDown39 = makeUpDown(group, "UpDown39", -360, 360, 0, Edit14);
+    UpDown39 = rangedUpDown(group, "UpDown39", -360, 360, 0, Edit14);
     auto* rotate = makeButton(group, "SpeedButton30", QStringLiteral("Rotate"));
     CheckBox17 = new QCheckBox(QStringLiteral("Smudge"), group);
     CheckBox17->setObjectName(QStringLiteral("CheckBox17"));

@@ -40,14 +40,6 @@ QToolButton* makeButton(QWidget* parent, const char* name, const QString& text) 
     return b;
 }
 
-UpDown* makeUpDown(QWidget* parent, const char* name, int min, int max, int position) {
-    auto* u = new UpDown(parent);
-    u->setObjectName(QString::fromLatin1(name));
-    u->setRange(min, max);
-    u->setPosition(position);
-    return u;
-}
-
 // An edit with its up-down on its right.
 QWidget* editWithUpDown(QWidget* parent, QLineEdit* edit, UpDown* upDown) {
     auto* box = new QWidget(parent);
@@ -133,7 +125,7 @@ void EditCreatePage::buildCreateColumn(QWidget* column) {
     auto* sizeLabel = namedLabel(column, "Label35", QStringLiteral("Size in pixels"));
     Edit13 = fixedWidthEdit(column, "Edit13", 40);
     Edit13->setText(QStringLiteral("1000"));
-    UpDown22 = makeUpDown(column, "UpDown22", kMinRasterSize, kMaxRasterSize, 1000);
+    UpDown22 = rangedUpDown(column, "UpDown22", kMinRasterSize, kMaxRasterSize, 1000);
     UpDown22->setIncrement(1);
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
