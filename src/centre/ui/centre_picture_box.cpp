@@ -5,6 +5,7 @@
 #include "platform/number_text.h"
 #include "ui/choice_dialogs.h"
 #include "ui/colour_panel.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -28,9 +29,7 @@ QLineEdit* labeledEdit(QWidget* parent, QGridLayout* grid, int row, int column, 
                        const char* caption, QList<QWidget*>& group) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setFixedWidth(40);
+    auto* edit = fixedWidthEdit(parent, name, 40);
     label->setBuddy(edit);
     grid->addWidget(label, row, column, 1, 2);
     grid->addWidget(edit, row + 1, column);
@@ -40,8 +39,7 @@ QLineEdit* labeledEdit(QWidget* parent, QGridLayout* grid, int row, int column, 
 
 UpDown* upDown(QWidget* parent, QGridLayout* grid, int row, int column, const char* name,
                QList<QWidget*>& group) {
-    auto* ud = new UpDown(parent);
-    ud->setObjectName(QString::fromLatin1(name));
+    auto* ud = named(new UpDown(parent), name);
     grid->addWidget(ud, row, column, Qt::AlignLeft);
     group << ud;
     return ud;

@@ -7,6 +7,7 @@
 #include "raster/print_layout.h"
 #include "raster/sheet_placement.h"
 #include "ui/colour_panel.h"
+#include "ui/form_builders.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -37,12 +38,9 @@ void EditCreatePage::buildSheetGroup(QGroupBox* group) {
         column->addWidget(caption);
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
-        auto* edit = new QLineEdit(group);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setFixedWidth(50);
+        auto* edit = fixedWidthEdit(group, name, 50);
         caption->setBuddy(edit);
-        auto* upDown = new UpDown(group);
-        upDown->setObjectName(QString::fromLatin1(upDownName));
+        auto* upDown = named(new UpDown(group), upDownName);
         upDown->setRange(-32768, 32767);
         row->addWidget(edit);
         row->addWidget(upDown);
