@@ -24,15 +24,10 @@ QLineEdit* field(QWidget* parent, const char* name) {
 }
 
 UpDown* arrows(QWidget* parent, const char* name, QLineEdit* tiedTo) {
-    auto* u = new UpDown(parent);
-    u->setObjectName(QString::fromLatin1(name));
-    if (tiedTo) {
-        u->setRange(1, 999);
-        u->setPosition(100);
-        u->setAssociate(tiedTo);
-    } else {
-        u->setRange(-32768, 32767);
-    }
+    if (tiedTo)
+        return rangedUpDown(parent, name, 1, 999, 100, tiedTo);
+    auto* u = named(new UpDown(parent), name);
+    u->setRange(-32768, 32767);
     return u;
 }
 
