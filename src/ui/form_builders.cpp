@@ -2,6 +2,7 @@
 
 #include "ui/up_down.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,6 +19,13 @@ QLineEdit* fixedWidthEdit(QWidget* parent, const char* name, int width) {
     auto* e = named(new QLineEdit(parent), name);
     e->setFixedWidth(width);
     return e;
+}
+
+void addFieldRow(QGridLayout* grid, int row, int column, QWidget* caption, QWidget* field,
+                 QWidget* arrows) {
+    grid->addWidget(caption, row, column);
+    grid->addWidget(field, row, column + 1);
+    grid->addWidget(arrows, row, column + 2);
 }
 
 UpDown* rangedUpDown(QWidget* parent, const char* name, int min, int max, int position,

@@ -5,6 +5,7 @@
 // it) build on these.
 #include <QString>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -25,6 +26,11 @@ QLabel* namedLabel(QWidget* parent, const char* name, const QString& text);
 // A field named name, width pixels wide whatever it holds: the forms line their fields up
 // in columns.
 QLineEdit* fixedWidthEdit(QWidget* parent, const char* name, int width);
+
+// "caption [field]^v" in three columns of a grid row, from column on: the captions of
+// the rows line up, and so do their fields.
+void addFieldRow(QGridLayout* grid, int row, int column, QWidget* caption, QWidget* field,
+                 QWidget* arrows);
 
 // Arrows named name stepping over [min, max] from position; tied to associate, when given,
 // which then shows the position.

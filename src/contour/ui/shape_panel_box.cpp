@@ -121,16 +121,11 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     //   Radius Y [Edit7]^v   Y2 [Edit9]^v
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(3);
-    auto fieldRow = [&](int row, int col, QLabel* l, QLineEdit* e, UpDown* u) {
-        fields->addWidget(l, row, col);
-        fields->addWidget(e, row, col + 1);
-        fields->addWidget(u, row, col + 2);
-    };
-    fieldRow(0, 0, Label10, Edit6, UpDown6);
-    fieldRow(1, 0, Label11, Edit7, UpDown7);
+    addFieldRow(fields, 0, 0, Label10, Edit6, UpDown6);
+    addFieldRow(fields, 1, 0, Label11, Edit7, UpDown7);
     fields->setColumnMinimumWidth(3, 4); // a gap between the two pairs
-    fieldRow(0, 4, Label12, Edit8, UpDown8);
-    fieldRow(1, 4, Label13, Edit9, UpDown9);
+    addFieldRow(fields, 0, 4, Label12, Edit8, UpDown8);
+    addFieldRow(fields, 1, 4, Label13, Edit9, UpDown9);
     // "Radius X" is the longest caption the first column takes.
     Label10->setMinimumWidth(Label10->fontMetrics().horizontalAdvance(QStringLiteral("Radius X")));
     fields->setColumnStretch(7, 1);

@@ -75,15 +75,11 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     UpDown1 = named(new UpDown(Panel2), "UpDown1");
     UpDown2 = named(new UpDown(Panel2), "UpDown2");
     UpDown3 = named(new UpDown(Panel2), "UpDown3");
-    lines->addWidget(namedLabel(Panel2, "Label5", QStringLiteral("Line 1 thickness")), 0, 0);
-    lines->addWidget(Edit1, 0, 1);
-    lines->addWidget(UpDown1, 0, 2);
-    lines->addWidget(namedLabel(Panel2, "Label6", QStringLiteral("Line 2 thickness")), 1, 0);
-    lines->addWidget(Edit2, 1, 1);
-    lines->addWidget(UpDown2, 1, 2);
-    lines->addWidget(namedLabel(Panel2, "Label7", QStringLiteral("Space")), 2, 0);
-    lines->addWidget(Edit3, 2, 1);
-    lines->addWidget(UpDown3, 2, 2);
+    addFieldRow(lines, 0, 0, namedLabel(Panel2, "Label5", QStringLiteral("Line 1 thickness")),
+                Edit1, UpDown1);
+    addFieldRow(lines, 1, 0, namedLabel(Panel2, "Label6", QStringLiteral("Line 2 thickness")),
+                Edit2, UpDown2);
+    addFieldRow(lines, 2, 0, namedLabel(Panel2, "Label7", QStringLiteral("Space")), Edit3, UpDown3);
     Image2 = sampleImage(Panel2, "Image2");
     lines->addWidget(namedLabel(Panel2, "Label9", QStringLiteral("Frame")), 3, 0);
     lines->addWidget(Image2, 3, 1, 1, 3, Qt::AlignLeft);
@@ -105,12 +101,10 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     UpDown5 = named(new UpDown(Panel1), "UpDown5");
     UpDown5->setRange(1, 1000);
     UpDown5->setPosition(1);
-    pics->addWidget(namedLabel(Panel1, "Label4", QStringLiteral("Thickness")), 0, 0);
-    pics->addWidget(Edit4, 0, 1);
-    pics->addWidget(UpDown4, 0, 2);
-    pics->addWidget(namedLabel(Panel1, "Label1", QStringLiteral("Amount of pic.")), 1, 0);
-    pics->addWidget(Edit5, 1, 1);
-    pics->addWidget(UpDown5, 1, 2);
+    addFieldRow(pics, 0, 0, namedLabel(Panel1, "Label4", QStringLiteral("Thickness")), Edit4,
+                UpDown4);
+    addFieldRow(pics, 1, 0, namedLabel(Panel1, "Label1", QStringLiteral("Amount of pic.")), Edit5,
+                UpDown5);
     Imageramka = sampleImage(Panel1, "Imageramka");
     SpeedButton2 = named(new QToolButton(Panel1), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("Open"));
