@@ -15,16 +15,6 @@ QImage solidInk(int w, int h) {
     return img;
 }
 
-// The bounding box of the pixels that differ from the background.
-QRect drawnArea(const Canvas& c, Colour background) {
-    QRect r;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (c.pixel(x, y) != background)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 // The default circle (radius 19 mm on 40 mm) drawn at p pixels per millimetre on a
 // 24-bit canvas with the near-white background, nothing drawn inside the contour yet;
 // every picture hidden and all ink.
@@ -50,7 +40,7 @@ struct PictureRig {
     void putpicture() { kelvane::putpicture(doc, state, target); }
     QRect draw() {
         putpicture();
-        return drawnArea(target, kNearWhite);
+        return test::drawnArea(target, kNearWhite);
     }
 };
 

@@ -4,15 +4,6 @@
 namespace kelvane {
 namespace {
 
-QRect drawnArea(const Canvas& c, Colour background) {
-    QRect r;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (c.pixel(x, y) != background)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 // The default circle at 10 px/mm, nothing drawn inside, with a 64 x 32 grey photograph
 // loaded as the sub-picture.
 struct SubPictureRig {
@@ -33,7 +24,7 @@ struct SubPictureRig {
     }
     QRect draw() {
         putsubpicture(doc, state, target);
-        return drawnArea(target, kNearWhite);
+        return test::drawnArea(target, kNearWhite);
     }
 };
 

@@ -40,6 +40,16 @@ inline int countPixels(const Canvas& canvas, Colour c) {
     return n;
 }
 
+// The bounding box of the pixels that differ from the background.
+inline QRect drawnArea(const Canvas& canvas, Colour background) {
+    QRect r;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) != background)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
 // Folder of the test inputs (tests/), fixed when the tests are built.
 inline QString testDataDir() {
     return QStringLiteral(KELVANE_TEST_DATA_DIR);
