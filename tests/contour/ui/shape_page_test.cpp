@@ -4,6 +4,7 @@
 #include "contour/ui/shape_page.h"
 #include "contour/ui/shape_panel_box.h"
 #include "contour/ui/shape_panel_view.h"
+#include "page_test_rig.h"
 #include "test_helpers.h"
 #include "ui/up_down.h"
 
@@ -22,29 +23,17 @@ namespace kelvane {
 namespace {
 
 // The page on its own, with the window's services recorded, after the start-up steps.
-struct ShapePageFixture : ::testing::Test {
-    test::ScopedLocale locale{QLocale::c()};
-    SealDocument doc;
-    RenderState state;
-    Canvas raster;
-    DesignContext ctx{doc, state, raster, QDir::tempPath() + QStringLiteral("/"), nullptr};
-    int redraws = 0;
-    QString status;
-    QStringList errors;
+struct ShapePageFixture : ::testing::Test, test::PageRig {
     std::unique_ptr<ShapePage> page;
     ShapePanelBox* box = nullptr;
 
     void SetUp() override {
-        ctx.showr = [this] { ++redraws; };
-        ctx.setStatus = [this](const QString& s) { status = s; };
-        ctx.showError = [this](const QString& m) { errors << m; };
+        ctx.window = nullptr; // the page stands alone, outside any window
         page = std::make_unique<ShapePage>(ctx, nullptr);
         box = page->shapePanel();
         QList<DesignPage*> pages = page->findChildren<DesignPage*>();
         pages.prepend(page.get());
-        for (int step = 1; step <= 34; ++step)
-            for (DesignPage* p : pages)
-                p->startup(step);
+        startup(pages);
     }
 
     template <class W> W* get(const char* name) const {

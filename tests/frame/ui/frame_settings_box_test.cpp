@@ -1,4 +1,5 @@
 #include "frame/ui/frame_settings_box.h"
+#include "page_test_rig.h"
 #include "test_helpers.h"
 #include "ui/colour_panel.h"
 #include "ui/up_down.h"
@@ -12,22 +13,13 @@
 namespace kelvane {
 namespace {
 
-struct FrameBoxFixture : ::testing::Test {
-    test::ScopedLocale locale{QLocale::c()};
-    SealDocument doc;
-    RenderState state;
-    Canvas raster;
-    DesignContext ctx{doc, state, raster, QDir::tempPath() + QStringLiteral("/"), nullptr};
-    int redraws = 0;
-    QStringList errors;
+struct FrameBoxFixture : ::testing::Test, test::PageRig {
     std::unique_ptr<FrameSettingsBox> box;
 
     void SetUp() override {
-        ctx.showr = [this] { ++redraws; };
-        ctx.showError = [this](const QString& m) { errors << m; };
+        ctx.window = nullptr; // the page stands alone, outside any window
         box = std::make_unique<FrameSettingsBox>(ctx, nullptr);
-        for (int step = 1; step <= 34; ++step)
-            box->startup(step);
+        startup({box.get()});
     }
     template <class W> W* get(const char* name) const {
         W* w = box->findChild<W*>(QString::fromLatin1(name));

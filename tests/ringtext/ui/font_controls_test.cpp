@@ -1,6 +1,7 @@
 // The font rows of the ring and centre editors, the Lines page and the centre text box:
 // handler chains from a control to the editor text and the document.
 #include "app/ui/design_context.h"
+#include "page_test_rig.h"
 #include "platform/text_charset.h"
 #include "ringtext/charset_names.h"
 #include "ringtext/ui/centre_text_box.h"
@@ -22,28 +23,15 @@
 namespace kelvane {
 namespace {
 
-struct FontControls : ::testing::Test {
-    test::ScopedLocale locale{QLocale::c()};
-    SealDocument doc;
-    RenderState state;
-    Canvas raster;
-    QWidget window;
-    DesignContext ctx{doc, state, raster, QString(), &window};
-    int redraws = 0;
-    QStringList errors;
+struct FontControls : ::testing::Test, test::PageRig {
     LinesPage* lines = nullptr;
     CentreTextBox* centre = nullptr;
 
     void SetUp() override {
         resetToStartup(doc, QImage());
-        ctx.showr = [this] { ++redraws; };
-        ctx.showError = [this](const QString& e) { errors << e; };
         lines = new LinesPage(ctx, &window);
         centre = new CentreTextBox(ctx, &window);
-        for (int step = 1; step <= 34; ++step) {
-            lines->startup(step);
-            centre->startup(step);
-        }
+        startup({lines, centre});
     }
     FontControlRow& ring() { return *lines->fontRow(); }
     FontControlRow& cen() { return *centre->fontRow(); }

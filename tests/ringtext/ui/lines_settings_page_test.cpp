@@ -2,6 +2,7 @@
 // picture, and the options of all rows.
 #include "app/ui/design_context.h"
 #include "contour/contour_path.h"
+#include "page_test_rig.h"
 #include "ringtext/separators.h"
 #include "ringtext/ui/lines_settings_page.h"
 #include "test_helpers.h"
@@ -21,24 +22,13 @@
 namespace kelvane {
 namespace {
 
-struct LinesSettings : ::testing::Test {
-    test::ScopedLocale locale{QLocale::c()};
-    SealDocument doc;
-    RenderState state;
-    Canvas raster;
-    QWidget window;
-    DesignContext ctx{doc, state, raster, QString(), &window};
-    int redraws = 0;
-    QStringList errors;
+struct LinesSettings : ::testing::Test, test::PageRig {
     LinesSettingsPage* page = nullptr;
 
     void SetUp() override {
         resetToStartup(doc, QImage());
-        ctx.showr = [this] { ++redraws; };
-        ctx.showError = [this](const QString& e) { errors << e; };
         page = new LinesSettingsPage(ctx, &window);
-        for (int step = 1; step <= 34; ++step)
-            page->startup(step);
+        startup({page});
         redraws = 0;
     }
     RingLine& current() { return doc.RingLines[doc.CurrentRingRow]; }
