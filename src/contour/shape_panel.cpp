@@ -82,43 +82,28 @@ void updatePanelPixelSizes(SealDocument& doc) {
 }
 
 void showform(SealDocument& doc, Canvas& panel) {
-    if (doc.ShapeSet) {
+    // A set shape is drawn from its stored contour; while the user still sketches a
+    // polygon or rectangle, the sketch follows the mouse.
+    if (doc.ShapeSet)
         updatePanelPixelSizes(doc);
-        switch (doc.ShapeKind) {
-        case kShapePolyline:
-        case kShapePolygon:
-        case kShapeRectangle:
-            drawSegments(doc, panel);
-            break;
-        case kShapeEllipse:
-            ellipseOutline(panel, doc.ContourRadiusXPx, doc.ContourRadiusYPx);
-            break;
-        case kShapeCircle:
-            ellipseOutline(panel, doc.ContourRadiusPx, doc.ContourRadiusPx);
-            break;
-        default:
-            break;
-        }
-    } else {
-        switch (doc.ShapeKind) {
-        case kShapePolyline:
-            drawSegments(doc, panel);
-            break;
-        case kShapePolygon:
-            polygonSketch(doc, panel);
-            break;
-        case kShapeEllipse:
-            ellipseOutline(panel, doc.ContourRadiusXPx, doc.ContourRadiusYPx);
-            break;
-        case kShapeCircle:
-            ellipseOutline(panel, doc.ContourRadiusPx, doc.ContourRadiusPx);
-            break;
-        case kShapeRectangle:
-            rectangleSketch(doc, panel);
-            break;
-        default:
-            break;
-        }
+    switch (doc.ShapeKind) {
+    case kShapePolyline:
+        drawSegments(doc, panel);
+        break;
+    case kShapePolygon:
+        doc.ShapeSet ? drawSegments(doc, panel) : polygonSketch(doc, panel);
+        break;
+    case kShapeRectangle:
+        doc.ShapeSet ? drawSegments(doc, panel) : rectangleSketch(doc, panel);
+        break;
+    case kShapeEllipse:
+        ellipseOutline(panel, doc.ContourRadiusXPx, doc.ContourRadiusYPx);
+        break;
+    case kShapeCircle:
+        ellipseOutline(panel, doc.ContourRadiusPx, doc.ContourRadiusPx);
+        break;
+    default:
+        break;
     }
     centreMark(panel);
 }
