@@ -1,9 +1,9 @@
 // Saving and opening the start-up design (55 pictures, three RTF texts), the way the
 // window does it: capture + encode + write, and read + decode + decode the content +
 // apply. Both through a file in the temporary folder.
-#include "app/design_apply.h"
-#include "app/design_capture.h"
 #include "app/design_loading.h"
+#include "document/design_apply.h"
+#include "document/design_capture.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // decode them without reading outside the buffer; a decoded design must encode again,
 // and that encoding must be a fixed point of decode + encode. The pictures and texts
 // inside go through the bitmap and RTF readers as a file being opened does.
-#include "app/design_content.h"
-#include "app/parameter_file.h"
+#include "document/design_content.h"
+#include "document/parameter_file.h"
 
 #include <QGuiApplication>
 #include <QLocale>

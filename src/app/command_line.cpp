@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
 #include "app/design_loading.h"
-#include "app/image_export.h"
 #include "app/render_pipeline.h"
+#include "export/image_export.h"
 #include "platform/errors.h"
 
 #include <QTextStream>

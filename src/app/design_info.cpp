@@ -1,6 +1,6 @@
 // kelvane info / check, and reading a design file into a document for the command line.
-#include "app/design_apply.h"
 #include "app/design_loading.h"
+#include "document/design_apply.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 

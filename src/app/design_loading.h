@@ -1,6 +1,6 @@
 #pragma once
 // Fills a document with the start-up design or with a saved design.
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 
 #include <QString>
 

@@ -8,15 +8,6 @@
 
 namespace kelvane {
 
-bool ShapeIsDefined(const SealDocument& doc) {
-    if (!doc.ShapeSet && doc.ShapeKind > kShapePolyline)
-        return false;
-    if (doc.ShapeKind == kShapePolyline &&
-        (doc.ContourSegmentCount == 0 || (doc.PolylineDrawing && doc.ContourSegmentCount == 1)))
-        return false;
-    return true;
-}
-
 namespace {
 
 // Puts ContourSegmentCount back however the drawing ends.

@@ -4,8 +4,8 @@
 //   background -> frame -> ring rows -> inner contour -> centre pictures -> sub-picture
 //   -> centre text
 // Each step advances state.CurrentInset inward and nothing is drawn past InsetLimit.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 namespace kelvane {
@@ -16,9 +16,6 @@ struct PreviewOptions {
     // is skipped.
     bool targetVisible = true;
 };
-
-// False when there is no contour to draw ("Set the shape!").
-bool ShapeIsDefined(const SealDocument& doc);
 
 // Draws the seal into target. Returns false when it stopped before drawing anything.
 // ContourSegmentCount is restored on every exit, also when a step throws.

@@ -1,7 +1,7 @@
 #pragma once
 // The five centre pictures and the sub-picture.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 namespace kelvane {

@@ -10,8 +10,8 @@
 // The block is centred with its measured height h% x (heights + spacings), while the
 // drawing adds the spacings unscaled: with a height percentage below 100 the block sits
 // a little lower than its middle, as designs made so far expect.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 #include "ringtext/glyph_cell.h"
 

@@ -1,9 +1,9 @@
 #include "centre/emblem.h"
 
-#include "centre/picture_file.h"
 #include "frame/uncolor.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/picture_file.h"
 #include "platform/rounding.h"
 
 #include <QDir>

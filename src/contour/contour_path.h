@@ -5,8 +5,8 @@
 // Coordinates are millimetres with the origin at the seal's centre, x to the right and
 // y downwards. "Inward" always means "toward the origin", decided segment by segment, so
 // a chain may run either way round.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 #include <span>

@@ -3,7 +3,7 @@
 // 150 pixels stand for ShapeSize mm and the seal's centre is pixel (75, 75). These are
 // the panel's drawing and its mouse rules over the document; the widget only forwards
 // events and shows the result.
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of lineit(): one routine per kind of band, and what they share.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // The small sample of the line frame beside its fields: the two lines and the gap in
 // their proportions over the sample's full height, outer line on top.
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // One band along the contour at a depth: one or two lines with a gap, or a picture
 // repeated along it. Draws the frame, the inner contour, underlines and inversion bands.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 namespace kelvane {

@@ -3,8 +3,8 @@
 // seal has been created (checkm), saves an undo snapshot, changes the raster and asks for
 // the viewport to be refreshed. No widgets: the page hands in what to call for messages,
 // status texts and the viewport.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 #include "raster/imprint_strokes.h"
 #include "raster/percent_progress.h"

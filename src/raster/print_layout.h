@@ -12,7 +12,7 @@
 //     |               +-----+       |
 //     |                ShapeSize mm |
 //     +-----------------------------+  SheetWidth x SheetHeight cm
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 #include <QPageLayout>

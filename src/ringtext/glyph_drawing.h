@@ -9,8 +9,8 @@
 //
 // Both keep no state of their own beyond the font caches of platform/glyph_font.h and
 // the calibration fields of RenderState (CalibratedFontName, RotatedShiftRatio).
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 #include "platform/glyph_font.h"
 #include "ringtext/glyph_cell.h"

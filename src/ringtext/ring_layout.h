@@ -1,7 +1,7 @@
 #pragma once
 // The rows of text along the inside of the contour.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 namespace kelvane {

@@ -1,8 +1,8 @@
 #pragma once
 // Laying one run of glyphs along the sampled path (putline), and the working state the
 // ring layout shares between its steps while it lays one drawing's rows.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 #include "ringtext/glyph_cell.h"
 #include "ringtext/ring_rows.h"

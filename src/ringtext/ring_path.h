@@ -7,8 +7,8 @@
 // the layout: an ellipse stores a point every pi * Rx * Ry / 20000 mm of arc, a polygon
 // side one every 0.01 mm. A path that would hold more than RenderState::kPathPointCount
 // points is sampled more coarsely, evenly along its whole length.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // The glyphs of the ring rows: row n is line n of "Top lines" and line n of "Bottom
 // lines", each character a GlyphCell with its own face, size, style, colour and
 // character set. A "*" is the row's separator sign.
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 #include "ringtext/editor_lines.h"
 #include "ringtext/glyph_cell.h"
 

@@ -1,9 +1,9 @@
 #include "golden_designs.h"
 
-#include "app/design_capture.h"
 #include "app/design_loading.h"
 #include "contour/contour_path.h"
 #include "contour/shape_panel.h"
+#include "document/design_capture.h"
 #include "platform/colour.h"
 #include "platform/text_charset.h"
 

@@ -11,7 +11,7 @@
 //   centre_pictures    two centre pictures moved apart, drawn in a red ink
 //
 // The files live in tests/designs/<name>.kvf beside their golden image <name>.png.
-#include "app/parameter_file.h"
+#include "document/parameter_file.h"
 
 #include <QString>
 #include <vector>

@@ -2,9 +2,9 @@
 // editor text survives; damaged files are refused and leave the design as it was; the
 // info / check / render commands read files through the same path.
 #include "app/command_line.h"
-#include "app/design_apply.h"
-#include "app/design_capture.h"
 #include "app/design_loading.h"
+#include "document/design_apply.h"
+#include "document/design_capture.h"
 #include "platform/errors.h"
 #include "platform/text_charset.h"
 #include "test_helpers.h"

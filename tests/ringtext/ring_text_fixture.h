@@ -1,7 +1,7 @@
 #pragma once
 // A start-up design with texts typed into its editors, and where colours landed on a
 // drawing, for the ring text and centre text tests.
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 #include <QTextCursor>

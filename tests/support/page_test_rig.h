@@ -1,8 +1,8 @@
 #pragma once
 // A page or group of the main window tested on its own: the document, render state and
 // raster it works on, and the window's services recorded instead of shown.
-#include "app/ui/design_page.h"
 #include "test_helpers.h"
+#include "ui/design_page.h"
 
 #include <QDir>
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "app/design_loading.h"
 #include "app/render_pipeline.h"
-#include "app/ui/page_factory.h"
 #include "app/ui/preview_window.h"
 #include "platform/number_text.h"
+#include "ui/page_factory.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +34,11 @@ void QtSwitchableTimer::setEnabled(bool on) {
 }
 
 namespace {
+
+// "The shape" hosts the frame settings and the sub-picture group of other subsystems.
+DesignPage* makeShapePage(DesignContext& ctx, QWidget* parent) {
+    return createShapePage(ctx, parent, {createFrameSettingsBox, createSubPictureBox});
+}
 constexpr int kClientWidth = 504;
 constexpr int kClientHeight = 408;
 constexpr int kStartupSteps = 34;
@@ -99,7 +104,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {createLinesPage, "Lines"},
         {createLinesSettingsPage, "Lines settings"},
         {createCentrePage, "Center of the seal"},
-        {createShapePage, "The shape"},
+        {makeShapePage, "The shape"},
         {createEditCreatePage, "Edit and Create"},
     };
     for (const auto& [make, title] : pageMakers) {

@@ -3,9 +3,9 @@
 // and the private temporary folder, and only connects things: each notebook page is a
 // class of its own subsystem (page_factory.h), the preview window is TForm2.
 #include "app/redraw_timers.h"
-#include "app/render_state.h"
-#include "app/seal_document.h"
-#include "app/ui/design_context.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
+#include "ui/design_context.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 // TForm1, file commands: "Save settings", "Open settings", "Create new seal" and the
 // window side of the parameter file. The byte format lives in app/parameter_file.h; here
 // the control items are taken from and given back to the controls, found by object name.
-#include "app/design_apply.h"
-#include "app/design_capture.h"
-#include "app/design_content.h"
-#include "app/parameter_file.h"
-#include "app/ui/design_page.h"
 #include "app/ui/main_window.h"
+#include "document/design_apply.h"
+#include "document/design_capture.h"
+#include "document/design_content.h"
+#include "document/parameter_file.h"
 #include "ui/colour_panel.h"
+#include "ui/design_page.h"
 #include "ui/up_down.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,8 @@
 #include "centre/ui/centre_page.h"
 
-#include "app/ui/page_factory.h"
 #include "centre/ui/centre_picture_box.h"
+#include "centre/ui/centre_text_box.h"
+#include "ui/page_factory.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // "Center of the seal": the centre text controls on top (a box of the text subsystem,
 // hosted here), the centre picture controls below.
-#include "app/ui/design_page.h"
+#include "ui/design_page.h"
 
 namespace kelvane {
 

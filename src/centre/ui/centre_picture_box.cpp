@@ -1,8 +1,8 @@
 #include "centre/ui/centre_picture_box.h"
 
-#include "centre/picture_file.h"
 #include "frame/uncolor.h"
 #include "platform/number_text.h"
+#include "platform/picture_file.h"
 #include "ui/choice_dialogs.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"

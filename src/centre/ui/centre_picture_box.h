@@ -10,8 +10,8 @@
 // that picture of the document. "Open" reads a file, makes it one-colour at threshold
 // 255 - brightness and replaces the picture's bitmap; a file that cannot be read changes
 // nothing.
-#include "app/ui/design_page.h"
 #include "platform/colour.h"
+#include "ui/design_page.h"
 
 #include <QString>
 #include <functional>

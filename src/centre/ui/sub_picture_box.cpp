@@ -1,10 +1,10 @@
 #include "centre/ui/sub_picture_box.h"
 
-#include "app/ui/page_factory.h"
-#include "centre/picture_file.h"
 #include "platform/number_text.h"
+#include "platform/picture_file.h"
 #include "ui/choice_dialogs.h"
 #include "ui/form_builders.h"
+#include "ui/page_factory.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 //   | Size   X: [----o----]  Y: [----o----]                   |
 //   | Displacement  X [0]^v  Y [0]^v                          |
 //   +---------------------------------------------------------+
-#include "app/ui/design_page.h"
+#include "ui/design_page.h"
 
 #include <QString>
 #include <functional>

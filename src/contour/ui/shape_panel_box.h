@@ -12,7 +12,7 @@
 //   | Radius X [19 ]^v  X2 [   ]^v   |
 //   | Radius Y [19 ]^v  Y2 [   ]^v   |
 //   +--------------------------------+
-#include "app/ui/design_page.h"
+#include "ui/design_page.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,12 +1,13 @@
 #include "frame/ui/frame_settings_box.h"
 
-#include "centre/picture_file.h"
 #include "frame/frame_sample.h"
 #include "frame/uncolor.h"
 #include "platform/number_text.h"
+#include "platform/picture_file.h"
 #include "ui/choice_dialogs.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"
+#include "ui/page_factory.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -295,6 +296,10 @@ bool FrameSettingsBox::openFramePicture(const QString& path) {
         ctx_.showr();
     });
     return taken;
+}
+
+DesignPage* createFrameSettingsBox(DesignContext& ctx, QWidget* parent) {
+    return new FrameSettingsBox(ctx, parent);
 }
 
 } // namespace kelvane

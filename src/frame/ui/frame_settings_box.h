@@ -16,7 +16,7 @@
 //   |   [ ] To each side             |
 //   | [x] Uniformity                 |
 //   +--------------------------------+
-#include "app/ui/design_page.h"
+#include "ui/design_page.h"
 
 #include <QColor>
 #include <QString>

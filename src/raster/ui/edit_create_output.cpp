@@ -2,7 +2,7 @@
 // take the created seal out: print, copy for a word processor, save as a picture, undo.
 #include "raster/ui/edit_create_page.h"
 
-#include "app/image_export.h"
+#include "export/image_export.h"
 #include "platform/number_text.h"
 #include "raster/print_layout.h"
 #include "raster/sheet_placement.h"

@@ -1,7 +1,6 @@
 // EditCreatePage: construction, start-up, creation and the viewport.
 #include "raster/ui/edit_create_page.h"
 
-#include "app/render_pipeline.h"
 #include "platform/number_text.h"
 #include "raster/sheet_placement.h"
 #include "ui/colour_panel.h"

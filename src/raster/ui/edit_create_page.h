@@ -8,11 +8,11 @@
 // The work itself is done by the widget-free classes of src/raster (ImprintEditor,
 // the transforms, sheet_placement, print_layout); the handlers here read the controls,
 // call them and show the result.
-#include "app/ui/design_page.h"
 #include "raster/imprint_editor.h"
 #include "raster/random_source.h"
 #include "raster/raster_view.h"
 #include "raster/undo_snapshots.h"
+#include "ui/design_page.h"
 
 #include <QImage>
 #include <functional>

@@ -3,7 +3,7 @@
 // "Копировать" (N11, copy), "Вставить" (N12, paste). A command acts on the editor the
 // shown page is about: on "Lines" the ring editor that last had the focus, on any other
 // page the centre editor.
-#include "app/ui/design_context.h"
+#include "ui/design_context.h"
 
 class QMenu;
 class QTextEdit;

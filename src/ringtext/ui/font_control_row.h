@@ -9,8 +9,8 @@
 //
 // While the row is being filled from the selection (refreshFromSelection), its own change
 // handlers do nothing, so that showing a character's attributes never changes the text.
-#include "app/ui/design_context.h"
 #include "ringtext/selection_attributes.h"
+#include "ui/design_context.h"
 
 #include <QWidget>
 #include <functional>

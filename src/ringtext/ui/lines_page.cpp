@@ -1,11 +1,11 @@
 #include "ringtext/ui/lines_page.h"
 
-#include "app/ui/page_factory.h"
 #include "platform/number_text.h"
 #include "ringtext/quote_conversion.h"
 #include "ringtext/selection_attributes.h"
 #include "ringtext/ui/editor_popup.h"
 #include "ringtext/ui/font_control_row.h"
+#include "ui/page_factory.h"
 #include "ui/up_down.h"
 
 #include <QEvent>

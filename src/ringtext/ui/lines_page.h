@@ -14,7 +14,7 @@
 //
 // The editors show the document's TopLines and BottomLines; the font row acts on the one
 // that last had the focus (ActiveRingEditor).
-#include "app/ui/design_page.h"
+#include "ui/design_page.h"
 
 class QLabel;
 class QMenu;

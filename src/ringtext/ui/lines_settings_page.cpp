@@ -1,16 +1,16 @@
 #include "ringtext/ui/lines_settings_page.h"
 
-#include "app/ui/page_factory.h"
-#include "centre/picture_file.h"
 #include "frame/frame_sample.h"
 #include "frame/uncolor.h"
 #include "platform/number_text.h"
+#include "platform/picture_file.h"
 #include "ringtext/decimal_steppers.h"
 #include "ringtext/quote_conversion.h"
 #include "ringtext/separators.h"
 #include "ui/choice_dialogs.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"
+#include "ui/page_factory.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>

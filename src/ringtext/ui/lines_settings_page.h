@@ -14,8 +14,8 @@
 //
 // Every control stores into RingLines[CurrentRingRow] (or the all-rows options) and
 // requests a redraw; "Next/Prev line" picks the row and changel shows it.
-#include "app/ui/design_page.h"
 #include "platform/colour.h"
+#include "ui/design_page.h"
 
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "app/ui/design_context.h"
 #include "centre/ui/centre_page.h"
 #include "centre/ui/centre_picture_box.h"
 #include "centre/ui/sub_picture_box.h"
 #include "test_helpers.h"
 #include "ui/colour_panel.h"
+#include "ui/design_context.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>

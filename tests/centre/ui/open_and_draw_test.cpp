@@ -1,10 +1,10 @@
 // From "Open" to the drawing: pictures opened through the controls reach the seal as
 // their one-colour masks.
 #include "app/render_pipeline.h"
-#include "app/ui/design_context.h"
 #include "centre/centre_pictures.h"
 #include "centre/ui/centre_picture_box.h"
 #include "test_helpers.h"
+#include "ui/design_context.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>

@@ -29,7 +29,8 @@ struct ShapePageFixture : ::testing::Test, test::PageRig {
 
     void SetUp() override {
         ctx.window = nullptr; // the page stands alone, outside any window
-        page = std::make_unique<ShapePage>(ctx, nullptr);
+        page = std::make_unique<ShapePage>(
+            ctx, nullptr, ShapePageGroups{createFrameSettingsBox, createSubPictureBox});
         box = page->shapePanel();
         QList<DesignPage*> pages = page->findChildren<DesignPage*>();
         pages.prepend(page.get());

@@ -1,10 +1,10 @@
 #include "app/design_loading.h"
 #include "app/render_pipeline.h"
-#include "app/ui/design_context.h"
 #include "platform/number_text.h"
 #include "raster/ui/edit_create_page.h"
 #include "test_helpers.h"
 #include "ui/colour_panel.h"
+#include "ui/design_context.h"
 #include "ui/up_down.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 // The font rows of the ring and centre editors, the Lines page and the centre text box:
 // handler chains from a control to the editor text and the document.
-#include "app/ui/design_context.h"
+#include "centre/ui/centre_text_box.h"
 #include "page_test_rig.h"
 #include "platform/text_charset.h"
 #include "ringtext/charset_names.h"
-#include "ringtext/ui/centre_text_box.h"
 #include "ringtext/ui/editor_popup.h"
 #include "ringtext/ui/font_control_row.h"
 #include "ringtext/ui/font_dialog.h"
 #include "ringtext/ui/lines_page.h"
 #include "test_helpers.h"
+#include "ui/design_context.h"
 #include "ui/up_down.h"
 
 #include <QApplication>

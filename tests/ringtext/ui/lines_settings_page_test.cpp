@@ -1,12 +1,12 @@
 // "Lines settings": each control's handler, the row choice and changel, the underline
 // picture, and the options of all rows.
-#include "app/ui/design_context.h"
 #include "contour/contour_path.h"
 #include "page_test_rig.h"
 #include "ringtext/separators.h"
 #include "ringtext/ui/lines_settings_page.h"
 #include "test_helpers.h"
 #include "ui/colour_panel.h"
+#include "ui/design_context.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>

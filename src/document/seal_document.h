@@ -176,4 +176,7 @@ QImage defaultUnderlinePicture(); // the sample of every row's pictured underlin
 // attributes, pictures). Centre pictures start as centreSample.
 void resetToStartup(SealDocument& doc, const QImage& centreSample);
 
+// False when there is no contour to draw ("Set the shape!").
+bool ShapeIsDefined(const SealDocument& doc);
+
 } // namespace kelvane

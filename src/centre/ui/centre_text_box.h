@@ -8,7 +8,7 @@
 //   +--------------------------+  Symb. width [100]^v   Symb. height in % [100]^v
 //   | editorc                  |  Space: Between symbols [0.1]^v  Between lines [0.1]^v
 //   +--------------------------+  Thickness of contour [0.3]^v
-#include "app/ui/design_page.h"
+#include "ui/design_page.h"
 
 class QLineEdit;
 class QMenu;
@@ -67,5 +67,8 @@ private:
 
     FontControlRow* row_ = nullptr;
 };
+
+// The "Text in center" group hosted on "Center of the seal".
+DesignPage* createCentreTextBox(DesignContext& ctx, QWidget* parent);
 
 } // namespace kelvane

@@ -2,7 +2,7 @@
 // The pictures and formatted texts a design file carries, as bitmap files and RTF
 // documents, turned into images and text documents and back. Decoding every one of
 // them before anything is applied is what makes reading a file all or nothing.
-#include "app/parameter_file.h"
+#include "document/parameter_file.h"
 
 #include <QImage>
 #include <QTextDocument>

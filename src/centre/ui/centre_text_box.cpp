@@ -1,12 +1,12 @@
-#include "ringtext/ui/centre_text_box.h"
+#include "centre/ui/centre_text_box.h"
 
-#include "app/ui/page_factory.h"
 #include "platform/number_text.h"
 #include "ringtext/quote_conversion.h"
 #include "ringtext/selection_attributes.h"
 #include "ringtext/ui/editor_popup.h"
 #include "ringtext/ui/font_control_row.h"
 #include "ui/form_builders.h"
+#include "ui/page_factory.h"
 #include "ui/up_down.h"
 
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 // The byte codec of the parameter file: item order, record layouts, and refusal of
 // every kind of damaged file. Blobs are arbitrary bytes here; the pictures and texts
 // inside are checked by the round-trip tests.
-#include "app/design_content.h"
-#include "app/parameter_file.h"
+#include "document/design_content.h"
+#include "document/parameter_file.h"
 #include "test_helpers.h"
 
 #include <QDir>

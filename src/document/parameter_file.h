@@ -25,7 +25,7 @@
 // Arrays indexed by a control's number keep entry 0 unused, so that CheckBox[3] is
 // CheckBox3. Nothing here knows a window or a document: encodeDesignFile and
 // decodeDesignFile are pure byte codecs.
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 
 #include <QByteArray>
 #include <QIODevice>

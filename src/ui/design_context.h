@@ -15,8 +15,8 @@
 // Setting a control's text from code to a different value runs its handler exactly as a
 // user edit (QLineEdit::textChanged fires only on a real change) — start-up and file
 // reading rely on this.
-#include "app/render_state.h"
-#include "app/seal_document.h"
+#include "document/render_state.h"
+#include "document/seal_document.h"
 #include "platform/canvas.h"
 
 #include <QString>

@@ -22,7 +22,7 @@
 // its settings, ClickAction, SmearedRotation and the sub-picture offsets. The editors'
 // quote conversion (a handler of the editor controls) and the font controls' typing
 // attributes belong to the window and are not run here.
-#include "app/design_content.h"
+#include "document/design_content.h"
 
 namespace kelvane {
 

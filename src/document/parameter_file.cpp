@@ -1,6 +1,6 @@
-#include "app/parameter_file.h"
+#include "document/parameter_file.h"
 
-#include "app/parameter_file_text.h"
+#include "document/parameter_file_text.h"
 #include "platform/code_page.h"
 
 #include <QFile>

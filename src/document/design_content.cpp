@@ -1,4 +1,4 @@
-#include "app/design_content.h"
+#include "document/design_content.h"
 
 #include "platform/bitmap_file.h"
 #include "platform/rtf_reader.h"

@@ -21,7 +21,7 @@
 //   through valueChanged; a spin edit a QSpinBox connected through valueChanged;
 // - a combo box is a QComboBox; its handler is connected to a user signal (activated
 //   or, for editable ones, the line edit's textEdited), so text set from code runs none.
-#include "app/ui/design_context.h"
+#include "ui/design_context.h"
 
 #include <QWidget>
 

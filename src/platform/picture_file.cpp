@@ -1,4 +1,4 @@
-#include "centre/picture_file.h"
+#include "platform/picture_file.h"
 
 #include "platform/bitmap_file.h"
 #include "platform/errors.h"

@@ -8,7 +8,7 @@
 // only the drawing holds (LayoutRowIndex, FullResolution, FontControlsSyncing,
 // BottomTextPass, PathLength, IncrementStep) are written as 0 here and may be set by the
 // caller before encoding.
-#include "app/parameter_file.h"
+#include "document/parameter_file.h"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 
 #include <QFont>
 #include <QTextCharFormat>
@@ -108,6 +108,15 @@ void resetToStartup(SealDocument& doc, const QImage& centreSample) {
     doc.Controls.FramePicture = defaultFramePicture();
     doc.SpareInt = 0;
     doc.SpareBool = false;
+}
+
+bool ShapeIsDefined(const SealDocument& doc) {
+    if (!doc.ShapeSet && doc.ShapeKind > kShapePolyline)
+        return false;
+    if (doc.ShapeKind == kShapePolyline &&
+        (doc.ContourSegmentCount == 0 || (doc.PolylineDrawing && doc.ContourSegmentCount == 1)))
+        return false;
+    return true;
 }
 
 } // namespace kelvane

@@ -1,4 +1,4 @@
-#include "app/design_apply.h"
+#include "document/design_apply.h"
 
 #include <QTextCursor>
 #include <QTextDocumentFragment>

@@ -1,4 +1,4 @@
-#include "app/parameter_file_text.h"
+#include "document/parameter_file_text.h"
 
 #include "platform/code_page.h"
 #include "platform/number_text.h"

@@ -1,4 +1,4 @@
-#include "app/ui/design_context.h"
+#include "ui/design_context.h"
 
 #include "platform/errors.h"
 

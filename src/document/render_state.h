@@ -1,7 +1,7 @@
 #pragma once
 // Working state of one drawing, rewritten by every call of preview(); only SealCreated
 // lasts between drawings.
-#include "app/seal_document.h"
+#include "document/seal_document.h"
 
 #include <QString>
 #include <functional>

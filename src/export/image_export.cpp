@@ -1,4 +1,4 @@
-#include "app/image_export.h"
+#include "export/image_export.h"
 
 #include "platform/errors.h"
 

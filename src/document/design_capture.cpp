@@ -1,9 +1,9 @@
-#include "app/design_capture.h"
+#include "document/design_capture.h"
 
-#include "app/design_content.h"
+#include "document/design_content.h"
+#include "document/separator_kinds.h"
 #include "platform/code_page.h"
 #include "platform/number_text.h"
-#include "ringtext/separators.h"
 
 #include <QTextCursor>
 #include <algorithm>

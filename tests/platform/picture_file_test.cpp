@@ -1,5 +1,5 @@
-#include "centre/picture_file.h"
 #include "platform/errors.h"
+#include "platform/picture_file.h"
 #include "test_helpers.h"
 
 #include <QFile>
