@@ -82,23 +82,23 @@ void LinesSettingsPage::build() {
     auto* outer = new QVBoxLayout(this);
 
     // ---- the current row ----
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Line 1"), this), "GroupBox3");
-    auto* rowGrid = new QGridLayout(GroupBox3);
-    UpDown11 = named(new UpDown(GroupBox3), "UpDown11");
-    UpDown12 = named(new UpDown(GroupBox3), "UpDown12");
-    UpDown13 = named(new UpDown(GroupBox3), "UpDown13");
-    UpDown13->setRange(-100, 100);
-    UpDown18 = named(new UpDown(GroupBox3), "UpDown18");
-    UpDown18->setRange(1, 999);
-    UpDown19 = named(new UpDown(GroupBox3), "UpDown19");
-    UpDown19->setRange(1, 999);
-    UpDown20 = named(new UpDown(GroupBox3), "UpDown20");
-    UpDown20->setRange(1, kSeparatorKindCount);
-    UpDown20->setPosition(1);
-    UpDown21 = named(new UpDown(GroupBox3), "UpDown21");
-    UpDown21->setRange(1, kRingLineCount);
-    UpDown21->setPosition(kRingLineCount);
-    UpDown21->setToolTip(QStringLiteral("Next/Prev line"));
+    rowBox_ = named(new QGroupBox(QStringLiteral("Line 1"), this), "GroupBox3");
+    auto* rowGrid = new QGridLayout(rowBox_);
+    headYieldArrows_ = named(new UpDown(rowBox_), "UpDown11");
+    footYieldArrows_ = named(new UpDown(rowBox_), "UpDown12");
+    offsetArrows_ = named(new UpDown(rowBox_), "UpDown13");
+    offsetArrows_->setRange(-100, 100);
+    charWidthArrows_ = named(new UpDown(rowBox_), "UpDown18");
+    charWidthArrows_->setRange(1, 999);
+    charHeightArrows_ = named(new UpDown(rowBox_), "UpDown19");
+    charHeightArrows_->setRange(1, 999);
+    separatorArrows_ = named(new UpDown(rowBox_), "UpDown20");
+    separatorArrows_->setRange(1, kSeparatorKindCount);
+    separatorArrows_->setPosition(1);
+    nextPrevLineArrows_ = named(new UpDown(rowBox_), "UpDown21");
+    nextPrevLineArrows_->setRange(1, kRingLineCount);
+    nextPrevLineArrows_->setPosition(kRingLineCount);
+    nextPrevLineArrows_->setToolTip(QStringLiteral("Next/Prev line"));
 
     //   Head yield       Foot yeild        unsymmetrical (%)
     //   [    ][^v]       [    ][^v]        [    ][^v]
@@ -107,162 +107,165 @@ void LinesSettingsPage::build() {
     //   Inversion        Separator         Next/Prev line
     //   [x]              [ * ][^v]         [^v]
     tighten(rowGrid);
-    LabeledEdit1 = labelledField(rowGrid, GroupBox3, "LabeledEdit1", QStringLiteral("Head yield "),
-                                 0, 0, UpDown11);
-    LabeledEdit2 = labelledField(rowGrid, GroupBox3, "LabeledEdit2", QStringLiteral("Foot yeild"),
-                                 0, 1, UpDown12);
-    LabeledEdit3 = labelledField(rowGrid, GroupBox3, "LabeledEdit3",
-                                 QStringLiteral("unsymmetrical (%)"), 0, 2, UpDown13);
-    LabeledEdit4 = labelledField(rowGrid, GroupBox3, "LabeledEdit4", QStringLiteral("Symb. width"),
-                                 2, 0, UpDown18);
-    LabeledEdit6 = labelledField(rowGrid, GroupBox3, "LabeledEdit6",
-                                 QStringLiteral("Symb. height in %"), 2, 1, UpDown19);
-    rowGrid->addWidget(namedLabel(GroupBox3, "Label20", QStringLiteral("Line alignment")), 2, 2);
-    ComboBox1 = named(new QComboBox(GroupBox3), "ComboBox1");
-    ComboBox1->addItems(
+    headYield_ = labelledField(rowGrid, rowBox_, "LabeledEdit1", QStringLiteral("Head yield "), 0,
+                               0, headYieldArrows_);
+    footYield_ = labelledField(rowGrid, rowBox_, "LabeledEdit2", QStringLiteral("Foot yeild"), 0, 1,
+                               footYieldArrows_);
+    offsetPercent_ = labelledField(rowGrid, rowBox_, "LabeledEdit3",
+                                   QStringLiteral("unsymmetrical (%)"), 0, 2, offsetArrows_);
+    charWidth_ = labelledField(rowGrid, rowBox_, "LabeledEdit4", QStringLiteral("Symb. width"), 2,
+                               0, charWidthArrows_);
+    charHeight_ = labelledField(rowGrid, rowBox_, "LabeledEdit6",
+                                QStringLiteral("Symb. height in %"), 2, 1, charHeightArrows_);
+    rowGrid->addWidget(namedLabel(rowBox_, "Label20", QStringLiteral("Line alignment")), 2, 2);
+    alignment_ = named(new QComboBox(rowBox_), "ComboBox1");
+    alignment_->addItems(
         {QStringLiteral("Bottom"), QStringLiteral("Top"), QStringLiteral("Center")});
-    ComboBox1->setCurrentIndex(0);
-    rowGrid->addWidget(ComboBox1, 3, 2, Qt::AlignLeft);
-    rowGrid->addWidget(namedLabel(GroupBox3, "Label16", QStringLiteral("Inversion")), 4, 0);
-    CheckBox5 = named(new QCheckBox(GroupBox3), "CheckBox5");
-    rowGrid->addWidget(CheckBox5, 5, 0);
-    LabeledEdit8 = labelledField(rowGrid, GroupBox3, "LabeledEdit8", QStringLiteral("Separator"), 4,
-                                 1, UpDown20);
-    LabeledEdit8->setReadOnly(true);
+    alignment_->setCurrentIndex(0);
+    rowGrid->addWidget(alignment_, 3, 2, Qt::AlignLeft);
+    rowGrid->addWidget(namedLabel(rowBox_, "Label16", QStringLiteral("Inversion")), 4, 0);
+    inversion_ = named(new QCheckBox(rowBox_), "CheckBox5");
+    rowGrid->addWidget(inversion_, 5, 0);
+    separatorGlyph_ = labelledField(rowGrid, rowBox_, "LabeledEdit8", QStringLiteral("Separator"),
+                                    4, 1, separatorArrows_);
+    separatorGlyph_->setReadOnly(true);
     // The row arrows carry no field of their own: their caption says what they step.
-    rowGrid->addWidget(namedLabel(GroupBox3, "Label21", QStringLiteral("Next/Prev line")), 4, 2);
-    rowGrid->addWidget(UpDown21, 5, 2, Qt::AlignLeft);
+    rowGrid->addWidget(namedLabel(rowBox_, "Label21", QStringLiteral("Next/Prev line")), 4, 2);
+    rowGrid->addWidget(nextPrevLineArrows_, 5, 2, Qt::AlignLeft);
     for (int column = 0; column < 3; ++column)
         rowGrid->setColumnStretch(column, 1);
-    outer->addWidget(GroupBox3);
+    outer->addWidget(rowBox_);
 
     // ---- its underline ----
-    GroupBox4 = named(new QGroupBox(QStringLiteral("Underline"), this), "GroupBox4");
-    auto* lineGrid = new QGridLayout(GroupBox4);
-    UpDown15 = named(new UpDown(GroupBox4), "UpDown15");
-    UpDown17 = named(new UpDown(GroupBox4), "UpDown17");
-    UpDown17->setRange(1, 999);
+    underlineBox_ = named(new QGroupBox(QStringLiteral("Underline"), this), "GroupBox4");
+    auto* lineGrid = new QGridLayout(underlineBox_);
+    thicknessArrows_ = named(new UpDown(underlineBox_), "UpDown15");
+    pictureCountArrows_ = named(new UpDown(underlineBox_), "UpDown17");
+    pictureCountArrows_->setRange(1, 999);
     //   Thickness        Pictured  Color
     //   [    ][^v]       [x]       [Choose]  [Load] [picture]
     //   Line  Amount of pics [    ][^v]  [ ] To each side  [x] Auto stretch
     // The third row and "Load" with the picture are shown for a pictured underline only.
     tighten(lineGrid);
-    LabeledEdit5 = labelledField(lineGrid, GroupBox4, "LabeledEdit5", QStringLiteral("Thickness"),
-                                 0, 0, UpDown15);
-    lineGrid->addWidget(namedLabel(GroupBox4, "Label17", QStringLiteral("Pictured")), 0, 1);
-    CheckBox6 = named(new QCheckBox(GroupBox4), "CheckBox6");
-    lineGrid->addWidget(CheckBox6, 1, 1);
-    lineGrid->addWidget(namedLabel(GroupBox4, "Label18", QStringLiteral("Color")), 0, 2);
-    Panel4 = named(new ColourPanel(QStringLiteral("Choose"), GroupBox4), "Panel4");
-    Panel4->setFixedSize(60, 20);
-    Panel4->setColourWithInverseCaption(0);
-    lineGrid->addWidget(Panel4, 1, 2);
-    SpeedButton14 = named(new QToolButton(GroupBox4), "SpeedButton14");
-    SpeedButton14->setText(QStringLiteral("Load"));
-    Image1 = named(new QLabel(GroupBox4), "Image1");
-    Image1->setFixedSize(50, 20);
-    Image1->setScaledContents(true);
+    underlineThickness_ = labelledField(lineGrid, underlineBox_, "LabeledEdit5",
+                                        QStringLiteral("Thickness"), 0, 0, thicknessArrows_);
+    lineGrid->addWidget(namedLabel(underlineBox_, "Label17", QStringLiteral("Pictured")), 0, 1);
+    pictured_ = named(new QCheckBox(underlineBox_), "CheckBox6");
+    lineGrid->addWidget(pictured_, 1, 1);
+    lineGrid->addWidget(namedLabel(underlineBox_, "Label18", QStringLiteral("Color")), 0, 2);
+    underlineColour_ = named(new ColourPanel(QStringLiteral("Choose"), underlineBox_), "Panel4");
+    underlineColour_->setFixedSize(60, 20);
+    underlineColour_->setColourWithInverseCaption(0);
+    lineGrid->addWidget(underlineColour_, 1, 2);
+    loadPicture_ = named(new QToolButton(underlineBox_), "SpeedButton14");
+    loadPicture_->setText(QStringLiteral("Load"));
+    picturePreview_ = named(new QLabel(underlineBox_), "Image1");
+    picturePreview_->setFixedSize(50, 20);
+    picturePreview_->setScaledContents(true);
     auto* picture = new QHBoxLayout;
     picture->setSpacing(8);
-    picture->addWidget(SpeedButton14);
-    picture->addWidget(Image1);
+    picture->addWidget(loadPicture_);
+    picture->addWidget(picturePreview_);
     picture->addStretch(1);
     lineGrid->addLayout(picture, 1, 3);
-    Label19 = namedLabel(GroupBox4, "Label19", QStringLiteral("Line"));
-    LabeledEdit7Label =
-        namedLabel(GroupBox4, "LabeledEdit7Label", QStringLiteral("Amount of pics"));
-    LabeledEdit7 = field(GroupBox4, "LabeledEdit7");
-    LabeledEdit7Label->setBuddy(LabeledEdit7);
-    CheckBox8 = named(new QCheckBox(QStringLiteral("To each side"), GroupBox4), "CheckBox8");
-    CheckBox9 = named(new QCheckBox(QStringLiteral("Auto stretch"), GroupBox4), "CheckBox9");
-    CheckBox9->setChecked(true);
+    lineLabel_ = namedLabel(underlineBox_, "Label19", QStringLiteral("Line"));
+    pictureCountLabel_ =
+        namedLabel(underlineBox_, "LabeledEdit7Label", QStringLiteral("Amount of pics"));
+    pictureCount_ = field(underlineBox_, "LabeledEdit7");
+    pictureCountLabel_->setBuddy(pictureCount_);
+    toEachSide_ = named(new QCheckBox(QStringLiteral("To each side"), underlineBox_), "CheckBox8");
+    autoStretch_ = named(new QCheckBox(QStringLiteral("Auto stretch"), underlineBox_), "CheckBox9");
+    autoStretch_->setChecked(true);
     auto* pictures = new QHBoxLayout;
     pictures->setSpacing(8);
-    pictures->addWidget(Label19);
-    pictures->addWidget(LabeledEdit7Label);
-    pictures->addLayout(fieldWithArrows(LabeledEdit7, UpDown17), 0);
-    pictures->addWidget(CheckBox8);
-    pictures->addWidget(CheckBox9);
+    pictures->addWidget(lineLabel_);
+    pictures->addWidget(pictureCountLabel_);
+    pictures->addLayout(fieldWithArrows(pictureCount_, pictureCountArrows_), 0);
+    pictures->addWidget(toEachSide_);
+    pictures->addWidget(autoStretch_);
     pictures->addStretch(1);
     lineGrid->addLayout(pictures, 2, 0, 1, 4);
     for (int column = 0; column < 4; ++column)
         lineGrid->setColumnStretch(column, 1);
-    outer->addWidget(GroupBox4);
+    outer->addWidget(underlineBox_);
     // The form starts with a line underline on a circle: the picture controls are hidden,
     // and the two band options are for contours made of segments.
     setPictureControlsVisible(false);
-    CheckBox8->hide();
-    CheckBox9->hide();
+    toEachSide_->hide();
+    autoStretch_->hide();
 
     // ---- options of all rows ----
     auto* options = new QGridLayout;
-    CheckBox4 = named(new QCheckBox(QStringLiteral("Auto Distribution"), this), "CheckBox4");
-    CheckBox4->setChecked(true);
-    Label15 = namedLabel(this, "Label15", QStringLiteral("Space between symbols"));
-    Edit10 = field(this, "Edit10");
-    UpDown10 = named(new UpDown(this), "UpDown10");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("Minimal space"), this), "CheckBox3");
-    CheckBox10 = named(new QCheckBox(QStringLiteral("Splitting to sides"), this), "CheckBox10");
-    CheckBox11 = named(new QCheckBox(QStringLiteral("Separators in corners"), this), "CheckBox11");
-    CheckBox11->hide(); // read by no drawing step; only its state travels in the file
-    CheckBox14 = named(new QCheckBox(QStringLiteral("Quotation marks"), this), "CheckBox14");
-    options->addWidget(CheckBox4, 0, 0);
-    options->addWidget(Label15, 0, 1);
-    options->addLayout(fieldWithArrows(Edit10, UpDown10), 0, 2);
-    options->addWidget(CheckBox3, 1, 0);
-    options->addWidget(CheckBox10, 1, 1);
-    options->addWidget(CheckBox14, 1, 2);
-    options->addWidget(CheckBox11, 2, 0);
-    Label15->hide(); // shown only while "Auto Distribution" is off
-    Edit10->hide();
-    UpDown10->hide();
+    autoDistribution_ =
+        named(new QCheckBox(QStringLiteral("Auto Distribution"), this), "CheckBox4");
+    autoDistribution_->setChecked(true);
+    charSpacingLabel_ = namedLabel(this, "Label15", QStringLiteral("Space between symbols"));
+    charSpacing_ = field(this, "Edit10");
+    charSpacingArrows_ = named(new UpDown(this), "UpDown10");
+    minimalSpace_ = named(new QCheckBox(QStringLiteral("Minimal space"), this), "CheckBox3");
+    splitToSides_ = named(new QCheckBox(QStringLiteral("Splitting to sides"), this), "CheckBox10");
+    separatorsInCorners_ =
+        named(new QCheckBox(QStringLiteral("Separators in corners"), this), "CheckBox11");
+    separatorsInCorners_->hide(); // read by no drawing step; only its state travels in the file
+    quotationMarks_ = named(new QCheckBox(QStringLiteral("Quotation marks"), this), "CheckBox14");
+    options->addWidget(autoDistribution_, 0, 0);
+    options->addWidget(charSpacingLabel_, 0, 1);
+    options->addLayout(fieldWithArrows(charSpacing_, charSpacingArrows_), 0, 2);
+    options->addWidget(minimalSpace_, 1, 0);
+    options->addWidget(splitToSides_, 1, 1);
+    options->addWidget(quotationMarks_, 1, 2);
+    options->addWidget(separatorsInCorners_, 2, 0);
+    charSpacingLabel_->hide(); // shown only while "Auto Distribution" is off
+    charSpacing_->hide();
+    charSpacingArrows_->hide();
     outer->addLayout(options);
     outer->addStretch(1);
 
     // Tied arrows set their field's text (whose handler stores it); the decimal fields
     // step in their own click handlers instead.
-    UpDown13->setAssociate(LabeledEdit3);
-    UpDown17->setAssociate(LabeledEdit7);
-    UpDown18->setAssociate(LabeledEdit4);
-    UpDown19->setAssociate(LabeledEdit6);
-    showSeparator(UpDown20->position());
+    offsetArrows_->setAssociate(offsetPercent_);
+    pictureCountArrows_->setAssociate(pictureCount_);
+    charWidthArrows_->setAssociate(charWidth_);
+    charHeightArrows_->setAssociate(charHeight_);
+    showSeparator(separatorArrows_->position());
 }
 
 void LinesSettingsPage::connectHandlers() {
     auto onText = [this](QLineEdit* e, void (LinesSettingsPage::*handler)()) {
         connect(e, &QLineEdit::textChanged, this, [this, handler] { (this->*handler)(); });
     };
-    onText(LabeledEdit1, &LinesSettingsPage::LabeledEdit1Change);
-    onText(LabeledEdit2, &LinesSettingsPage::LabeledEdit2Change);
-    onText(LabeledEdit3, &LinesSettingsPage::LabeledEdit3Change);
-    onText(LabeledEdit4, &LinesSettingsPage::LabeledEdit4Change);
-    onText(LabeledEdit5, &LinesSettingsPage::LabeledEdit5Change);
-    onText(LabeledEdit6, &LinesSettingsPage::LabeledEdit6Change);
-    onText(LabeledEdit7, &LinesSettingsPage::LabeledEdit7Change);
-    onText(Edit10, &LinesSettingsPage::Edit10Change);
+    onText(headYield_, &LinesSettingsPage::LabeledEdit1Change);
+    onText(footYield_, &LinesSettingsPage::LabeledEdit2Change);
+    onText(offsetPercent_, &LinesSettingsPage::LabeledEdit3Change);
+    onText(charWidth_, &LinesSettingsPage::LabeledEdit4Change);
+    onText(underlineThickness_, &LinesSettingsPage::LabeledEdit5Change);
+    onText(charHeight_, &LinesSettingsPage::LabeledEdit6Change);
+    onText(pictureCount_, &LinesSettingsPage::LabeledEdit7Change);
+    onText(charSpacing_, &LinesSettingsPage::Edit10Change);
 
     auto onToggle = [this](QCheckBox* c, void (LinesSettingsPage::*handler)()) {
         connect(c, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
     };
-    onToggle(CheckBox3, &LinesSettingsPage::CheckBox3Click);
-    onToggle(CheckBox4, &LinesSettingsPage::CheckBox4Click);
-    onToggle(CheckBox5, &LinesSettingsPage::CheckBox5Click);
-    onToggle(CheckBox6, &LinesSettingsPage::CheckBox6Click);
-    onToggle(CheckBox8, &LinesSettingsPage::CheckBox8Click);
-    onToggle(CheckBox9, &LinesSettingsPage::CheckBox9Click);
-    onToggle(CheckBox10, &LinesSettingsPage::CheckBox10Click);
-    onToggle(CheckBox11, &LinesSettingsPage::CheckBox11Click);
-    onToggle(CheckBox14, &LinesSettingsPage::CheckBox14Click);
+    onToggle(minimalSpace_, &LinesSettingsPage::CheckBox3Click);
+    onToggle(autoDistribution_, &LinesSettingsPage::CheckBox4Click);
+    onToggle(inversion_, &LinesSettingsPage::CheckBox5Click);
+    onToggle(pictured_, &LinesSettingsPage::CheckBox6Click);
+    onToggle(toEachSide_, &LinesSettingsPage::CheckBox8Click);
+    onToggle(autoStretch_, &LinesSettingsPage::CheckBox9Click);
+    onToggle(splitToSides_, &LinesSettingsPage::CheckBox10Click);
+    onToggle(separatorsInCorners_, &LinesSettingsPage::CheckBox11Click);
+    onToggle(quotationMarks_, &LinesSettingsPage::CheckBox14Click);
 
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(UpDown10, &UpDown::clicked, this, [this](bool up) { UpDown10Click(up); });
-    connect(UpDown11, &UpDown::clicked, this, [this](bool up) { incr3(LabeledEdit1, up); });
-    connect(UpDown12, &UpDown::clicked, this, [this](bool up) { incr3(LabeledEdit2, up); });
-    connect(UpDown15, &UpDown::clicked, this, [this](bool up) { incr3(LabeledEdit5, up); });
-    connect(UpDown20, &UpDown::clicked, this, [this] { UpDown20Click(); });
-    connect(UpDown21, &UpDown::clicked, this, [this] { UpDown21Click(); });
-    connect(Panel4, &ColourPanel::clicked, this, [this] { Panel4Click(); });
-    connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
+    connect(alignment_, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(charSpacingArrows_, &UpDown::clicked, this, [this](bool up) { UpDown10Click(up); });
+    connect(headYieldArrows_, &UpDown::clicked, this, [this](bool up) { incr3(headYield_, up); });
+    connect(footYieldArrows_, &UpDown::clicked, this, [this](bool up) { incr3(footYield_, up); });
+    connect(thicknessArrows_, &UpDown::clicked, this,
+            [this](bool up) { incr3(underlineThickness_, up); });
+    connect(separatorArrows_, &UpDown::clicked, this, [this] { UpDown20Click(); });
+    connect(nextPrevLineArrows_, &UpDown::clicked, this, [this] { UpDown21Click(); });
+    connect(underlineColour_, &ColourPanel::clicked, this, [this] { Panel4Click(); });
+    connect(loadPicture_, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
 }
 
 RingLine& LinesSettingsPage::row() {
@@ -278,8 +281,8 @@ void LinesSettingsPage::startup(int step) {
     case 17:
         doc.CurrentRingRow = 1;
         doc.RingLines[1].HeadYield = 0.2;
-        doc.RingLines[1].SeparatorKind = std::uint8_t(UpDown20->position());
-        showSeparator(UpDown20->position());
+        doc.RingLines[1].SeparatorKind = std::uint8_t(separatorArrows_->position());
+        showSeparator(separatorArrows_->position());
         break;
     case 18:
         // Shows row 1; running it again would show the same values.
@@ -287,9 +290,9 @@ void LinesSettingsPage::startup(int step) {
         break;
     case 26:
         doc.RingCharSpacing = 0.2;
-        Edit10->setText(floatToText(doc.RingCharSpacing));
-        doc.MinimalSpace = CheckBox3->isChecked();
-        doc.AutoDistribution = CheckBox4->isChecked();
+        charSpacing_->setText(floatToText(doc.RingCharSpacing));
+        doc.MinimalSpace = minimalSpace_->isChecked();
+        doc.AutoDistribution = autoDistribution_->isChecked();
         break;
     default:
         break;
@@ -307,25 +310,25 @@ void LinesSettingsPage::parametersRead() {
 void LinesSettingsPage::changel() {
     const int n = std::clamp(int(ctx_.doc.CurrentRingRow), 1, kRingLineCount);
     const RingLine r = ctx_.doc.RingLines[std::size_t(n)];
-    GroupBox3->setTitle(QStringLiteral("Line %1").arg(n));
-    CheckBox8->setChecked(r.UnderlineEachSide);
-    CheckBox9->setChecked(r.UnderlineUniform);
-    UpDown17->setPosition(r.UnderlinePictureCount);
-    LabeledEdit7->setText(intToText(r.UnderlinePictureCount));
-    LabeledEdit5->setText(floatToText(r.UnderlineThickness));
-    UpDown18->setPosition(r.CharWidthPercent);
-    LabeledEdit4->setText(intToText(r.CharWidthPercent));
-    UpDown19->setPosition(r.CharHeightPercent);
-    LabeledEdit6->setText(intToText(r.CharHeightPercent));
-    ComboBox1->setCurrentIndex(std::clamp(int(r.Alignment), 0, 2));
-    LabeledEdit1->setText(floatToText(r.HeadYield));
-    LabeledEdit2->setText(floatToText(r.FootYield));
-    CheckBox6->setChecked(r.UnderlinePictured);
-    CheckBox5->setChecked(r.Inverted);
-    UpDown13->setPosition(r.OffsetPercent);
-    LabeledEdit3->setText(intToText(r.OffsetPercent));
-    Panel4->setColourWithInverseCaption(r.UnderlineColour);
-    UpDown20->setPosition(validSeparatorKind(r.SeparatorKind));
+    rowBox_->setTitle(QStringLiteral("Line %1").arg(n));
+    toEachSide_->setChecked(r.UnderlineEachSide);
+    autoStretch_->setChecked(r.UnderlineUniform);
+    pictureCountArrows_->setPosition(r.UnderlinePictureCount);
+    pictureCount_->setText(intToText(r.UnderlinePictureCount));
+    underlineThickness_->setText(floatToText(r.UnderlineThickness));
+    charWidthArrows_->setPosition(r.CharWidthPercent);
+    charWidth_->setText(intToText(r.CharWidthPercent));
+    charHeightArrows_->setPosition(r.CharHeightPercent);
+    charHeight_->setText(intToText(r.CharHeightPercent));
+    alignment_->setCurrentIndex(std::clamp(int(r.Alignment), 0, 2));
+    headYield_->setText(floatToText(r.HeadYield));
+    footYield_->setText(floatToText(r.FootYield));
+    pictured_->setChecked(r.UnderlinePictured);
+    inversion_->setChecked(r.Inverted);
+    offsetArrows_->setPosition(r.OffsetPercent);
+    offsetPercent_->setText(intToText(r.OffsetPercent));
+    underlineColour_->setColourWithInverseCaption(r.UnderlineColour);
+    separatorArrows_->setPosition(validSeparatorKind(r.SeparatorKind));
     showUnderlinePicture();
     showSeparator(r.SeparatorKind);
     // The alignment box runs no handler when set from code; keep the record as it was.
@@ -336,89 +339,90 @@ void LinesSettingsPage::changel() {
 
 void LinesSettingsPage::LabeledEdit1Change() {
     ctx_.guard([&] {
-        row().HeadYield = textToFloat(LabeledEdit1->text());
+        row().HeadYield = textToFloat(headYield_->text());
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::LabeledEdit2Change() {
     ctx_.guard([&] {
-        row().FootYield = textToFloat(LabeledEdit2->text());
+        row().FootYield = textToFloat(footYield_->text());
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::LabeledEdit3Change() {
     ctx_.guard([&] {
-        row().OffsetPercent = textToInt(LabeledEdit3->text());
+        row().OffsetPercent = textToInt(offsetPercent_->text());
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::LabeledEdit4Change() {
     ctx_.guard([&] {
-        row().CharWidthPercent = std::max(textToInt(LabeledEdit4->text()), 1);
+        row().CharWidthPercent = std::max(textToInt(charWidth_->text()), 1);
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::LabeledEdit6Change() {
     ctx_.guard([&] {
-        row().CharHeightPercent = std::max(textToInt(LabeledEdit6->text()), 1);
+        row().CharHeightPercent = std::max(textToInt(charHeight_->text()), 1);
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::LabeledEdit5Change() {
     ctx_.guard([&] {
-        row().UnderlineThickness = std::max(textToFloat(LabeledEdit5->text()), 0.0);
+        row().UnderlineThickness = std::max(textToFloat(underlineThickness_->text()), 0.0);
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::LabeledEdit7Change() {
     ctx_.guard([&] {
-        row().UnderlinePictureCount = std::max(textToInt(LabeledEdit7->text()), 1);
+        row().UnderlinePictureCount = std::max(textToInt(pictureCount_->text()), 1);
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::ComboBox1Change() {
-    row().Alignment = std::max(ComboBox1->currentIndex(), 0);
+    row().Alignment = std::max(alignment_->currentIndex(), 0);
     ctx_.showr();
 }
 
 void LinesSettingsPage::CheckBox5Click() {
-    row().Inverted = CheckBox5->isChecked();
+    row().Inverted = inversion_->isChecked();
     ctx_.showr();
 }
 
 void LinesSettingsPage::setPictureControlsVisible(bool visible) {
-    for (QWidget* w : std::initializer_list<QWidget*>{LabeledEdit7, LabeledEdit7Label, UpDown17,
-                                                      Label19, SpeedButton14, Image1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{pictureCount_, pictureCountLabel_, pictureCountArrows_,
+                                         lineLabel_, loadPicture_, picturePreview_})
         w->setVisible(visible);
 }
 
 void LinesSettingsPage::CheckBox6Click() {
-    const bool pictured = CheckBox6->isChecked();
+    const bool pictured = pictured_->isChecked();
     row().UnderlinePictured = pictured;
     setPictureControlsVisible(pictured);
     // The band options act only on contours made of segments; on an ellipse or a circle
     // they are left as they are.
     if (ctx_.doc.ShapeKind != kShapeEllipse && ctx_.doc.ShapeKind != kShapeCircle) {
-        CheckBox8->setVisible(pictured);
-        CheckBox9->setVisible(pictured);
+        toEachSide_->setVisible(pictured);
+        autoStretch_->setVisible(pictured);
     }
     ctx_.showr();
 }
 
 void LinesSettingsPage::CheckBox8Click() {
-    row().UnderlineEachSide = CheckBox8->isChecked();
+    row().UnderlineEachSide = toEachSide_->isChecked();
     ctx_.showr();
 }
 
 void LinesSettingsPage::CheckBox9Click() {
-    row().UnderlineUniform = CheckBox9->isChecked();
+    row().UnderlineUniform = autoStretch_->isChecked();
     ctx_.showr();
 }
 
@@ -434,21 +438,21 @@ void LinesSettingsPage::incr4(QLineEdit* edit, bool up) {
 
 void LinesSettingsPage::showSeparator(int kind) {
     const SeparatorLook look = separatorLook(kind);
-    QFont f = LabeledEdit8->font();
+    QFont f = separatorGlyph_->font();
     f.setFamily(look.family);
-    LabeledEdit8->setFont(f);
-    LabeledEdit8->setText(look.text);
+    separatorGlyph_->setFont(f);
+    separatorGlyph_->setText(look.text);
 }
 
 void LinesSettingsPage::UpDown20Click() {
-    const int kind = validSeparatorKind(UpDown20->position());
+    const int kind = validSeparatorKind(separatorArrows_->position());
     row().SeparatorKind = std::uint8_t(kind);
     showSeparator(kind);
     ctx_.showr();
 }
 
 void LinesSettingsPage::UpDown21Click() {
-    ctx_.doc.CurrentRingRow = std::uint8_t(kRingLineCount + 1 - UpDown21->position());
+    ctx_.doc.CurrentRingRow = std::uint8_t(kRingLineCount + 1 - nextPrevLineArrows_->position());
     changel();
 }
 
@@ -457,14 +461,14 @@ void LinesSettingsPage::Panel4Click() {
     if (!c)
         return;
     row().UnderlineColour = *c;
-    Panel4->setColourWithInverseCaption(*c);
+    underlineColour_->setColourWithInverseCaption(*c);
     ctx_.showr();
 }
 
 void LinesSettingsPage::showUnderlinePicture() {
     const QImage& picture = ctx_.doc.UnderlinePictures[std::size_t(
         std::clamp(int(ctx_.doc.CurrentRingRow), 1, kRingLineCount))];
-    Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    picturePreview_->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
 }
 
 void LinesSettingsPage::SpeedButton14Click() {
@@ -490,43 +494,44 @@ bool LinesSettingsPage::loadUnderlinePicture(const QString& path) {
 // ---- options of all rows -------------------------------------------------------------
 
 void LinesSettingsPage::CheckBox4Click() {
-    const bool automatic = CheckBox4->isChecked();
+    const bool automatic = autoDistribution_->isChecked();
     ctx_.doc.AutoDistribution = automatic;
-    Label15->setVisible(!automatic);
-    Edit10->setVisible(!automatic);
-    UpDown10->setVisible(!automatic);
+    charSpacingLabel_->setVisible(!automatic);
+    charSpacing_->setVisible(!automatic);
+    charSpacingArrows_->setVisible(!automatic);
     ctx_.showr();
 }
 
 void LinesSettingsPage::Edit10Change() {
     ctx_.guard([&] {
-        ctx_.doc.RingCharSpacing = std::max(textToFloat(Edit10->text()), 0.0);
+        ctx_.doc.RingCharSpacing = std::max(textToFloat(charSpacing_->text()), 0.0);
         ctx_.showr();
     });
 }
 
 void LinesSettingsPage::UpDown10Click(bool up) {
-    ctx_.guard([&] { Edit10->setText(steppedThicknessText(Edit10->text(), up ? 1 : -1)); });
+    ctx_.guard(
+        [&] { charSpacing_->setText(steppedThicknessText(charSpacing_->text(), up ? 1 : -1)); });
 }
 
 void LinesSettingsPage::CheckBox3Click() {
-    ctx_.doc.MinimalSpace = CheckBox3->isChecked();
+    ctx_.doc.MinimalSpace = minimalSpace_->isChecked();
     ctx_.showr();
 }
 
 void LinesSettingsPage::CheckBox10Click() {
-    ctx_.doc.SplitToSides = CheckBox10->isChecked();
+    ctx_.doc.SplitToSides = splitToSides_->isChecked();
     ctx_.showr();
 }
 
 void LinesSettingsPage::CheckBox11Click() {
-    ctx_.doc.Controls.SeparatorsInCorners = CheckBox11->isChecked();
+    ctx_.doc.Controls.SeparatorsInCorners = separatorsInCorners_->isChecked();
 }
 
 void LinesSettingsPage::CheckBox14Click() {
     ctx_.guard([&] {
-        ctx_.doc.Controls.QuotationMarks = CheckBox14->isChecked();
-        if (CheckBox14->isChecked())
+        ctx_.doc.Controls.QuotationMarks = quotationMarks_->isChecked();
+        if (quotationMarks_->isChecked())
             for (QTextDocument* d :
                  {ctx_.doc.TopLines.get(), ctx_.doc.BottomLines.get(), ctx_.doc.CentreLines.get()})
                 if (d)

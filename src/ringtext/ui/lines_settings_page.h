@@ -52,70 +52,32 @@ public:
     std::function<QString(const QString& filter)> chooseFile;
     std::function<std::optional<Colour>(Colour current)> chooseColour;
 
-    // Handlers, named after their control and event.
-    void LabeledEdit1Change();
-    void LabeledEdit2Change();
-    void LabeledEdit3Change();
-    void LabeledEdit4Change();
-    void LabeledEdit5Change();
-    void LabeledEdit6Change();
-    void LabeledEdit7Change();
-    void ComboBox1Change();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void CheckBox6Click();
-    void CheckBox8Click();
-    void CheckBox9Click();
-    void CheckBox10Click();
-    void CheckBox11Click();
-    void CheckBox14Click();
-    void Edit10Change();
-    void UpDown10Click(bool up);
-    void UpDown20Click();
-    void UpDown21Click();
-    void Panel4Click();
-    void SpeedButton14Click();
+    // Handlers, named after their control's object name and event.
+    void LabeledEdit1Change();   // "Head yield "
+    void LabeledEdit2Change();   // "Foot yeild"
+    void LabeledEdit3Change();   // "unsymmetrical (%)"
+    void LabeledEdit4Change();   // "Symb. width"
+    void LabeledEdit5Change();   // "Thickness"
+    void LabeledEdit6Change();   // "Symb. height in %"
+    void LabeledEdit7Change();   // "Amount of pics"
+    void ComboBox1Change();      // "Line alignment"
+    void CheckBox3Click();       // "Minimal space"
+    void CheckBox4Click();       // "Auto Distribution"
+    void CheckBox5Click();       // "Inversion"
+    void CheckBox6Click();       // "Pictured"
+    void CheckBox8Click();       // "To each side"
+    void CheckBox9Click();       // "Auto stretch"
+    void CheckBox10Click();      // "Splitting to sides"
+    void CheckBox11Click();      // "Separators in corners"
+    void CheckBox14Click();      // "Quotation marks"
+    void Edit10Change();         // "Space between symbols"
+    void UpDown10Click(bool up); // its arrows
+    void UpDown20Click();        // "Separator" arrows
+    void UpDown21Click();        // "Next/Prev line"
+    void Panel4Click();          // underline colour, "Choose"
+    void SpeedButton14Click();   // "Load" underline picture
     void incr3(QLineEdit* edit, bool up);
     void incr4(QLineEdit* edit, bool up);
-
-    QGroupBox* GroupBox3 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QLineEdit* LabeledEdit1 = nullptr;
-    QLineEdit* LabeledEdit2 = nullptr;
-    QLineEdit* LabeledEdit3 = nullptr;
-    QLineEdit* LabeledEdit4 = nullptr;
-    QLineEdit* LabeledEdit5 = nullptr;
-    QLineEdit* LabeledEdit6 = nullptr;
-    QLineEdit* LabeledEdit7 = nullptr;
-    QLineEdit* LabeledEdit8 = nullptr;
-    QLineEdit* Edit10 = nullptr;
-    UpDown* UpDown10 = nullptr;
-    UpDown* UpDown11 = nullptr;
-    UpDown* UpDown12 = nullptr;
-    UpDown* UpDown13 = nullptr;
-    UpDown* UpDown15 = nullptr;
-    UpDown* UpDown17 = nullptr;
-    UpDown* UpDown18 = nullptr;
-    UpDown* UpDown19 = nullptr;
-    UpDown* UpDown20 = nullptr;
-    UpDown* UpDown21 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
-    QCheckBox* CheckBox8 = nullptr;
-    QCheckBox* CheckBox9 = nullptr;
-    QCheckBox* CheckBox10 = nullptr;
-    QCheckBox* CheckBox11 = nullptr;
-    QCheckBox* CheckBox14 = nullptr;
-    ColourPanel* Panel4 = nullptr;
-    QToolButton* SpeedButton14 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* LabeledEdit7Label = nullptr;
 
 private:
     RingLine& row();
@@ -124,6 +86,47 @@ private:
     void showSeparator(int kind);
     void showUnderlinePicture();
     void setPictureControlsVisible(bool visible);
+
+    // ---- the current row ("Line n")
+    QGroupBox* rowBox_ = nullptr;
+    QLineEdit* headYield_ = nullptr; // "Head yield "
+    UpDown* headYieldArrows_ = nullptr;
+    QLineEdit* footYield_ = nullptr; // "Foot yeild"
+    UpDown* footYieldArrows_ = nullptr;
+    QLineEdit* offsetPercent_ = nullptr; // "unsymmetrical (%)"
+    UpDown* offsetArrows_ = nullptr;
+    QLineEdit* charWidth_ = nullptr; // "Symb. width"
+    UpDown* charWidthArrows_ = nullptr;
+    QLineEdit* charHeight_ = nullptr; // "Symb. height in %"
+    UpDown* charHeightArrows_ = nullptr;
+    QComboBox* alignment_ = nullptr;      // "Line alignment"
+    QCheckBox* inversion_ = nullptr;      // "Inversion"
+    QLineEdit* separatorGlyph_ = nullptr; // "Separator", read-only: shows the glyph
+    UpDown* separatorArrows_ = nullptr;
+    UpDown* nextPrevLineArrows_ = nullptr; // "Next/Prev line"
+    // ---- its underline
+    QGroupBox* underlineBox_ = nullptr;
+    QLineEdit* underlineThickness_ = nullptr; // "Thickness"
+    UpDown* thicknessArrows_ = nullptr;
+    QCheckBox* pictured_ = nullptr;          // "Pictured"
+    ColourPanel* underlineColour_ = nullptr; // "Color": the "Choose" panel
+    QToolButton* loadPicture_ = nullptr;     // "Load"
+    QLabel* picturePreview_ = nullptr;
+    QLabel* lineLabel_ = nullptr;         // "Line"
+    QLabel* pictureCountLabel_ = nullptr; // "Amount of pics"
+    QLineEdit* pictureCount_ = nullptr;
+    UpDown* pictureCountArrows_ = nullptr;
+    QCheckBox* toEachSide_ = nullptr;  // "To each side"
+    QCheckBox* autoStretch_ = nullptr; // "Auto stretch"
+    // ---- options of all rows
+    QCheckBox* autoDistribution_ = nullptr; // "Auto Distribution"
+    QLabel* charSpacingLabel_ = nullptr;    // "Space between symbols"
+    QLineEdit* charSpacing_ = nullptr;
+    UpDown* charSpacingArrows_ = nullptr;
+    QCheckBox* minimalSpace_ = nullptr;        // "Minimal space"
+    QCheckBox* splitToSides_ = nullptr;        // "Splitting to sides"
+    QCheckBox* separatorsInCorners_ = nullptr; // "Separators in corners", hidden
+    QCheckBox* quotationMarks_ = nullptr;      // "Quotation marks"
 };
 
 } // namespace kelvane

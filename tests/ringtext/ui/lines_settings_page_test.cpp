@@ -25,28 +25,78 @@ namespace {
 struct LinesSettings : ::testing::Test, test::PageRig {
     LinesSettingsPage* page = nullptr;
 
+    // The page's controls, found by the object names the parameter file knows them by.
+    QGroupBox* rowBox = nullptr;
+    QLineEdit *headYield = nullptr, *footYield = nullptr, *offsetPercent = nullptr;
+    QLineEdit *charWidth = nullptr, *charHeight = nullptr, *thickness = nullptr;
+    QLineEdit *pictureCount = nullptr, *separatorGlyph = nullptr, *charSpacing = nullptr;
+    UpDown *headYieldArrows = nullptr, *thicknessArrows = nullptr, *charWidthArrows = nullptr;
+    UpDown *separatorArrows = nullptr, *nextPrevLine = nullptr, *charSpacingArrows = nullptr;
+    QComboBox* alignment = nullptr;
+    QCheckBox *inversion = nullptr, *pictured = nullptr, *toEachSide = nullptr;
+    QCheckBox *autoStretch = nullptr, *autoDistribution = nullptr, *minimalSpace = nullptr;
+    QCheckBox *splitToSides = nullptr, *separatorsInCorners = nullptr;
+    QCheckBox* quotationMarks = nullptr;
+    ColourPanel* underlineColour = nullptr;
+    QToolButton* loadPicture = nullptr;
+    QLabel *picturePreview = nullptr, *charSpacingLabel = nullptr;
+
     void SetUp() override {
         resetToStartup(doc, QImage());
         page = new LinesSettingsPage(ctx, &window);
         startup({page});
         redraws = 0;
+        find(rowBox, "GroupBox3");
+        find(headYield, "LabeledEdit1");
+        find(footYield, "LabeledEdit2");
+        find(offsetPercent, "LabeledEdit3");
+        find(charWidth, "LabeledEdit4");
+        find(thickness, "LabeledEdit5");
+        find(charHeight, "LabeledEdit6");
+        find(pictureCount, "LabeledEdit7");
+        find(separatorGlyph, "LabeledEdit8");
+        find(charSpacing, "Edit10");
+        find(charSpacingArrows, "UpDown10");
+        find(headYieldArrows, "UpDown11");
+        find(thicknessArrows, "UpDown15");
+        find(charWidthArrows, "UpDown18");
+        find(separatorArrows, "UpDown20");
+        find(nextPrevLine, "UpDown21");
+        find(alignment, "ComboBox1");
+        find(minimalSpace, "CheckBox3");
+        find(autoDistribution, "CheckBox4");
+        find(inversion, "CheckBox5");
+        find(pictured, "CheckBox6");
+        find(toEachSide, "CheckBox8");
+        find(autoStretch, "CheckBox9");
+        find(splitToSides, "CheckBox10");
+        find(separatorsInCorners, "CheckBox11");
+        find(quotationMarks, "CheckBox14");
+        find(underlineColour, "Panel4");
+        find(loadPicture, "SpeedButton14");
+        find(picturePreview, "Image1");
+        find(charSpacingLabel, "Label15");
+    }
+    template <class W> void find(W*& w, const char* name) {
+        w = page->findChild<W*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
     }
     RingLine& current() { return doc.RingLines[doc.CurrentRingRow]; }
     static bool shown(const QWidget* w) { return !w->isHidden(); }
 };
 
 TEST_F(LinesSettings, StartUpShowsRowOne) {
-    EXPECT_EQ(page->GroupBox3->title(), "Line 1");
-    EXPECT_EQ(page->LabeledEdit1->text(), "0.2");
-    EXPECT_EQ(page->LabeledEdit2->text(), "0.1");
-    EXPECT_EQ(page->LabeledEdit4->text(), "100");
-    EXPECT_EQ(page->LabeledEdit7->text(), "40");
-    EXPECT_EQ(page->Edit10->text(), "0.2");
-    EXPECT_EQ(page->LabeledEdit8->text(), separatorLook(1).text);
-    EXPECT_EQ(page->UpDown21->position(), 50);
+    EXPECT_EQ(rowBox->title(), "Line 1");
+    EXPECT_EQ(headYield->text(), "0.2");
+    EXPECT_EQ(footYield->text(), "0.1");
+    EXPECT_EQ(charWidth->text(), "100");
+    EXPECT_EQ(pictureCount->text(), "40");
+    EXPECT_EQ(charSpacing->text(), "0.2");
+    EXPECT_EQ(separatorGlyph->text(), separatorLook(1).text);
+    EXPECT_EQ(nextPrevLine->position(), 50);
     EXPECT_TRUE(doc.AutoDistribution);
-    EXPECT_FALSE(shown(page->Edit10));
-    EXPECT_FALSE(shown(page->SpeedButton14));
+    EXPECT_FALSE(shown(charSpacing));
+    EXPECT_FALSE(shown(loadPicture));
 }
 
 TEST_F(LinesSettings, FieldsStoreIntoTheCurrentRowWithTheirCorrections) {
@@ -57,13 +107,13 @@ TEST_F(LinesSettings, FieldsStoreIntoTheCurrentRowWithTheirCorrections) {
         double expected;
     };
     const std::vector<Case> cases = {
-        {page->LabeledEdit1, "-1.5", [&] { return current().HeadYield; }, -1.5},
-        {page->LabeledEdit2, "0.7", [&] { return current().FootYield; }, 0.7},
-        {page->LabeledEdit3, "150", [&] { return double(current().OffsetPercent); }, 150},
-        {page->LabeledEdit4, "0", [&] { return double(current().CharWidthPercent); }, 1},
-        {page->LabeledEdit6, "-5", [&] { return double(current().CharHeightPercent); }, 1},
-        {page->LabeledEdit5, "-2", [&] { return current().UnderlineThickness; }, 0},
-        {page->LabeledEdit7, "0", [&] { return double(current().UnderlinePictureCount); }, 1},
+        {headYield, "-1.5", [&] { return current().HeadYield; }, -1.5},
+        {footYield, "0.7", [&] { return current().FootYield; }, 0.7},
+        {offsetPercent, "150", [&] { return double(current().OffsetPercent); }, 150},
+        {charWidth, "0", [&] { return double(current().CharWidthPercent); }, 1},
+        {charHeight, "-5", [&] { return double(current().CharHeightPercent); }, 1},
+        {thickness, "-2", [&] { return current().UnderlineThickness; }, 0},
+        {pictureCount, "0", [&] { return double(current().UnderlinePictureCount); }, 1},
     };
     for (const Case& c : cases) {
         const int before = redraws;
@@ -75,21 +125,21 @@ TEST_F(LinesSettings, FieldsStoreIntoTheCurrentRowWithTheirCorrections) {
 }
 
 TEST_F(LinesSettings, TextThatIsNoNumberShowsAnErrorAndKeepsTheValue) {
-    page->LabeledEdit1->setText("1,5x");
+    headYield->setText("1,5x");
     EXPECT_EQ(errors.size(), 1);
     EXPECT_DOUBLE_EQ(current().HeadYield, 0.2);
     EXPECT_EQ(redraws, 0);
 }
 
 TEST_F(LinesSettings, NextPrevLineStaysWithinRowsOneToFifty) {
-    page->UpDown21->click(true); // up from row 1
+    nextPrevLine->click(true); // up from row 1
     EXPECT_EQ(doc.CurrentRingRow, 1);
-    page->UpDown21->click(false);
+    nextPrevLine->click(false);
     EXPECT_EQ(doc.CurrentRingRow, 2);
-    EXPECT_EQ(page->GroupBox3->title(), "Line 2");
-    EXPECT_EQ(page->LabeledEdit1->text(), "0"); // row 2 has no head yield
+    EXPECT_EQ(rowBox->title(), "Line 2");
+    EXPECT_EQ(headYield->text(), "0"); // row 2 has no head yield
     for (int i = 0; i < 60; ++i)
-        page->UpDown21->click(false);
+        nextPrevLine->click(false);
     EXPECT_EQ(doc.CurrentRingRow, 50);
 }
 
@@ -120,34 +170,34 @@ TEST_F(LinesSettings, ChangelShowsARowWithoutChangingIt) {
     EXPECT_DOUBLE_EQ(after.HeadYield, -0.5);
     EXPECT_TRUE(after.Inverted && after.UnderlinePictured && after.UnderlineEachSide);
     EXPECT_FALSE(after.UnderlineUniform);
-    EXPECT_EQ(page->LabeledEdit3->text(), "-250");
-    EXPECT_EQ(page->ComboBox1->currentIndex(), 2);
-    EXPECT_EQ(page->LabeledEdit8->text(), separatorLook(9).text);
-    EXPECT_EQ(page->Panel4->colour(), 0x00FF00u);
-    EXPECT_TRUE(shown(page->SpeedButton14));
+    EXPECT_EQ(offsetPercent->text(), "-250");
+    EXPECT_EQ(alignment->currentIndex(), 2);
+    EXPECT_EQ(separatorGlyph->text(), separatorLook(9).text);
+    EXPECT_EQ(underlineColour->colour(), 0x00FF00u);
+    EXPECT_TRUE(shown(loadPicture));
 }
 
 TEST_F(LinesSettings, DecimalArrowsStepTheirFields) {
-    page->UpDown11->click(false); // 0.2 -> 0.1
-    page->UpDown11->click(false); // -> 0, not a rounding residue
-    EXPECT_EQ(page->LabeledEdit1->text(), "0");
+    headYieldArrows->click(false); // 0.2 -> 0.1
+    headYieldArrows->click(false); // -> 0, not a rounding residue
+    EXPECT_EQ(headYield->text(), "0");
     EXPECT_DOUBLE_EQ(current().HeadYield, 0.0);
-    page->UpDown11->click(false);
+    headYieldArrows->click(false);
     EXPECT_DOUBLE_EQ(current().HeadYield, -0.1);
-    page->UpDown15->click(true);
+    thicknessArrows->click(true);
     EXPECT_DOUBLE_EQ(current().UnderlineThickness, 0.1);
-    page->UpDown18->click(false);
+    charWidthArrows->click(false);
     EXPECT_EQ(current().CharWidthPercent, 99);
 }
 
 TEST_F(LinesSettings, AlignmentSeparatorAndInversion) {
-    page->ComboBox1->setCurrentIndex(1);
-    emit page->ComboBox1->activated(1);
+    alignment->setCurrentIndex(1);
+    emit alignment->activated(1);
     EXPECT_EQ(current().Alignment, 1);
-    page->UpDown20->click(true);
+    separatorArrows->click(true);
     EXPECT_EQ(current().SeparatorKind, 2);
-    EXPECT_EQ(page->LabeledEdit8->text(), separatorLook(2).text);
-    page->CheckBox5->setChecked(true);
+    EXPECT_EQ(separatorGlyph->text(), separatorLook(2).text);
+    inversion->setChecked(true);
     EXPECT_TRUE(current().Inverted);
 }
 
@@ -155,23 +205,23 @@ TEST_F(LinesSettings, AWhiteUnderlineShowsItsCaptionInBlack) {
     page->chooseColour = [](Colour) -> std::optional<Colour> { return kWhite; };
     page->Panel4Click();
     EXPECT_EQ(current().UnderlineColour, kWhite);
-    EXPECT_EQ(page->Panel4->fontColour(), kBlack);
+    EXPECT_EQ(underlineColour->fontColour(), kBlack);
     page->chooseColour = [](Colour) -> std::optional<Colour> { return std::nullopt; };
     page->Panel4Click(); // cancelled: nothing changes
     EXPECT_EQ(current().UnderlineColour, kWhite);
 }
 
 TEST_F(LinesSettings, PicturedUnderlineControlsFollowTheBox) {
-    page->CheckBox6->setChecked(true);
+    pictured->setChecked(true);
     EXPECT_TRUE(current().UnderlinePictured);
-    EXPECT_TRUE(shown(page->LabeledEdit7) && shown(page->SpeedButton14) && shown(page->Image1));
-    EXPECT_FALSE(shown(page->CheckBox8)); // a circle: the band options stay hidden
-    page->CheckBox6->setChecked(false);
+    EXPECT_TRUE(shown(pictureCount) && shown(loadPicture) && shown(picturePreview));
+    EXPECT_FALSE(shown(toEachSide)); // a circle: the band options stay hidden
+    pictured->setChecked(false);
     doc.ShapeKind = kShapeRectangle;
-    page->CheckBox6->setChecked(true);
-    EXPECT_TRUE(shown(page->CheckBox8) && shown(page->CheckBox9));
-    page->CheckBox8->setChecked(true);
-    page->CheckBox9->setChecked(false);
+    pictured->setChecked(true);
+    EXPECT_TRUE(shown(toEachSide) && shown(autoStretch));
+    toEachSide->setChecked(true);
+    autoStretch->setChecked(false);
     EXPECT_TRUE(current().UnderlineEachSide);
     EXPECT_FALSE(current().UnderlineUniform);
 }
@@ -206,30 +256,30 @@ TEST_F(LinesSettings, LoadTakesAnyPictureAndRefusesAnUnreadableOne) {
 }
 
 TEST_F(LinesSettings, AutoDistributionHidesTheSpacingField) {
-    page->CheckBox4->setChecked(false);
+    autoDistribution->setChecked(false);
     EXPECT_FALSE(doc.AutoDistribution);
-    EXPECT_TRUE(shown(page->Edit10) && shown(page->Label15) && shown(page->UpDown10));
-    page->Edit10->setText("-1");
+    EXPECT_TRUE(shown(charSpacing) && shown(charSpacingLabel) && shown(charSpacingArrows));
+    charSpacing->setText("-1");
     EXPECT_DOUBLE_EQ(doc.RingCharSpacing, 0.0);
-    page->Edit10->setText("0.3");
-    page->UpDown10->click(true);
+    charSpacing->setText("0.3");
+    charSpacingArrows->click(true);
     EXPECT_DOUBLE_EQ(doc.RingCharSpacing, 0.4);
-    page->CheckBox4->setChecked(true);
-    EXPECT_FALSE(shown(page->Edit10));
-    page->CheckBox3->setChecked(true);
-    page->CheckBox10->setChecked(true);
-    page->CheckBox11->setChecked(true);
+    autoDistribution->setChecked(true);
+    EXPECT_FALSE(shown(charSpacing));
+    minimalSpace->setChecked(true);
+    splitToSides->setChecked(true);
+    separatorsInCorners->setChecked(true);
     EXPECT_TRUE(doc.MinimalSpace && doc.SplitToSides && doc.Controls.SeparatorsInCorners);
 }
 
 TEST_F(LinesSettings, QuotationMarksConvertAllThreeEditorsAndUncheckingKeepsThem) {
     for (QTextDocument* d : {doc.TopLines.get(), doc.BottomLines.get(), doc.CentreLines.get()})
         QTextCursor(d).insertText(QStringLiteral("a\"b\" \"c\""));
-    page->CheckBox14->setChecked(true);
+    quotationMarks->setChecked(true);
     EXPECT_TRUE(doc.Controls.QuotationMarks);
     for (QTextDocument* d : {doc.TopLines.get(), doc.BottomLines.get(), doc.CentreLines.get()})
         EXPECT_EQ(d->toPlainText(), QStringLiteral("a«b» «c»"));
-    page->CheckBox14->setChecked(false);
+    quotationMarks->setChecked(false);
     EXPECT_FALSE(doc.Controls.QuotationMarks);
     EXPECT_EQ(doc.TopLines->toPlainText(), QStringLiteral("a«b» «c»"));
 }
