@@ -24,14 +24,14 @@ LinesPage::LinesPage(DesignContext& ctx, QWidget* parent) : DesignPage(ctx, pare
     row_ = new FontControlRow(ctx, FontControlRow::Kind::Ring, this);
     row_->editor = [this] { return activeRingEditor(); };
 
-    Editor1 = makeEditor("Editor1", ctx.doc.TopLines.get());
-    Editor2 = makeEditor("Editor2", ctx.doc.BottomLines.get());
-    SpeedButton9 = new QToolButton(this);
-    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
-    SpeedButton9->setText(QStringLiteral("Clear"));
-    SpeedButton10 = new QToolButton(this);
-    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
-    SpeedButton10->setText(QStringLiteral("Clear"));
+    topLines_ = makeEditor("Editor1", ctx.doc.TopLines.get());
+    bottomLines_ = makeEditor("Editor2", ctx.doc.BottomLines.get());
+    clearTop_ = new QToolButton(this);
+    clearTop_->setObjectName(QStringLiteral("SpeedButton9"));
+    clearTop_->setText(QStringLiteral("Clear"));
+    clearBottom_ = new QToolButton(this);
+    clearBottom_->setObjectName(QStringLiteral("SpeedButton10"));
+    clearBottom_->setText(QStringLiteral("Clear"));
     auto* label21 = new QLabel(QStringLiteral("Top lines"), this);
     label21->setObjectName(QStringLiteral("Label21"));
     auto* label22 = new QLabel(QStringLiteral("Bottom lines"), this);
@@ -44,30 +44,30 @@ LinesPage::LinesPage(DesignContext& ctx, QWidget* parent) : DesignPage(ctx, pare
     auto* topHead = new QHBoxLayout;
     topHead->addWidget(label21);
     topHead->addStretch(1);
-    topHead->addWidget(SpeedButton9);
+    topHead->addWidget(clearTop_);
     column->addLayout(topHead);
-    column->addWidget(Editor1, 1);
+    column->addWidget(topLines_, 1);
     auto* bottomHead = new QHBoxLayout;
     bottomHead->addWidget(label22);
     bottomHead->addStretch(1);
-    bottomHead->addWidget(SpeedButton10);
+    bottomHead->addWidget(clearBottom_);
     column->addLayout(bottomHead);
-    column->addWidget(Editor2, 1);
+    column->addWidget(bottomLines_, 1);
 
-    PopupMenu1 = attachEditorPopup(ctx, Editor1, this);
-    QObject::connect(Editor2, &QWidget::customContextMenuRequested, PopupMenu1,
-                     [this](const QPoint& p) { PopupMenu1->popup(Editor2->mapToGlobal(p)); });
-    Editor2->setContextMenuPolicy(Qt::CustomContextMenu);
+    editorMenu_ = attachEditorPopup(ctx, topLines_, this);
+    QObject::connect(bottomLines_, &QWidget::customContextMenuRequested, editorMenu_,
+                     [this](const QPoint& p) { editorMenu_->popup(bottomLines_->mapToGlobal(p)); });
+    bottomLines_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    connect(Editor1, &QTextEdit::textChanged, this, [this] { Editor1Change(); });
-    connect(Editor2, &QTextEdit::textChanged, this, [this] { Editor2Change(); });
-    for (QTextEdit* e : {Editor1, Editor2}) {
+    connect(topLines_, &QTextEdit::textChanged, this, [this] { Editor1Change(); });
+    connect(bottomLines_, &QTextEdit::textChanged, this, [this] { Editor2Change(); });
+    for (QTextEdit* e : {topLines_, bottomLines_}) {
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { Editor1SelectionChange(); });
         connect(e, &QTextEdit::selectionChanged, this, [this] { Editor1SelectionChange(); });
         e->installEventFilter(this);
     }
-    connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
-    connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+    connect(clearTop_, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(clearBottom_, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
 }
 
 QTextEdit* LinesPage::makeEditor(const char* name, QTextDocument* document) {
@@ -84,14 +84,14 @@ QTextEdit* LinesPage::makeEditor(const char* name, QTextDocument* document) {
 }
 
 QTextEdit* LinesPage::activeRingEditor() const {
-    return ctx_.doc.ActiveRingEditor == 2 ? Editor2 : Editor1;
+    return ctx_.doc.ActiveRingEditor == 2 ? bottomLines_ : topLines_;
 }
 
 bool LinesPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == Editor1)
+        if (watched == topLines_)
             Editor1Enter();
-        else if (watched == Editor2)
+        else if (watched == bottomLines_)
             Editor2Enter();
     }
     return DesignPage::eventFilter(watched, event);
@@ -128,11 +128,11 @@ void LinesPage::Editor1SelectionChange() {
 }
 
 void LinesPage::SpeedButton9Click() {
-    Editor1->clear();
+    topLines_->clear();
 }
 
 void LinesPage::SpeedButton10Click() {
-    Editor2->clear();
+    bottomLines_->clear();
 }
 
 void LinesPage::FontNameChange() {

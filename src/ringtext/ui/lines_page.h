@@ -33,31 +33,25 @@ public:
     void startup(int step) override;
 
     FontControlRow* fontRow() const { return row_; }
-    QTextEdit* Editor1 = nullptr;
-    QTextEdit* Editor2 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-
     // The ring editor named by ActiveRingEditor.
     QTextEdit* activeRingEditor() const;
 
-    // Handlers, named after their control and event.
-    void Editor1Enter();
-    void Editor2Enter();
-    void Editor1Change();
-    void Editor2Change();
-    void Editor1SelectionChange();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
-    void FontNameChange();
-    void FontSizeChange();
-    void BoldButtonClick();
-    void ItalicButtonClick();
-    void SpeedButton1Click();
-    void ComboBox3Change();
-    void Edit11Change();
-    void UpDown16Click(bool up);
+    // Handlers, named after their control's object name and event.
+    void Editor1Enter();           // "Top lines" takes the focus
+    void Editor2Enter();           // "Bottom lines" takes the focus
+    void Editor1Change();          // "Top lines"
+    void Editor2Change();          // "Bottom lines"
+    void Editor1SelectionChange(); // either editor: the font row shows the selection
+    void SpeedButton9Click();      // "Clear" the top lines
+    void SpeedButton10Click();     // "Clear" the bottom lines
+    void FontNameChange();         // "Font"
+    void FontSizeChange();         // "Size"
+    void BoldButtonClick();        // [B]
+    void ItalicButtonClick();      // [I]
+    void SpeedButton1Click();      // [F], the font dialog
+    void ComboBox3Change();        // "Encoding"
+    void Edit11Change();           // "mm by px"
+    void UpDown16Click(bool up);   // its arrows
     void FillFontLists();
 
 protected:
@@ -68,6 +62,11 @@ private:
     void editorChanged(QTextDocument& document);
 
     FontControlRow* row_ = nullptr;
+    QTextEdit* topLines_ = nullptr;      // "Top lines"
+    QTextEdit* bottomLines_ = nullptr;   // "Bottom lines"
+    QToolButton* clearTop_ = nullptr;    // "Clear"
+    QToolButton* clearBottom_ = nullptr; // "Clear"
+    QMenu* editorMenu_ = nullptr;        // the editors' popup menu
 };
 
 } // namespace kelvane

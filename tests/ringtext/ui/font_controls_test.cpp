@@ -27,11 +27,22 @@ struct FontControls : ::testing::Test, test::PageRig {
     LinesPage* lines = nullptr;
     CentreTextBox* centre = nullptr;
 
+    // The editors, found by the object names the popup menu and the window know them by.
+    QTextEdit* topLines = nullptr;
+    QTextEdit* bottomLines = nullptr;
+
     void SetUp() override {
         resetToStartup(doc, QImage());
         lines = new LinesPage(ctx, &window);
         centre = new CentreTextBox(ctx, &window);
         startup({lines, centre});
+        topLines = child<QTextEdit>(lines, "Editor1");
+        bottomLines = child<QTextEdit>(lines, "Editor2");
+    }
+    template <class W> static W* child(QWidget* page, const char* name) {
+        W* w = page->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
     }
     FontControlRow& ring() { return *lines->fontRow(); }
     FontControlRow& cen() { return *centre->fontRow(); }
@@ -86,41 +97,41 @@ TEST_F(FontControls, StartUpValues) {
 }
 
 TEST_F(FontControls, FontBoxChangeAppliesToTheSelectionOnly) {
-    type(lines->Editor1, QStringLiteral("abc"));
-    caret(lines->Editor1, 2, 0);
+    type(topLines, QStringLiteral("abc"));
+    caret(topLines, 2, 0);
     const int before = redraws;
     choose(ring().fontName, QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(formatOf(lines->Editor1, 0).font().family(), QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(formatOf(lines->Editor1, 1).font().family(), QStringLiteral("Liberation Serif"));
-    EXPECT_NE(formatOf(lines->Editor1, 2).font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(formatOf(topLines, 0).font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(formatOf(topLines, 1).font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_NE(formatOf(topLines, 2).font().family(), QStringLiteral("Liberation Serif"));
     EXPECT_GT(redraws, before); // the editor's change requests the redraw
-    EXPECT_EQ(lines->Editor2->toPlainText(), QString());
+    EXPECT_EQ(bottomLines->toPlainText(), QString());
 }
 
 TEST_F(FontControls, BoldWithNothingSelectedTakesTheCharacterAfterTheCaret) {
-    type(lines->Editor1, QStringLiteral("word"));
-    caret(lines->Editor1, 1);
+    type(topLines, QStringLiteral("word"));
+    caret(topLines, 1);
     ring().bold->setChecked(true);
     emit ring().bold->clicked(true);
-    EXPECT_FALSE(formatOf(lines->Editor1, 0).font().bold());
-    EXPECT_TRUE(formatOf(lines->Editor1, 1).font().bold());
-    EXPECT_FALSE(formatOf(lines->Editor1, 2).font().bold());
-    EXPECT_EQ(lines->Editor1->textCursor().selectedText(), QStringLiteral("o"));
+    EXPECT_FALSE(formatOf(topLines, 0).font().bold());
+    EXPECT_TRUE(formatOf(topLines, 1).font().bold());
+    EXPECT_FALSE(formatOf(topLines, 2).font().bold());
+    EXPECT_EQ(topLines->textCursor().selectedText(), QStringLiteral("o"));
 }
 
 TEST_F(FontControls, MovingTheCaretShowsAttributesWithoutChangingText) {
-    type(lines->Editor1, QStringLiteral("ab"));
-    caret(lines->Editor1, 1, 0);
+    type(topLines, QStringLiteral("ab"));
+    caret(topLines, 1, 0);
     ring().fontSize->setText(QStringLiteral("30")); // "a" becomes 30 pt
-    caret(lines->Editor1, 2);
+    caret(topLines, 2);
     EXPECT_EQ(ring().fontSize->text(), QStringLiteral("15")); // at the end: "b"'s format
-    caret(lines->Editor1, 0);
+    caret(topLines, 0);
     EXPECT_EQ(ring().fontSize->text(), QStringLiteral("30"));
     EXPECT_EQ(ring().sizeInMm->text(), QStringLiteral("6"));
     // Showing it changed nothing and selected nothing.
-    EXPECT_FALSE(lines->Editor1->textCursor().hasSelection());
-    EXPECT_EQ(formatOf(lines->Editor1, 0).fontPointSize(), 30);
-    EXPECT_EQ(formatOf(lines->Editor1, 1).fontPointSize(), 15); // "b" keeps its 15 pt
+    EXPECT_FALSE(topLines->textCursor().hasSelection());
+    EXPECT_EQ(formatOf(topLines, 0).fontPointSize(), 30);
+    EXPECT_EQ(formatOf(topLines, 1).fontPointSize(), 15); // "b" keeps its 15 pt
     EXPECT_FALSE(ctx.fontControlsSyncing);
     // The same holds in the centre editor.
     type(centre->editorc, QStringLiteral("xy"));
@@ -133,33 +144,33 @@ TEST_F(FontControls, MovingTheCaretShowsAttributesWithoutChangingText) {
 }
 
 TEST_F(FontControls, RowFollowsTheRingEditorWithTheFocus) {
-    type(lines->Editor2, QStringLiteral("z"));
-    caret(lines->Editor2, 1, 0);
+    type(bottomLines, QStringLiteral("z"));
+    caret(bottomLines, 1, 0);
     lines->Editor2Enter();
     EXPECT_EQ(doc.ActiveRingEditor, 2);
     choose(ring().charset, QStringLiteral("Greek"));
-    EXPECT_EQ(charsetOf(formatOf(lines->Editor2, 0)), 161);
+    EXPECT_EQ(charsetOf(formatOf(bottomLines, 0)), 161);
     lines->Editor1Enter();
     EXPECT_EQ(doc.ActiveRingEditor, 1);
 }
 
 TEST_F(FontControls, EncodingBox) {
-    type(lines->Editor1, QStringLiteral("ab"));
-    caret(lines->Editor1, 1, 0);
+    type(topLines, QStringLiteral("ab"));
+    caret(topLines, 1, 0);
     choose(ring().charset, QStringLiteral("Cyrillic(Russian)"));
-    EXPECT_EQ(charsetOf(formatOf(lines->Editor1, 0)), 204);
-    EXPECT_EQ(charsetOf(formatOf(lines->Editor1, 1)), 1);
+    EXPECT_EQ(charsetOf(formatOf(topLines, 0)), 204);
+    EXPECT_EQ(charsetOf(formatOf(topLines, 1)), 1);
     // "Other" applies nothing.
     choose(ring().charset, QStringLiteral("Other"));
-    EXPECT_EQ(charsetOf(formatOf(lines->Editor1, 0)), 204);
+    EXPECT_EQ(charsetOf(formatOf(topLines, 0)), 204);
     // A set the table lacks shows "Other".
-    QTextCursor c = lines->Editor1->textCursor();
+    QTextCursor c = topLines->textCursor();
     QTextCharFormat odd;
     setCharset(odd, 99);
     c.mergeCharFormat(odd);
-    caret(lines->Editor1, 0);
+    caret(topLines, 0);
     EXPECT_EQ(ring().charset->currentText(), QStringLiteral("Other"));
-    caret(lines->Editor1, 1);
+    caret(topLines, 1);
     EXPECT_EQ(ring().charset->currentText(), QStringLiteral("Default"));
 }
 
@@ -187,13 +198,13 @@ TEST_F(FontControls, MillimetresPerPoint) {
 }
 
 TEST_F(FontControls, SizeFieldRejectsTextAndKeepsTheSize) {
-    type(lines->Editor1, QStringLiteral("a"));
-    caret(lines->Editor1, 1, 0);
+    type(topLines, QStringLiteral("a"));
+    caret(topLines, 1, 0);
     ring().fontSize->setText(QStringLiteral("big"));
     EXPECT_EQ(errors.size(), 1);
-    EXPECT_EQ(formatOf(lines->Editor1, 0).fontPointSize(), 15); // unchanged
+    EXPECT_EQ(formatOf(topLines, 0).fontPointSize(), 15); // unchanged
     ring().fontSize->setText(QStringLiteral("20"));
-    EXPECT_EQ(formatOf(lines->Editor1, 0).fontPointSize(), 20);
+    EXPECT_EQ(formatOf(topLines, 0).fontPointSize(), 20);
     EXPECT_EQ(ring().fontSizeUpDown->position(), 20); // the arrows go on from 20
 }
 
@@ -259,26 +270,26 @@ TEST_F(FontControls, TheEmbeddedFaceListAnswersForTheWholeDialog) {
 }
 
 TEST_F(FontControls, PopupActsOnTheEditorOfTheShownPage) {
-    type(lines->Editor1, QStringLiteral("top"));
+    type(topLines, QStringLiteral("top"));
     QApplication::clipboard()->setText(QStringLiteral("P"));
     ctx.popupOnCentreEditor = true;
     N12Click(ctx, lines);
     EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("P"));
-    EXPECT_EQ(lines->Editor1->toPlainText(), QStringLiteral("top"));
+    EXPECT_EQ(topLines->toPlainText(), QStringLiteral("top"));
     ctx.popupOnCentreEditor = false;
-    caret(lines->Editor1, 3, 0);
+    caret(topLines, 3, 0);
     N4Click(ctx, lines); // cut from the active ring editor
-    EXPECT_EQ(lines->Editor1->toPlainText(), QString());
+    EXPECT_EQ(topLines->toPlainText(), QString());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("top"));
     doc.ActiveRingEditor = 2;
     N12Click(ctx, centre);
-    EXPECT_EQ(lines->Editor2->toPlainText(), QStringLiteral("top"));
+    EXPECT_EQ(bottomLines->toPlainText(), QStringLiteral("top"));
 }
 
 TEST_F(FontControls, ClearEmptiesOneEditor) {
-    type(lines->Editor1, QStringLiteral("a"));
-    type(lines->Editor2, QStringLiteral("b"));
-    emit lines->SpeedButton10->clicked(false);
+    type(topLines, QStringLiteral("a"));
+    type(bottomLines, QStringLiteral("b"));
+    emit child<QToolButton>(lines, "SpeedButton10")->clicked(false);
     EXPECT_EQ(doc.BottomLines->toPlainText(), QString());
     EXPECT_EQ(doc.TopLines->toPlainText(), QStringLiteral("a"));
 }
