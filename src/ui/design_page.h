@@ -1,9 +1,9 @@
 #pragma once
 // Base of every page (and of every self-contained group a page hosts). The main window
 // finds all DesignPage widgets below it and, at start-up, calls startup(step) on each for
-// step = 1..34 in turn, so that every control gets its start-up value in the order the
-// start-up sequence gives, whichever page it sits on. A page acts on the steps that set
-// its own controls and ignores the others.
+// every step of kStartupSteps in turn, so that every control gets its start-up value in
+// the order the start-up sequence gives, whichever page it sits on. A page acts on the
+// steps that set its own controls and ignores the others.
 //
 // Control conventions (the parameter file reads and writes controls by object name, so
 // they matter):
@@ -25,15 +25,67 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
+
 namespace kelvane {
+
+// The start-up sequence, in the order it runs: each step names what it sets. The order
+// matters, since later steps read what earlier ones set (the frame sample reads the counts
+// shown, the first drawing needs the contour) and the edits' handlers derive values from
+// what is already in the document.
+enum class StartupStep {
+    WindowsFolder,          // the system's folder (kept for the record, not used)
+    DecimalSeparator,       // the locale's decimal separator, from 0.1 as text
+    CharsetLists,           // both character-set boxes filled, first entry selected
+    CurrentFolder,          // the folder the program started in
+    EnglishTexts,           // captions, hints and status texts
+    VersionCaption,         // the window caption with the version
+    LoadingAndShapeKind,    // not loading a parameter file; a circle; no undo steps
+    RasterEffects,          // effect generator seeded from the clock; smudge mode
+    SheetPlacement,         // sheet size and the seal's place on it
+    CentreSpacing,          // centre text spacing; inner contour thickness
+    DefaultCentrePicture,   // the sample picture read from the current folder
+    CentrePictures,         // the five centre pictures' defaults
+    InnerContourAndColour,  // inner contour thickness shown; centre picture colour
+    CentreCharSize,         // centre character size and mm per point
+    CreationRaster,         // the raster that "Create" draws into
+    RingRows,               // every ring row's defaults
+    FirstRingRow,           // row 1 current, its head yield and separator
+    RingRowControls,        // the row settings' controls show the current row
+    PictureFrameLayout,     // picture frame uniform, not each side
+    TempFolder,             // folder of the temporary design files
+    PictureFrameAndPreview, // picture frame thickness and count; preview window off
+    FontLists,              // both font-name lists from the installed fonts
+    FontSizes,              // ring mm per point; both font-size spinners
+    EditorFonts,            // Arial 15 in the ring and centre editors
+    WindowPosition,         // the main window centred on the screen
+    RingSpacing,            // ring character spacing, minimal space, auto distribution
+    ShapePanelAndGlyphBox,  // shape panel brush; the glyph-measuring box's font size
+    FrameColour,            // frame colour and its chooser
+    ShapeSizeAndFrameCount, // shape size; picture frame count shown
+    FrameLinesAndRadius,    // frame line thicknesses and spacing; contour radius
+    ContourShape,           // a circle set, polygon corners, radius in panel pixels
+    FirstDrawing,           // the shape panel and the seal drawn for the first time
+    StatusAndSheetSample,   // status bar cleared; sheet-placement sample drawn
+    StartupDesignFile,      // the start-up design saved for "Create new seal"
+};
+
+// Every start-up step, in the order they run.
+inline constexpr auto kStartupSteps = [] {
+    std::array<StartupStep, std::size_t(StartupStep::StartupDesignFile) + 1> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = StartupStep(i);
+    return steps;
+}();
 
 class DesignPage : public QWidget {
     Q_OBJECT
 public:
     DesignPage(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {}
 
-    // One step of the start-up sequence (1..34).
-    virtual void startup(int step) { Q_UNUSED(step); }
+    // One step of the start-up sequence.
+    virtual void startup(StartupStep step) { Q_UNUSED(step); }
     // The notebook switched to page index; a page may refresh what it shows.
     virtual void pageShown(int index) { Q_UNUSED(index); }
     // A parameter file has just been applied through the controls and the document: bring

@@ -30,7 +30,7 @@ struct PageRig {
 
     // The start-up steps, each on every page in turn, as the main window runs them.
     static void startup(const QList<DesignPage*>& pages) {
-        for (int step = 1; step <= 34; ++step)
+        for (StartupStep step : kStartupSteps)
             for (DesignPage* page : pages)
                 page->startup(step);
     }

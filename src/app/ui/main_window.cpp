@@ -41,7 +41,6 @@ DesignPage* makeShapePage(DesignContext& ctx, QWidget* parent) {
 }
 constexpr int kClientWidth = 504;
 constexpr int kClientHeight = 408;
-constexpr int kStartupSteps = 34;
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -236,28 +235,28 @@ void TForm1::ApplyEnglishTexts() {
 }
 
 void TForm1::FormCreate() {
-    for (int step = 1; step <= kStartupSteps; ++step) {
+    for (StartupStep step : kStartupSteps) {
         switch (step) {
-        case 2:
+        case StartupStep::DecimalSeparator:
             DecimalSample = floatToText(0.1);
             break;
-        case 4:
+        case StartupStep::CurrentFolder:
             CurrentDirectory = QDir::currentPath();
             break;
-        case 5:
+        case StartupStep::EnglishTexts:
             ApplyEnglishTexts();
             break;
-        case 6:
+        case StartupStep::VersionCaption:
             setWindowTitle(QStringLiteral("Kelvane 1.2"));
             break;
-        case 7:
+        case StartupStep::LoadingAndShapeKind:
             ctx_->loadingParameters = false;
             doc_.ShapeKind = kShapeCircle;
             break;
-        case 21:
+        case StartupStep::PictureFrameAndPreview:
             PreviewWindowOn = false;
             break;
-        case 25: {
+        case StartupStep::WindowPosition: {
             // Centre on the screen (halves rounded toward zero).
             const QScreen* screen = QGuiApplication::primaryScreen();
             if (screen) {
@@ -267,13 +266,13 @@ void TForm1::FormCreate() {
             }
             break;
         }
-        case 32:
+        case StartupStep::FirstDrawing:
             showr(); // the start-up design's first drawing
             break;
-        case 33:
+        case StartupStep::StatusAndSheetSample:
             statusBar()->clearMessage();
             break;
-        case 34:
+        case StartupStep::StartupDesignFile:
             break; // after the pages' own steps: see below
         default:
             break;

@@ -156,10 +156,10 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 }
 
-void CentrePictureBox::startup(int step) {
-    if (step == 11)
+void CentrePictureBox::startup(StartupStep step) {
+    if (step == StartupStep::DefaultCentrePicture)
         showBitmap(ctx_.doc.CentrePictures[1].Bitmap); // the default picture
-    if (step == 13)
+    if (step == StartupStep::InnerContourAndColour)
         Panel5->setColourWithInverseCaption(ctx_.doc.CentrePictures[1].Colour);
 }
 

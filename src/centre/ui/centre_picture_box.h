@@ -33,7 +33,7 @@ class CentrePictureBox : public DesignPage {
 public:
     CentrePictureBox(DesignContext& ctx, QWidget* parent);
 
-    void startup(int step) override;
+    void startup(StartupStep step) override;
     void parametersRead() override { refreshFromDocument(); }
     // Shows the current picture (CurrentCentrePicture) in every control.
     void refreshFromDocument();

@@ -213,34 +213,34 @@ void CentreTextBox::UpDown29Click(bool up) {
     lengthStep(LabeledEdit13, up);
 }
 
-void CentreTextBox::startup(int step) {
+void CentreTextBox::startup(StartupStep step) {
     switch (step) {
-    case 3:
+    case StartupStep::CharsetLists:
         row_->fillCharsetNames();
         break;
-    case 10:
+    case StartupStep::CentreSpacing:
         ctx_.doc.CentreCharSpacing = 0.1;
         ctx_.doc.CentreLineSpacing = 0.1;
         LabeledEdit16->setText(floatToText(ctx_.doc.CentreCharSpacing));
         LabeledEdit17->setText(floatToText(ctx_.doc.CentreLineSpacing));
         ctx_.doc.InnerContourThickness = 0.3;
         break;
-    case 13:
+    case StartupStep::InnerContourAndColour:
         LabeledEdit13->setText(floatToText(ctx_.doc.InnerContourThickness));
         break;
-    case 14:
+    case StartupStep::CentreCharSize:
         ctx_.doc.CentreCharWidthPercent = 100;
         ctx_.doc.CentreCharHeightPercent = 100;
         ctx_.doc.CentreMmPerPoint = 0.5;
         break;
-    case 22:
+    case StartupStep::FontLists:
         row_->fillFontList(installedFontFamilies());
         break;
-    case 23:
+    case StartupStep::FontSizes:
         row_->mmPerPoint->setText(floatToText(ctx_.doc.CentreMmPerPoint));
         row_->fontSizeUpDown->setPosition(15);
         break;
-    case 24: {
+    case StartupStep::EditorFonts: {
         QTextCursor c = attributeCursor(editorc->textCursor());
         applyFontName(c, QStringLiteral("Arial"));
         applyPointSize(c, 15);

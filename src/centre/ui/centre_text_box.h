@@ -24,7 +24,7 @@ class CentreTextBox : public DesignPage {
 public:
     CentreTextBox(DesignContext& ctx, QWidget* parent);
 
-    void startup(int step) override;
+    void startup(StartupStep step) override;
 
     FontControlRow* fontRow() const { return row_; }
     QTextEdit* editorc = nullptr;

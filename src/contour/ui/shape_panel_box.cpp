@@ -160,28 +160,28 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     connect(UpDown9, &UpDown::clicked, this, [this](bool up) { incr(Edit9, up); });
 }
 
-void ShapePanelBox::startup(int step) {
+void ShapePanelBox::startup(StartupStep step) {
     SealDocument& doc = ctx_.doc;
     switch (step) {
-    case 29:
+    case StartupStep::ShapeSizeAndFrameCount:
         doc.ShapeSize = SpinEdit1->value();
         break;
-    case 30:
+    case StartupStep::FrameLinesAndRadius:
         doc.ContourRadius = 19.0;
         Edit6->setText(floatToText(doc.ContourRadius));
         Edit7->setText(floatToText(doc.ContourRadius));
         break;
-    case 31:
+    case StartupStep::ContourShape:
         doc.ShapeSet = true;
         doc.PolygonCorners = spinedit2->value();
         doc.ShapeKind = kShapeCircle;
         doc.ContourRadiusPx = mmtop(doc, kShapePanelSize, doc.ContourRadius);
         break;
-    case 32:
+    case StartupStep::FirstDrawing:
         clearform();
         showform();
         break;
-    case 33:
+    case StartupStep::StatusAndSheetSample:
         sform->setCursor(Qt::ArrowCursor);
         break;
     default:

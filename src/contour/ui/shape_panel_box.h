@@ -32,7 +32,7 @@ class ShapePanelBox : public DesignPage {
 public:
     ShapePanelBox(DesignContext& ctx, QWidget* parent);
 
-    void startup(int step) override;
+    void startup(StartupStep step) override;
     void parametersRead() override;
 
     void SpeedButton4Click(); // Polyline

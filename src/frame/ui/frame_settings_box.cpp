@@ -150,26 +150,26 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
 }
 
-void FrameSettingsBox::startup(int step) {
+void FrameSettingsBox::startup(StartupStep step) {
     SealDocument& doc = ctx_.doc;
     switch (step) {
-    case 19:
+    case StartupStep::PictureFrameLayout:
         doc.PictureFrame.Uniform = true;
         doc.PictureFrame.EachSide = false;
         break;
-    case 21:
+    case StartupStep::PictureFrameAndPreview:
         doc.PictureFrame.Thickness = 1.5;
         doc.PictureFrame.Count = 40;
         UpDown5->setPosition(40);
         break;
-    case 28:
+    case StartupStep::FrameColour:
         doc.FrameColour = 0;
         Panel3->setColourWithInverseCaption(doc.FrameColour);
         break;
-    case 29:
+    case StartupStep::ShapeSizeAndFrameCount:
         doc.PictureFrameCountShown = 40;
         break;
-    case 30:
+    case StartupStep::FrameLinesAndRadius:
         doc.FrameLine1Thickness = 0.4;
         doc.FrameLineSpacing = 0.4;
         doc.FrameLine2Thickness = 0.2;

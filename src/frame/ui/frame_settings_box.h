@@ -38,7 +38,7 @@ class FrameSettingsBox : public DesignPage {
 public:
     FrameSettingsBox(DesignContext& ctx, QWidget* parent);
 
-    void startup(int step) override;
+    void startup(StartupStep step) override;
     void parametersRead() override;
 
     // Reads path as the frame picture (what "Open" does once a file is chosen). A file

@@ -215,16 +215,16 @@ void EditCreatePage::connectWindowCommands() {
         connect(a, &QAction::triggered, this, guarded(&EditCreatePage::N2Click));
 }
 
-void EditCreatePage::startup(int step) {
+void EditCreatePage::startup(StartupStep step) {
     switch (step) {
-    case 8: {
+    case StartupStep::RasterEffects: {
         // The generator of the raster effects, seeded from the clock.
         rng_.seed(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
         ctx_.doc.SmudgeMode = true;
         SpeedButton28->setChecked(true);
         break;
     }
-    case 9:
+    case StartupStep::SheetPlacement:
         ctx_.doc.SheetWidth = 21.0;
         ctx_.doc.SheetHeight = 29.7;
         ctx_.doc.SheetPlaceX = 10.5;
@@ -234,7 +234,7 @@ void EditCreatePage::startup(int step) {
         LabeledEdit19->setText(floatToText(ctx_.doc.SheetHeight));
         LabeledEdit18->setText(floatToText(ctx_.doc.SheetWidth));
         break;
-    case 33:
+    case StartupStep::StatusAndSheetSample:
         showcr();
         break;
     default:

@@ -39,7 +39,7 @@ public:
     EditCreatePage(DesignContext& ctx, QWidget* parent);
     ~EditCreatePage() override;
 
-    void startup(int step) override;
+    void startup(StartupStep step) override;
     void parametersRead() override;
 
     ImprintEditor& editor() { return *editor_; }

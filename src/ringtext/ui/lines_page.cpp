@@ -164,20 +164,20 @@ void LinesPage::FillFontLists() {
     row_->fillFontList(installedFontFamilies());
 }
 
-void LinesPage::startup(int step) {
+void LinesPage::startup(StartupStep step) {
     switch (step) {
-    case 3:
+    case StartupStep::CharsetLists:
         row_->fillCharsetNames();
         break;
-    case 22:
+    case StartupStep::FontLists:
         FillFontLists();
         break;
-    case 23:
+    case StartupStep::FontSizes:
         ctx_.doc.RingMmPerPoint = 0.2;
         row_->mmPerPoint->setText(floatToText(ctx_.doc.RingMmPerPoint));
         row_->fontSizeUpDown->setPosition(15);
         break;
-    case 24: {
+    case StartupStep::EditorFonts: {
         // The bottom editor first, then the top one, which the row then shows.
         for (int editor : {2, 1}) {
             ctx_.doc.ActiveRingEditor = std::uint8_t(editor);

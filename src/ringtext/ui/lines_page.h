@@ -30,7 +30,7 @@ class LinesPage : public DesignPage {
 public:
     LinesPage(DesignContext& ctx, QWidget* parent);
 
-    void startup(int step) override;
+    void startup(StartupStep step) override;
 
     FontControlRow* fontRow() const { return row_; }
     // The ring editor named by ActiveRingEditor.

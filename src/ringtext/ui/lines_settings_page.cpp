@@ -275,20 +275,20 @@ RingLine& LinesSettingsPage::row() {
 
 // ---- start-up and file reading -------------------------------------------------------
 
-void LinesSettingsPage::startup(int step) {
+void LinesSettingsPage::startup(StartupStep step) {
     SealDocument& doc = ctx_.doc;
     switch (step) {
-    case 17:
+    case StartupStep::FirstRingRow:
         doc.CurrentRingRow = 1;
         doc.RingLines[1].HeadYield = 0.2;
         doc.RingLines[1].SeparatorKind = std::uint8_t(separatorArrows_->position());
         showSeparator(separatorArrows_->position());
         break;
-    case 18:
+    case StartupStep::RingRowControls:
         // Shows row 1; running it again would show the same values.
         changel();
         break;
-    case 26:
+    case StartupStep::RingSpacing:
         doc.RingCharSpacing = 0.2;
         charSpacing_->setText(floatToText(doc.RingCharSpacing));
         doc.MinimalSpace = minimalSpace_->isChecked();

@@ -38,7 +38,7 @@ class LinesSettingsPage : public DesignPage {
 public:
     LinesSettingsPage(DesignContext& ctx, QWidget* parent);
 
-    void startup(int step) override;
+    void startup(StartupStep step) override;
     void parametersRead() override;
 
     // Shows RingLines[CurrentRingRow] in the controls.

@@ -46,7 +46,7 @@ struct PageRig {
             return preview(doc, state, target, PreviewOptions{full, true});
         };
         page = std::make_unique<EditCreatePage>(ctx, nullptr);
-        for (int step = 1; step <= 34; ++step)
+        for (StartupStep step : kStartupSteps)
             page->startup(step);
         page->random().seed(12345);
     }
