@@ -1,6 +1,7 @@
 // kelvane info / check, and reading a design file into a document for the command line.
 #include "app/design_loading.h"
 #include "document/design_apply.h"
+#include "document/design_json.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 
@@ -17,7 +18,7 @@ namespace {
 // all of it is sound.
 DesignFileResult loadDesign(const QString& path, SealDocument& doc) {
     DesignFile f;
-    DesignFileResult r = readDesignFile(path, f);
+    DesignFileResult r = readDesignAnyFormat(path, f);
     if (r.ok())
         r = applyDesign(f, path, doc);
     return r;

@@ -5,6 +5,7 @@
 #include "document/design_apply.h"
 #include "document/design_capture.h"
 #include "document/design_content.h"
+#include "document/design_json.h"
 #include "document/parameter_file.h"
 #include "ui/colour_panel.h"
 #include "ui/design_page.h"
@@ -176,7 +177,7 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
     if (!reading) {
         DesignFile f = captureDesign(doc_);
         takeControlItems(f);
-        const DesignFileResult r = writeDesignFile(fileName, f);
+        const DesignFileResult r = writeDesignAnyFormat(fileName, f);
         if (!r.ok())
             ctx_->showError(r.message);
         return r.ok();
@@ -185,7 +186,7 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
     // Everything is read and checked before anything changes: a bad file leaves the
     // design on screen exactly as it was.
     DesignFile f;
-    DesignFileResult r = readDesignFile(fileName, f);
+    DesignFileResult r = readDesignAnyFormat(fileName, f);
     DesignContent content;
     if (r.ok())
         r = decodeDesignContent(f, fileName, content);
@@ -228,14 +229,16 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
 
 namespace {
 
-// The ".kvf" rule: a name that does not contain ".kvf" anywhere (case-sensitive) gets it.
+// The ".kvf" rule: a name that does not contain ".kvf" anywhere (case-sensitive) gets it;
+// a name ending in ".json" is the readable form and is kept as it is.
 QString withKvfExtension(QString name) {
-    if (!name.contains(QStringLiteral(".kvf")))
+    if (!name.contains(QStringLiteral(".kvf")) && !isJsonDesignPath(name))
         name += QStringLiteral(".kvf");
     return name;
 }
 
-const QString kSettingsFilter = QStringLiteral("Settings of seal 0.8 (*.kvf)");
+const QString kSettingsFilter =
+    QStringLiteral("Settings of seal 0.8 (*.kvf);;Readable design (*.json)");
 
 } // namespace
 
@@ -252,6 +255,10 @@ QString TForm1::chooseSettingsFile(bool open) {
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("kvf"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QLatin1String("json")) ? QStringLiteral("json")
+                                                                       : QStringLiteral("kvf"));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

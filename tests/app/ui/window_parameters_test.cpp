@@ -17,6 +17,8 @@ TEST(SettingsFileName, KvfAppendedUnlessPresentCaseSensitive) {
     EXPECT_EQ(settingsFileName("seal.kvf"), QStringLiteral("seal.kvf"));
     EXPECT_EQ(settingsFileName("seal.kvf.bak"), QStringLiteral("seal.kvf.bak"));
     EXPECT_EQ(settingsFileName("seal.KVF"), QStringLiteral("seal.KVF.kvf"));
+    EXPECT_EQ(settingsFileName("seal.json"), QStringLiteral("seal.json"));
+    EXPECT_EQ(settingsFileName("seal.JSON"), QStringLiteral("seal.JSON"));
 }
 
 class WindowFiles : public ::testing::Test {
@@ -88,6 +90,24 @@ TEST_F(WindowFiles, DesignMadeInTheControlsComesBackByteForByte) {
     EXPECT_EQ(w.document().TopLines->toPlainText(), QStringLiteral("KELVANE TEST SEAL"));
     ASSERT_TRUE(w.parameters(second, false));
     EXPECT_EQ(bytes(second), bytes(first));
+    EXPECT_TRUE(w.shownMessages().isEmpty()) << w.shownMessages().join('\n').toStdString();
+}
+
+// The readable form opens and saves in the window as the parameter file does.
+TEST_F(WindowFiles, JsonDesignOpensAsTheSameDesign) {
+    get<QLineEdit>("Edit1")->setText(QStringLiteral("0.7"));
+    w.document().TopLines->setPlainText(QStringLiteral("READABLE"));
+    const QString kvf = dir.filePath("a.kvf"), json = dir.filePath("a.json");
+    ASSERT_TRUE(w.parameters(kvf, false));
+    ASSERT_TRUE(w.parameters(json, false));
+    EXPECT_TRUE(bytes(json).startsWith("{"));
+
+    w.SpeedButton41Click();
+    ASSERT_TRUE(w.parameters(json, true));
+    EXPECT_EQ(w.document().TopLines->toPlainText(), QStringLiteral("READABLE"));
+    const QString again = dir.filePath("again.kvf");
+    ASSERT_TRUE(w.parameters(again, false));
+    EXPECT_EQ(bytes(again), bytes(kvf));
     EXPECT_TRUE(w.shownMessages().isEmpty()) << w.shownMessages().join('\n').toStdString();
 }
 

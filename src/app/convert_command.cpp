@@ -1,0 +1,40 @@
+// kelvane convert: a design from one form to the other (parameter file <-> JSON), each
+// form chosen by the file's extension.
+#include "document/design_content.h"
+#include "document/design_json.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace kelvane {
+
+// Declared beside the command dispatcher (command_line.cpp).
+int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.size() != 3) {
+        err << "kelvane: convert needs a design and a target: kelvane convert design.kvf "
+               "design.json\n";
+        err.flush();
+        return 1;
+    }
+    const QString& from = args[1];
+    const QString& to = args[2];
+    DesignFile design;
+    DesignFileResult r = readDesignAnyFormat(from, design);
+    // The pictures and texts inside are checked as opening the design would check them,
+    // so that a converted file opens wherever its source did.
+    DesignContent content;
+    if (r.ok())
+        r = decodeDesignContent(design, from, content);
+    if (r.ok())
+        r = writeDesignAnyFormat(to, design);
+    if (!r.ok()) {
+        err << "kelvane: " << r.message << "\n";
+        err.flush();
+        return 1;
+    }
+    out << "Wrote " << to << "\n";
+    out.flush();
+    return 0;
+}
+
+} // namespace kelvane

@@ -1,0 +1,62 @@
+// kelvane render: one design drawn to a picture file, with the ink and the effects of
+// the "Edit and Create" page given as options.
+#include "app/design_loading.h"
+#include "app/render_options.h"
+#include "export/image_export.h"
+#include "platform/errors.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace kelvane {
+
+namespace {
+
+struct RenderArgs {
+    QString design, output;
+    RenderOptions options;
+};
+
+RenderArgs parseRenderArgs(const QStringList& args) {
+    RenderArgs r;
+    RenderOptionParser drawing;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (drawing.take(args, i))
+            continue;
+        if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
+            if (++i >= args.size())
+                throw KelvaneError(QStringLiteral("-o needs a file name"));
+            r.output = args[i];
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            throw KelvaneError(QStringLiteral("unknown option %1").arg(a));
+        } else if (r.design.isEmpty()) {
+            r.design = a;
+        } else {
+            throw KelvaneError(QStringLiteral("only one design file can be rendered at a time"));
+        }
+    }
+    if (r.output.isEmpty())
+        throw KelvaneError(QStringLiteral("render needs an output file: -o seal.png"));
+    r.options = drawing.finish();
+    return r;
+}
+
+} // namespace
+
+// Declared beside the command dispatcher (command_line.cpp).
+int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream&) {
+    const RenderArgs r = parseRenderArgs(args);
+    SealDocument doc;
+    loadStartupDesign(doc);
+    if (!r.design.isEmpty())
+        loadDesignFile(doc, r.design);
+    const Canvas raster = renderSeal(doc, r.options.request);
+    saveSealPicture(raster, r.output, r.options.transparent);
+    const int size = r.options.request.size;
+    out << "Wrote " << r.output << " (" << size << " x " << size << " px)\n";
+    out.flush();
+    return 0;
+}
+
+} // namespace kelvane

@@ -1,0 +1,33 @@
+#include "app/seal_rendering.h"
+
+#include "app/render_pipeline.h"
+#include "platform/errors.h"
+#include "raster/ink_colour.h"
+
+namespace kelvane {
+
+Canvas renderSeal(SealDocument& doc, const SealRenderRequest& request) {
+    if (request.ink) {
+        const Colour c = *request.ink;
+        doc.InkColour = inkColourFromBars(redOf(c), greenOf(c), blueOf(c));
+        doc.Controls.InkRed = redOf(c);
+        doc.Controls.InkGreen = greenOf(c);
+        doc.Controls.InkBlue = blueOf(c);
+    }
+    if (!ShapeIsDefined(doc))
+        throw KelvaneError(QStringLiteral("Set the shape!"));
+    Canvas raster(request.size, request.size);
+    RenderState state;
+    preview(doc, state, raster, PreviewOptions{true, true});
+    if (!request.effects.empty()) {
+        RandomSource rng;
+        if (request.seed)
+            rng.seed(*request.seed);
+        EffectRun run;
+        run.smudgeGap = doc.Controls.SmudgeGap;
+        applyRasterEffects(raster, request.effects, run, rng);
+    }
+    return raster;
+}
+
+} // namespace kelvane
