@@ -322,7 +322,7 @@ TEST(BitmapFile, RefusesDamagedFiles) {
 // Inputs that once made the reader fail under the fuzzer (a crash, or a run too slow):
 // each must now be read or refused with a reason.
 TEST(BitmapFile, FuzzRegressionInputs) {
-    const QDir dir(QStringLiteral(KELVANE_TEST_DATA_DIR "/data/fuzz/bitmap_file"));
+    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/bitmap_file"));
     const QStringList names = dir.entryList(QDir::Files);
     EXPECT_FALSE(names.isEmpty());
     for (const QString& name : names) {

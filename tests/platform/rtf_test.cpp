@@ -259,7 +259,7 @@ TEST(Rtf, LoadKeepsTheDocumentWhenTheDataIsRefused) {
 
 // Inputs that once made a reader fail under the fuzzer: each must now be read or refused.
 TEST(Rtf, FuzzRegressionInputs) {
-    const QDir dir(QStringLiteral(KELVANE_TEST_DATA_DIR "/data/fuzz/rtf_reader"));
+    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/rtf_reader"));
     for (const QString& name : dir.entryList(QDir::Files)) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();

@@ -50,9 +50,8 @@ inline QRect drawnArea(const Canvas& canvas, Colour background) {
     return r;
 }
 
-// Folder of the test inputs (tests/), fixed when the tests are built.
-inline QString testDataDir() {
-    return QStringLiteral(KELVANE_TEST_DATA_DIR);
-}
+// Folder of the test inputs (tests/), fixed when the tests are built. Defined in
+// test_main.cpp alone, so that the other test files compile the same in every checkout.
+QString testDataDir();
 
 } // namespace kelvane::test

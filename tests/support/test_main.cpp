@@ -1,9 +1,14 @@
 // Test programs run with a QApplication on the offscreen platform, with the program's
 // fonts registered, as the window would have them.
 #include "platform/font_registry.h"
+#include "test_helpers.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+QString kelvane::test::testDataDir() {
+    return QStringLiteral(KELVANE_TEST_DATA_DIR);
+}
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
