@@ -1,5 +1,6 @@
 // kelvane: the window without arguments, headless commands with them.
 #include "app/command_line.h"
+#include "app/interface_language.h"
 #include "app/ui/main_window.h"
 #include "platform/font_registry.h"
 
@@ -14,11 +15,14 @@ int main(int argc, char** argv) {
         // Headless: no display is needed, whatever the session has.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        kelvane::installTranslations(app,
+                                     kelvane::chooseLanguage(kelvane::currentLanguageSources()));
         kelvane::registerProgramFonts();
         return kelvane::runCommandLine(args);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane 1.2"));
+    kelvane::installTranslations(app, kelvane::chooseLanguage(kelvane::currentLanguageSources()));
     kelvane::registerProgramFonts();
     return kelvane::runMainWindow(app);
 }
