@@ -18,8 +18,14 @@ void drawPictureFrame(benchmark::State& st, SealDocument& doc) {
     for (auto _ : st) {
         state.CurrentInset = 0;
         state.InsetLimit = kNoInsetLimit;
-        lineit(doc, state, picture, doc.PictureFrame.Count, doc.PictureFrame.Thickness, 0.2, 0, 0.4,
-               raster, doc.FrameColour, true, doc.PictureFrame, false);
+        lineit(doc, state, raster,
+               {.thickness1 = doc.PictureFrame.Thickness,
+                .thickness2 = 0.2,
+                .interval = 0.4,
+                .colour = doc.FrameColour,
+                .pictures = true,
+                .picture = &picture,
+                .settings = doc.PictureFrame});
     }
     st.counters["cells"] = state.ProgressTotal;
 }

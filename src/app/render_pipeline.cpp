@@ -62,17 +62,24 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
     StatusClearer clearer{state};
     state.StatusPrefix = QStringLiteral("Frames: ");
     state.InsetLimit = kNoInsetLimit;
-    lineit(doc, state, doc.Controls.FramePicture, doc.PictureFrame.Count, frameThickness,
-           doc.FrameLine2Thickness, 0.0, doc.FrameLineSpacing, target, doc.FrameColour,
-           doc.Controls.FramePictured, doc.PictureFrame, false);
+    lineit(doc, state, target,
+           {.thickness1 = frameThickness,
+            .thickness2 = doc.FrameLine2Thickness,
+            .interval = doc.FrameLineSpacing,
+            .colour = doc.FrameColour,
+            .pictures = doc.Controls.FramePictured,
+            .picture = &doc.Controls.FramePicture,
+            .settings = doc.PictureFrame});
 
     putalllines(doc, state, target);
 
     state.StatusPrefix = QStringLiteral("Lnes: ");
     if (state.CurrentInset < state.InsetLimit)
-        lineit(doc, state, doc.Controls.FramePicture, doc.PictureFrame.Count,
-               doc.InnerContourThickness, 0.0, state.CurrentInset, 0.0, target,
-               doc.CentrePictures[1].Colour, false, doc.PictureFrame, false);
+        lineit(doc, state, target,
+               {.thickness1 = doc.InnerContourThickness,
+                .offset = state.CurrentInset,
+                .colour = doc.CentrePictures[1].Colour,
+                .settings = doc.PictureFrame});
     state.CurrentInset -= doc.InnerContourThickness;
 
     state.StatusPrefix = QStringLiteral("Pictures: ");

@@ -8,8 +8,9 @@
 
 namespace kelvane {
 
-MmPoint getp(double x1, double y1, double x2, double y2, double d) {
-    const double dx = x2 - x1, dy = y2 - y1;
+MmPoint getp(MmPoint from, MmPoint to, double d) {
+    const double x1 = from.x, y1 = from.y;
+    const double dx = to.x - x1, dy = to.y - y1;
     double len = std::sqrt(dx * dx + dy * dy);
     if (len == 0)
         len = 1; // both candidates collapse onto (x1, y1)
@@ -28,17 +29,12 @@ MmPoint getp(double x1, double y1, double x2, double y2, double d) {
     return qa > qb ? a : b;     // farther; a tie gives B
 }
 
-void getp(double x1, double y1, double x2, double y2, double d, double& x, double& y) {
-    const MmPoint p = getp(x1, y1, x2, y2, d);
-    x = p.x;
-    y = p.y;
-}
-
-MmPoint getsec(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
-               double by2) {
+MmPoint getsec(const MmLine& a, const MmLine& b) {
     // Each line as c*y - s*x = k; the solution is found for x' = -x.
-    const double cA = ax2 - ax1, sA = ay2 - ay1, kA = ay1 * cA - ax1 * sA;
-    const double cB = bx2 - bx1, sB = by2 - by1, kB = by1 * cB - bx1 * sB;
+    const double cA = a.to.x - a.from.x, sA = a.to.y - a.from.y;
+    const double kA = a.from.y * cA - a.from.x * sA;
+    const double cB = b.to.x - b.from.x, sB = b.to.y - b.from.y;
+    const double kB = b.from.y * cB - b.from.x * sB;
     double xn, y;
     if (std::abs(cA) > 0.000001) {
         xn = (kB - cB * kA / cA) / (sB - sA * cB / cA);
@@ -50,20 +46,14 @@ MmPoint getsec(double ax1, double ay1, double ax2, double ay2, double bx1, doubl
     return {-xn, y};
 }
 
-void getsec(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
-            double by2, double& x, double& y) {
-    const MmPoint p = getsec(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2);
-    x = p.x;
-    y = p.y;
-}
-
 namespace {
 
-// True when the lines through (a1, a2) and (b1, b2) have no single crossing: parallel
-// (two pieces on one straight line, or a piece turning straight back) or degenerate
-// (a point instead of a line). The tolerance is relative, an angle below 1e-9 radian.
-bool noSingleCrossing(MmPoint a1, MmPoint a2, MmPoint b1, MmPoint b2) {
-    const double ax = a2.x - a1.x, ay = a2.y - a1.y, bx = b2.x - b1.x, by = b2.y - b1.y;
+// True when lines a and b have no single crossing: parallel (two pieces on one straight
+// line, or a piece turning straight back) or degenerate (a point instead of a line). The
+// tolerance is relative, an angle below 1e-9 radian.
+bool noSingleCrossing(const MmLine& a, const MmLine& b) {
+    const double ax = a.to.x - a.from.x, ay = a.to.y - a.from.y;
+    const double bx = b.to.x - b.from.x, by = b.to.y - b.from.y;
     const double cross = ax * by - ay * bx;
     return std::abs(cross) <= 1e-9 * std::hypot(ax, ay) * std::hypot(bx, by);
 }
@@ -83,15 +73,14 @@ void getline(const SealDocument& doc, std::span<const ContourSegment> source, bo
     for (int k = 0; k <= n; ++k) {
         const ContourSegment& s = c[k];
         const ContourSegment& t = c[k + 1];
-        const MmPoint a1 = getp(s.X1, s.Y1, s.X2, s.Y2, d), a2 = getp(s.X2, s.Y2, s.X1, s.Y1, d);
-        const MmPoint b1 = getp(t.X1, t.Y1, t.X2, t.Y2, d), b2 = getp(t.X2, t.Y2, t.X1, t.Y1, d);
+        // Both pieces moved by d: a is s moved, b is t moved.
+        const MmLine a{getp(startOf(s), endOf(s), d), getp(endOf(s), startOf(s), d)};
+        const MmLine b{getp(startOf(t), endOf(t), d), getp(endOf(t), startOf(t), d)};
         const bool touch = std::abs(s.X2 - t.X1) + std::abs(s.Y2 - t.Y1) < 0.0001;
-        MmPoint end = a2, start = b1;
+        MmPoint end = a.to, start = b.from;
         if (touch && !noJoin) {
             // Mitred joint; on one straight line the moved end A2 is the joint.
-            const MmPoint p = noSingleCrossing(a1, a2, b1, b2)
-                                  ? a2
-                                  : getsec(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y);
+            const MmPoint p = noSingleCrossing(a, b) ? a.to : getsec(a, b);
             end = start = p;
         }
         dest[k].X2 = end.x;
@@ -101,8 +90,8 @@ void getline(const SealDocument& doc, std::span<const ContourSegment> source, bo
     }
 }
 
-double geta(double x1, double y1, double x2, double y2) {
-    const double a = x1 - x2, b = y1 - y2;
+double geta(MmPoint from, MmPoint to) {
+    const double a = from.x - to.x, b = from.y - to.y;
     double t = std::abs(a) < 0.000001 ? std::numbers::pi / 2 : std::atan(std::abs(b / a));
     if (std::abs(b) < 0.000001)
         t = 0;

@@ -9,6 +9,8 @@
 #include "document/seal_document.h"
 #include "platform/canvas.h"
 
+#include <QPoint>
+#include <array>
 #include <span>
 
 namespace kelvane {
@@ -18,6 +20,18 @@ struct MmPoint {
     double x = 0, y = 0;
 };
 
+// The straight line through two points in millimetres.
+struct MmLine {
+    MmPoint from, to;
+};
+
+inline MmPoint startOf(const ContourSegment& s) {
+    return {s.X1, s.Y1};
+}
+inline MmPoint endOf(const ContourSegment& s) {
+    return {s.X2, s.Y2};
+}
+
 // Pixels for mm millimetres when sidePx pixels stand for ShapeSize millimetres, rounded
 // with halves to even. No centre offset is added.
 int mmtop(const SealDocument& doc, int sidePx, double mm);
@@ -25,18 +39,13 @@ int mmtop(const SealDocument& doc, int sidePx, double mm);
 // panel's centre.
 double ptomm(const SealDocument& doc, int px);
 
-// The point |d| away from (x1, y1), perpendicular to the segment (x1, y1)-(x2, y2):
+// The point |d| away from `from`, perpendicular to the segment from `from` to `to`:
 // toward the origin when d > 0, away from it when d <= 0. A zero-length segment gives
-// (x1, y1) back.
-MmPoint getp(double x1, double y1, double x2, double y2, double d);
-void getp(double x1, double y1, double x2, double y2, double d, double& x, double& y);
+// `from` back.
+MmPoint getp(MmPoint from, MmPoint to, double d);
 
-// Intersection of line A (through a1, a2) and line B (through b1, b2). The lines must
-// not be parallel.
-MmPoint getsec(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
-               double by2);
-void getsec(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
-            double by2, double& x, double& y);
+// Intersection of lines a and b. The lines must not be parallel.
+MmPoint getsec(const MmLine& a, const MmLine& b);
 
 // dest[1..ContourSegmentCount] = the closed chain source[1..n] moved by d (positive:
 // inward) with mitred joints; noJoin leaves every piece on its own. source is copied
@@ -50,20 +59,20 @@ void getsec(double ax1, double ay1, double ax2, double ay2, double bx1, double b
 void getline(const SealDocument& doc, std::span<const ContourSegment> source, bool noJoin, double d,
              std::span<ContourSegment> dest);
 
-// The counter-clockwise turn (radians, -3pi..-pi) that makes text run from (x1, y1)
-// toward (x2, y2): -2pi to the right, -pi to the left, -5pi/2 downwards.
-double geta(double x1, double y1, double x2, double y2);
+// The counter-clockwise turn (radians, -3pi..-pi) that makes text run from `from`
+// toward `to`: -2pi to the right, -pi to the left, -5pi/2 downwards.
+double geta(MmPoint from, MmPoint to);
 
 // ContourInnerRadius := the distance from the centre to the nearest contour point.
 void getradius(SealDocument& doc);
 
-// Fills the quadrilateral given in millimetres on a target centred at (cx, cy), where
-// 2*min(cx, cy) pixels stand for ShapeSize mm; outline and fill in colour.
-void poly(const SealDocument& doc, Canvas& canvas, int cx, int cy, double x1, double y1, double x2,
-          double y2, double x3, double y3, double x4, double y4, Colour colour);
+// Fills the quadrilateral given in millimetres on a target whose centre pixel is centre,
+// where 2*min(centre.x, centre.y) pixels stand for ShapeSize mm; outline and fill in
+// colour.
+void poly(const SealDocument& doc, Canvas& canvas, QPoint centre,
+          const std::array<MmPoint, 4>& corners, Colour colour);
 // Fills the quadrilateral given in pixels; outline and fill in colour.
-void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas,
-           Colour colour);
+void poly2(const std::array<QPoint, 4>& corners, Canvas& canvas, Colour colour);
 
 // ContourSegments := the regular PolygonCorners-gon of circumradius ContourRadius, vertex 0
 // at the top, vertices numbered clockwise on the screen; segment 1 runs from vertex

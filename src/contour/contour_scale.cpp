@@ -17,18 +17,18 @@ double ptomm(const SealDocument& doc, int px) {
     return double(px * doc.ShapeSize) / 150.0;
 }
 
-void poly(const SealDocument& doc, Canvas& canvas, int cx, int cy, double x1, double y1, double x2,
-          double y2, double x3, double y3, double x4, double y4, Colour colour) {
-    const int m = 2 * std::min(cx, cy);
-    auto px = [&](double v, int centre) { return centre + mmtop(doc, m, v); };
-    poly2(px(x1, cx), px(y1, cy), px(x2, cx), px(y2, cy), px(x3, cx), px(y3, cy), px(x4, cx),
-          px(y4, cy), canvas, colour);
+void poly(const SealDocument& doc, Canvas& canvas, QPoint centre,
+          const std::array<MmPoint, 4>& corners, Colour colour) {
+    const int m = 2 * std::min(centre.x(), centre.y());
+    std::array<QPoint, 4> pixels;
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        pixels[k] = {centre.x() + mmtop(doc, m, corners[k].x),
+                     centre.y() + mmtop(doc, m, corners[k].y)};
+    poly2(pixels, canvas, colour);
 }
 
-void poly2(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, Canvas& canvas,
-           Colour colour) {
-    const QPoint corners[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
-    canvas.polygon(corners, 4, colour, colour);
+void poly2(const std::array<QPoint, 4>& corners, Canvas& canvas, Colour colour) {
+    canvas.polygon(corners.data(), int(corners.size()), colour, colour);
 }
 
 } // namespace kelvane

@@ -2,6 +2,7 @@
 // The pieces of lineit(): one routine per kind of band, and what they share.
 #include "document/render_state.h"
 #include "document/seal_document.h"
+#include "frame/lineit.h"
 #include "platform/canvas.h"
 
 #include <QImage>
@@ -57,16 +58,12 @@ private:
 int pictureColumn(int c, int cols, int width, std::int64_t reps);
 
 void drawSegmentPictureBand(SealDocument& doc, RenderState& state, const BandTarget& t,
-                            const PictureMask& picture, int pictureCount, double thickness,
-                            double offset, PictureBand band);
+                            const PictureMask& picture, const ContourBand& band);
 void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTarget& t,
-                            const PictureMask& picture, int pictureCount, double thickness,
-                            double offset);
-void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, double thickness1,
-                         double thickness2, double offset, double interval);
+                            const PictureMask& picture, const ContourBand& band);
+void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, const ContourBand& band);
 void drawSegmentLineBand(const SealDocument& doc, RenderState& state, const BandTarget& t,
-                         double thickness1, double thickness2, double offset, double interval,
-                         PictureBand band);
+                         const ContourBand& band);
 
 // InsetLimit for a band at depth 0: the nearest distance from the centre to the contour.
 void computeInsetLimit(const SealDocument& doc, RenderState& state);

@@ -20,8 +20,7 @@ void ellipseMm(const SealDocument& doc, const BandTarget& t, double a, double b,
 
 } // namespace
 
-void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, double thickness1,
-                         double thickness2, double offset, double interval) {
+void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, const ContourBand& band) {
     // Filled ellipses from the outside in, each coloured one cleared by a white one:
     //
     //   colour (line 1) | white | gap | colour (line 2) | white ... centre
@@ -29,19 +28,19 @@ void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, double th
     // The white ellipses clear everything inside, so this band goes down before
     // whatever lies inside it.
     const bool circle = doc.ShapeKind == kShapeCircle;
-    double a = (circle ? doc.ContourRadius : doc.ContourRadiusX) - offset;
-    double b = (circle ? doc.ContourRadius : doc.ContourRadiusY) - offset;
-    if (thickness1 > 0)
+    double a = (circle ? doc.ContourRadius : doc.ContourRadiusX) - band.offset;
+    double b = (circle ? doc.ContourRadius : doc.ContourRadiusY) - band.offset;
+    if (band.thickness1 > 0)
         ellipseMm(doc, t, a, b, t.colour);
-    a -= thickness1;
-    b -= thickness1;
+    a -= band.thickness1;
+    b -= band.thickness1;
     ellipseMm(doc, t, a, b, kWhite);
-    a -= interval;
-    b -= interval;
-    if (thickness2 > 0)
+    a -= band.interval;
+    b -= band.interval;
+    if (band.thickness2 > 0)
         ellipseMm(doc, t, a, b, t.colour);
-    a -= thickness2;
-    b -= thickness2;
+    a -= band.thickness2;
+    b -= band.thickness2;
     ellipseMm(doc, t, a, b, kWhite);
 }
 
@@ -54,28 +53,27 @@ void fillSides(const SealDocument& doc, const BandTarget& t,
     const int n = std::clamp(doc.ContourSegmentCount, 0, kMaxContourSegments);
     for (int k = 1; k <= n; ++k) {
         const ContourSegment &o = outer[k], &i = inner[k];
-        poly(doc, t.canvas, t.hw, t.hh, i.X1, i.Y1, i.X2, i.Y2, o.X2, o.Y2, o.X1, o.Y1, t.colour);
+        poly(doc, t.canvas, {t.hw, t.hh}, {startOf(i), endOf(i), endOf(o), startOf(o)}, t.colour);
     }
 }
 
 } // namespace
 
 void drawSegmentLineBand(const SealDocument& doc, RenderState& state, const BandTarget& t,
-                         double thickness1, double thickness2, double offset, double interval,
-                         PictureBand band) {
+                         const ContourBand& band) {
     // Edges are built from the outside in, each from the previous one. The outer edge is
     // always mitred; the others only with "Uniformity", otherwise every side is moved on
     // its own and neighbouring sides overlap or leave a notch at the corner.
     auto& a = state.OffsetPathA;
     auto& b = state.OffsetPathB;
-    const bool noJoin = !band.Uniform;
-    getline(doc, doc.ContourSegments, false, offset, a); // outer edge of line 1
-    getline(doc, a, noJoin, thickness1, b);              // inner edge of line 1
-    if (thickness1 > 0)
+    const bool noJoin = !band.settings.Uniform;
+    getline(doc, doc.ContourSegments, false, band.offset, a); // outer edge of line 1
+    getline(doc, a, noJoin, band.thickness1, b);              // inner edge of line 1
+    if (band.thickness1 > 0)
         fillSides(doc, t, a, b);
-    getline(doc, b, noJoin, interval, a);   // outer edge of line 2
-    getline(doc, a, noJoin, thickness2, b); // inner edge of line 2
-    if (thickness2 > 0)
+    getline(doc, b, noJoin, band.interval, a);   // outer edge of line 2
+    getline(doc, a, noJoin, band.thickness2, b); // inner edge of line 2
+    if (band.thickness2 > 0)
         fillSides(doc, t, a, b);
 }
 

@@ -18,44 +18,42 @@ bool isSegmentKind(std::uint8_t kind) {
 
 } // namespace
 
-void lineit(SealDocument& doc, RenderState& state, const QImage& framePicture, int pictureCount,
-            double thickness1, double thickness2, double offset, double interval, Canvas& target,
-            Colour colour, bool pictures, PictureBand band, bool keepInset) {
+void lineit(SealDocument& doc, RenderState& state, Canvas& target, const ContourBand& band) {
     // A band reaching past the depth limit is left out: on a small seal the inner
     // elements disappear instead of being drawn across the centre. The frame (offset 0)
     // is never left out.
-    if (offset != 0 && offset + interval + thickness1 + thickness2 > state.InsetLimit)
+    const double t1 = band.thickness1, t2 = band.thickness2;
+    if (band.offset != 0 && band.offset + band.interval + t1 + t2 > state.InsetLimit)
         return;
-    if (colour == 0)
-        colour = doc.InkColour;
-    if (pictures && thickness1 == 0)
+    if (band.pictures && t1 == 0)
         return;
-    if (!pictures && thickness1 == 0 && thickness2 == 0 && interval == 0)
+    if (!band.pictures && t1 == 0 && t2 == 0 && band.interval == 0)
         return;
 
     const int hw = target.width() / 2, hh = target.height() / 2;
+    const Colour colour = band.colour == 0 ? doc.InkColour : band.colour;
     const BandTarget t{target, hw, hh, 2 * std::min(hw, hh), colour};
 
-    if (offset == 0)
+    if (band.offset == 0)
         computeInsetLimit(doc, state);
 
     const std::uint8_t kind = doc.ShapeKind;
-    if (pictures) {
-        const PictureMask mask(framePicture);
+    if (band.pictures) {
+        const PictureMask mask(band.picture ? *band.picture : QImage());
         if (!mask.empty()) { // a band needs at least one pixel of picture
             if (isSegmentKind(kind))
-                drawSegmentPictureBand(doc, state, t, mask, pictureCount, thickness1, offset, band);
+                drawSegmentPictureBand(doc, state, t, mask, band);
             else if (isEllipticKind(kind))
-                drawEllipsePictureBand(doc, state, t, mask, pictureCount, thickness1, offset);
+                drawEllipsePictureBand(doc, state, t, mask, band);
         }
     } else if (isEllipticKind(kind)) {
-        drawEllipseLineBand(doc, t, thickness1, thickness2, offset, interval);
+        drawEllipseLineBand(doc, t, band);
     } else if (isSegmentKind(kind)) {
-        drawSegmentLineBand(doc, state, t, thickness1, thickness2, offset, interval, band);
+        drawSegmentLineBand(doc, state, t, band);
     }
 
-    if (!keepInset)
-        state.CurrentInset += pictures ? thickness1 : thickness1 + thickness2 + interval;
+    if (!band.keepInset)
+        state.CurrentInset += band.pictures ? t1 : t1 + t2 + band.interval;
 }
 
 } // namespace kelvane

@@ -65,8 +65,7 @@ int sampleAngles(const SealDocument& doc, RenderState& state, int side, double a
 } // namespace
 
 void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTarget& t,
-                            const PictureMask& picture, int pictureCount, double thickness,
-                            double offset) {
+                            const PictureMask& picture, const ContourBand& band) {
     // The outer edge is a smaller ellipse (not a parallel curve); rows are stacked one
     // pixel apart along the inward normal of every column's two corners:
     //
@@ -74,7 +73,7 @@ void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTar
     //           |______|             row 1
     //           |______|  ...        normals turn the chord through each corner's
     //              ↓ centre          neighbours by a right angle
-    const double a = doc.ContourRadiusX - offset, b = doc.ContourRadiusY - offset;
+    const double a = doc.ContourRadiusX - band.offset, b = doc.ContourRadiusY - band.offset;
     const double p = perimeter(a, b);
     if (!(p > 0) || doc.ShapeSize <= 0)
         return;
@@ -83,7 +82,7 @@ void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTar
     auto angle = [&](int i) { return pts[i < 0 ? count - 1 : i].angle; };
 
     const int ax = mmtop(doc, t.side, a), ay = mmtop(doc, t.side, b);
-    const int ph = mmtop(doc, t.side, thickness);
+    const int ph = mmtop(doc, t.side, band.thickness1);
     ProgressMeter progress(state, std::int64_t(count) * ph);
     if (ph <= 0)
         return;
@@ -91,10 +90,10 @@ void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTar
     auto normal = [&](int i) {
         const double t0 = angle(i - 1), t1 = angle(i + 1);
         return std::numbers::pi / 2 -
-               geta(ax * std::cos(t0), ay * std::sin(t0), ax * std::cos(t1), ay * std::sin(t1));
+               geta({ax * std::cos(t0), ay * std::sin(t0)}, {ax * std::cos(t1), ay * std::sin(t1)});
     };
     const int w = picture.width(), h = picture.height();
-    const std::int64_t reps = pictureCount;
+    const std::int64_t reps = band.settings.Count;
     double phiK = normal(0);
     for (int k = 0; k < count; ++k) {
         const double phiK1 = normal(k + 1);
@@ -104,18 +103,17 @@ void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTar
         const double qk1x = t.hw + ax * std::cos(thK1), qk1y = t.hh + ay * std::sin(thK1);
         const double nkx = std::cos(phiK), nky = std::sin(phiK);
         const double nk1x = std::cos(phiK1), nk1y = std::sin(phiK1);
-        int ax0 = roundi(qkx), ay0 = roundi(qky), bx0 = roundi(qk1x), by0 = roundi(qk1y);
+        // The row's corners: a on column k's edge, b on column k + 1's; 0 outer, 1 inner.
+        QPoint a0(roundi(qkx), roundi(qky)), b0(roundi(qk1x), roundi(qk1y));
         for (int r = 0; r < ph; ++r) {
             progress.step();
-            const int ax1 = roundi(qkx + (r + 1) * nkx), ay1 = roundi(qky + (r + 1) * nky);
-            const int bx1 = roundi(qk1x + (r + 1) * nk1x), by1 = roundi(qk1y + (r + 1) * nk1y);
+            const QPoint a1(roundi(qkx + (r + 1) * nkx), roundi(qky + (r + 1) * nky));
+            const QPoint b1(roundi(qk1x + (r + 1) * nk1x), roundi(qk1y + (r + 1) * nk1y));
             const int sy = int(std::int64_t(h) * r / ph);
             if (picture.ink(sx, sy))
-                poly2(ax0, ay0, ax1, ay1, bx1, by1, bx0, by0, t.canvas, t.colour);
-            ax0 = ax1;
-            ay0 = ay1;
-            bx0 = bx1;
-            by0 = by1;
+                poly2({a0, a1, b1, b0}, t.canvas, t.colour);
+            a0 = a1;
+            b0 = b1;
         }
         phiK = phiK1;
     }

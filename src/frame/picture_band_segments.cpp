@@ -12,10 +12,11 @@ namespace {
 
 struct PixelPoint {
     int x = 0, y = 0;
+    operator QPoint() const { return {x, y}; }
 };
 
-PixelPoint toPixels(const SealDocument& doc, const BandTarget& t, double x, double y) {
-    return {t.hw + mmtop(doc, t.side, x), t.hh + mmtop(doc, t.side, y)};
+PixelPoint toPixels(const SealDocument& doc, const BandTarget& t, MmPoint p) {
+    return {t.hw + mmtop(doc, t.side, p.x), t.hh + mmtop(doc, t.side, p.y)};
 }
 
 // p + (q - p)*i div n per coordinate: integer steps along an edge.
@@ -64,7 +65,7 @@ void drawSide(const Side& s, int ph, const BandTarget& t, const PictureMask& pic
             }
             const int sy = int(std::int64_t(h) * (ph - r - 1) / ph);
             if (picture.ink(sx, sy))
-                poly2(a0.x, a0.y, b0.x, b0.y, b1.x, b1.y, a1.x, a1.y, t.canvas, t.colour);
+                poly2({a0, b0, b1, a1}, t.canvas, t.colour);
             a0 = a1;
             b0 = b1;
         }
@@ -74,14 +75,14 @@ void drawSide(const Side& s, int ph, const BandTarget& t, const PictureMask& pic
 } // namespace
 
 void drawSegmentPictureBand(SealDocument& doc, RenderState& state, const BandTarget& t,
-                            const PictureMask& picture, int pictureCount, double thickness,
-                            double offset, PictureBand band) {
+                            const PictureMask& picture, const ContourBand& band) {
     auto& inner = state.OffsetPathA;
     auto& outer = state.OffsetPathB;
     // The inner edge is always mitred; the outer edge is built back outward from it, with
     // mitred corners under "Uniformity", otherwise as a rectangle per side.
-    getline(doc, doc.ContourSegments, false, offset + thickness, inner);
-    getline(doc, inner, !band.Uniform, -thickness, outer);
+    const double thickness = band.thickness1;
+    getline(doc, doc.ContourSegments, false, band.offset + thickness, inner);
+    getline(doc, inner, !band.settings.Uniform, -thickness, outer);
 
     const int ph = mmtop(doc, t.side, thickness);
     const int n = std::clamp(doc.ContourSegmentCount, 0, kMaxContourSegments);
@@ -99,11 +100,12 @@ void drawSegmentPictureBand(SealDocument& doc, RenderState& state, const BandTar
         s.cols = mmtop(doc, t.side, 1.5 * len); // 1.5 columns per pixel of outer edge
         if (s.cols <= 0)
             continue;
-        s.i1 = toPixels(doc, t, i.X1, i.Y1);
-        s.i2 = toPixels(doc, t, i.X2, i.Y2);
-        s.o1 = toPixels(doc, t, o.X1, o.Y1);
-        s.o2 = toPixels(doc, t, o.X2, o.Y2);
-        s.reps = band.EachSide ? pictureCount : roundi(len / total * pictureCount);
+        s.i1 = toPixels(doc, t, startOf(i));
+        s.i2 = toPixels(doc, t, endOf(i));
+        s.o1 = toPixels(doc, t, startOf(o));
+        s.o2 = toPixels(doc, t, endOf(o));
+        const int count = band.settings.Count;
+        s.reps = band.settings.EachSide ? count : roundi(len / total * count);
         drawSide(s, ph, t, picture, progress);
     }
 }

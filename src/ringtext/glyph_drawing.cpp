@@ -98,17 +98,17 @@ int adjustedEscapement(int escapement, bool adjustRightAngles) {
     return escapement;
 }
 
-void drawrot(Canvas& canvas, int x, int y, const QString& text, int escapement,
-             bool adjustRightAngles, int W, int H0, int H, Colour colour,
+void drawrot(Canvas& canvas, const QString& text, const RotatedCell& cell,
              const GlyphFontSpec& font) {
-    (void)H0; // the advance is set directly; the unstretched height only served the
-              // width search of a font mapper that cannot be told an advance
-    if (H <= 0 || text.isEmpty())
+    // The advance is set directly, so the unstretched height is not needed: it only
+    // served the width search of a font mapper that cannot be told an advance.
+    if (cell.height <= 0 || text.isEmpty())
         return;
     // Only the glyph's own bounding box needs cutting back to 5-6-5: a square reaching
     // the whole text length around the corner cost most of the text drawing time.
-    canvas.quantise(drawGlyphText(canvas.image(), x, y, text, font, H, W,
-                                  adjustedEscapement(escapement, adjustRightAngles), colour));
+    canvas.quantise(drawGlyphText(
+        canvas.image(), cell.topLeft.x(), cell.topLeft.y(), text, font, cell.height, cell.advance,
+        adjustedEscapement(cell.escapement, cell.adjustRightAngles), cell.colour));
 }
 
 double calibrot(const QString& fontName, std::uint8_t charset) {
@@ -126,10 +126,12 @@ double calibrot(const QString& fontName, std::uint8_t charset) {
 
     Canvas scratch(T, T, false);
     scratch.fill(kWhite);
-    drawrot(scratch, 0, 0, zero, -1, false, W, T, T, kBlack, fontSpec);
+    drawrot(scratch, zero, {.topLeft = {0, 0}, .escapement = -1, .advance = W, .height = T},
+            fontSpec);
     const int y1 = firstBlackRow(scratch, T / 2, T);
     scratch.fill(kWhite);
-    drawrot(scratch, 0, 0, zero, 0, false, W, T, T, kBlack, fontSpec);
+    drawrot(scratch, zero, {.topLeft = {0, 0}, .escapement = 0, .advance = W, .height = T},
+            fontSpec);
     const int y0 = firstBlackRow(scratch, T / 2, T);
     return std::abs(y1 - y0) / double(T);
 }
@@ -154,7 +156,14 @@ void putchar(const GlyphCell& glyph, const GlyphPose& pose, const SealDocument& 
     const double up = g.angle + kPi / 2;
     const int x = pose.x + g.dx + roundi(std::cos(up) * g.H * k);
     const int y = pose.y + g.dy - roundi(std::sin(up) * g.H * k);
-    drawrot(canvas, x, y, text, g.escapement, true, g.W, g.H0, g.H, colour, fontSpec);
+    drawrot(canvas, text,
+            {.topLeft = {x, y},
+             .escapement = g.escapement,
+             .adjustRightAngles = true,
+             .advance = g.W,
+             .height = g.H,
+             .colour = colour},
+            fontSpec);
 }
 
 } // namespace kelvane

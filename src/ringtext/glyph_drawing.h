@@ -69,12 +69,19 @@ GlyphCellGeometry glyphCellGeometry(double textWidth, double textHeight, double 
 // Offset of the cell's top-left corner for mode at angle with cell W x H.
 QPoint anchorOffset(int mode, double angle, int W, int H);
 
-// Draws text turned by escapement (tenths of a degree) with its cell H pixels high and
-// its advance W pixels, (x, y) being the top-left corner of the unturned cell. H0 is the
-// unstretched height. With adjustRightAngles an escapement that is a multiple of 900 is
-// drawn 0.1 degree clockwise of it. Uses the face, character set and style of font.
-void drawrot(Canvas& canvas, int x, int y, const QString& text, int escapement,
-             bool adjustRightAngles, int W, int H0, int H, Colour colour,
+// Where and how drawrot draws a text.
+struct RotatedCell {
+    QPoint topLeft;                 // the top-left corner of the unturned cell
+    int escapement = 0;             // turn, tenths of a degree counter-clockwise
+    bool adjustRightAngles = false; // a multiple of 900 is drawn 0.1 degree clockwise of it
+    int advance = 0;                // W: the cell's advance, pixels
+    int height = 0;                 // H: the cell's height, pixels
+    Colour colour = kBlack;
+};
+
+// Draws text turned and stretched into cell, with the face, character set and style of
+// font.
+void drawrot(Canvas& canvas, const QString& text, const RotatedCell& cell,
              const GlyphFontSpec& font);
 
 // The escapement drawrot actually uses.

@@ -124,9 +124,12 @@ void circleit(RingLayout& layout, const RowStyle& style) {
                                      ? row.top.front().Colour
                                      : (!row.bottom.empty() ? row.bottom.front().Colour : kBlack);
     if (style.inverted)
-        lineit(doc, state, doc.Controls.FramePicture, 0, rowH + line.HeadYield + line.FootYield,
-               0.0, state.CurrentInset - line.HeadYield, 0.0, layout.target,
-               layout.InversionBandColour, false, doc.PictureFrame, true);
+        lineit(doc, state, layout.target,
+               {.thickness1 = rowH + line.HeadYield + line.FootYield,
+                .offset = state.CurrentInset - line.HeadYield,
+                .colour = layout.InversionBandColour,
+                .settings = doc.PictureFrame,
+                .keepInset = true});
 
     if (style.alignment == 0)
         state.CurrentInset += rowH;
@@ -172,9 +175,13 @@ void putalllines(SealDocument& doc, RenderState& state, Canvas& target) {
             return;
         if (line.UnderlineThickness > 0) {
             state.StatusPrefix = QStringLiteral("Underlines %1: ").arg(n);
-            lineit(doc, state, doc.UnderlinePictures[std::size_t(n)], line.UnderlinePictureCount,
-                   line.UnderlineThickness, 0.0, state.CurrentInset, 0.0, target,
-                   line.UnderlineColour, line.UnderlinePictured, line.underlineBand(), false);
+            lineit(doc, state, target,
+                   {.thickness1 = line.UnderlineThickness,
+                    .offset = state.CurrentInset,
+                    .colour = line.UnderlineColour,
+                    .pictures = line.UnderlinePictured,
+                    .picture = &doc.UnderlinePictures[std::size_t(n)],
+                    .settings = line.underlineBand()});
         }
         if (!reader.hasMore())
             return;

@@ -59,8 +59,8 @@ void addSidePoints(PathWriter& path, const ContourSegment& side, double h, bool 
 } // namespace
 
 double sideAngle(const ContourSegment& side) {
-    const MmPoint p = getp(side.X1, side.Y1, side.X2, side.Y2, 1);
-    return geta(side.X1, side.Y1, p.x, p.y) + kPi / 2;
+    const MmPoint p = getp(startOf(side), endOf(side), 1);
+    return geta(startOf(side), p) + kPi / 2;
 }
 
 double sideSampleSpacing(double totalLength, int sideCount) {
@@ -124,7 +124,7 @@ void sampleEllipsePath(RenderState& state, double contourRx, double contourRy, d
     for (int i = 0; i < n; ++i) {
         const auto& before = P[std::size_t((i + n - 1) % n)];
         const auto& after = P[std::size_t((i + 1) % n)];
-        P[std::size_t(i)].angle = geta(before.x, before.y, after.x, after.y);
+        P[std::size_t(i)].angle = geta({before.x, before.y}, {after.x, after.y});
     }
 }
 

@@ -89,12 +89,17 @@ void drawSeal(SealDocument& doc, Canvas& canvas) {
     state.TargetCentreY = canvas.height() / 2;
     canvas.fill(kNearWhite);
     getradius(doc);
-    lineit(doc, state, doc.Controls.FramePicture, doc.PictureFrame.Count, doc.FrameLine1Thickness,
-           doc.FrameLine2Thickness, 0.0, doc.FrameLineSpacing, canvas, doc.FrameColour, false,
-           doc.PictureFrame, false);
+    lineit(doc, state, canvas,
+           {.thickness1 = doc.FrameLine1Thickness,
+            .thickness2 = doc.FrameLine2Thickness,
+            .interval = doc.FrameLineSpacing,
+            .colour = doc.FrameColour,
+            .settings = doc.PictureFrame});
     putalllines(doc, state, canvas);
-    lineit(doc, state, doc.Controls.FramePicture, doc.PictureFrame.Count, doc.InnerContourThickness,
-           0.0, state.CurrentInset, 0.0, canvas, 0, false, doc.PictureFrame, false);
+    lineit(doc, state, canvas,
+           {.thickness1 = doc.InnerContourThickness,
+            .offset = state.CurrentInset,
+            .settings = doc.PictureFrame});
     putcenlines(doc, state, canvas);
 }
 

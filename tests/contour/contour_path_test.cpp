@@ -43,30 +43,33 @@ TEST(ContourScale, PtommIsPanelPixelsTimesShapeSizeOver150) {
 }
 
 TEST(ContourOffset, GetpPicksTheSideByDistanceFromTheCentre) {
-    double x, y;
-    getp(0, -10, 10, -10, 1, x, y); // horizontal segment above the centre
-    EXPECT_NEAR_POINT(x, y, 0.0, -9.0, 1e-12);
-    getp(0, -10, 10, -10, -1, x, y);
-    EXPECT_NEAR_POINT(x, y, 0.0, -11.0, 1e-12);
-    getp(10, -10, 0, -10, 1, x, y); // either direction of travel
-    EXPECT_NEAR_POINT(x, y, 10.0, -9.0, 1e-12);
-    getp(3, 4, 3, 4, 2, x, y); // zero length: the start point
-    EXPECT_NEAR_POINT(x, y, 3.0, 4.0, 0.0);
-    // A segment through the centre: both candidates equally far, B wins either way.
-    getp(-5, 0, 5, 0, 1, x, y);
-    EXPECT_NEAR_POINT(x, y, -5.0, -1.0, 1e-12);
-    getp(-5, 0, 5, 0, -1, x, y);
-    EXPECT_NEAR_POINT(x, y, -5.0, 1.0, 1e-12);
+    struct Case {
+        MmPoint from, to;
+        double d;
+        MmPoint expected;
+    };
+    const Case cases[] = {
+        {{0, -10}, {10, -10}, 1, {0, -9}},   // horizontal segment above the centre
+        {{0, -10}, {10, -10}, -1, {0, -11}}, // outward
+        {{10, -10}, {0, -10}, 1, {10, -9}},  // either direction of travel
+        {{3, 4}, {3, 4}, 2, {3, 4}},         // zero length: the start point
+        // A segment through the centre: both candidates equally far, B wins either way.
+        {{-5, 0}, {5, 0}, 1, {-5, -1}},
+        {{-5, 0}, {5, 0}, -1, {-5, 1}},
+    };
+    for (const Case& c : cases) {
+        const MmPoint p = getp(c.from, c.to, c.d);
+        EXPECT_NEAR_POINT(p.x, p.y, c.expected.x, c.expected.y, 1e-12);
+    }
 }
 
 TEST(ContourOffset, GetsecIntersectsSlopedAndVerticalLines) {
-    double x, y;
-    getsec(0, 0, 2, 2, 0, 4, 4, 0, x, y);
-    EXPECT_NEAR_POINT(x, y, 2.0, 2.0, 1e-12);
-    getsec(3, -5, 3, 5, -1, 1, 1, 1, x, y); // A vertical
-    EXPECT_NEAR_POINT(x, y, 3.0, 1.0, 1e-12);
-    getsec(-1, 1, 1, 1, 3, -5, 3, 5, x, y); // B vertical
-    EXPECT_NEAR_POINT(x, y, 3.0, 1.0, 1e-12);
+    MmPoint p = getsec({{0, 0}, {2, 2}}, {{0, 4}, {4, 0}});
+    EXPECT_NEAR_POINT(p.x, p.y, 2.0, 2.0, 1e-12);
+    p = getsec({{3, -5}, {3, 5}}, {{-1, 1}, {1, 1}}); // A vertical
+    EXPECT_NEAR_POINT(p.x, p.y, 3.0, 1.0, 1e-12);
+    p = getsec({{-1, 1}, {1, 1}}, {{3, -5}, {3, 5}}); // B vertical
+    EXPECT_NEAR_POINT(p.x, p.y, 3.0, 1.0, 1e-12);
 }
 
 // Closed square of half-size h, clockwise on the screen from the top-left corner.
@@ -152,16 +155,16 @@ TEST(ContourOffset, GetlineLeavesAnOpenJointOpen) {
     std::vector<ContourSegment> out(1001);
     getline(doc, doc.ContourSegments, false, 1, out);
     EXPECT_NEAR_POINT(out[1].X2, out[1].Y2, 10.0, -9.0, 1e-12); // A2
-    const MmPoint b1 = getp(10, -5, -10, 10, 1);
+    const MmPoint b1 = getp({10, -5}, {-10, 10}, 1);
     EXPECT_NEAR_POINT(out[2].X1, out[2].Y1, b1.x, b1.y, 1e-12); // B1
 }
 
 TEST(ContourAngles, GetaForTheFourDirections) {
-    EXPECT_DOUBLE_EQ(geta(0, 0, 1, 0), -2 * kPi);   // right: upright text
-    EXPECT_DOUBLE_EQ(geta(0, 0, -1, 0), -kPi);      // left: upside down
-    EXPECT_DOUBLE_EQ(geta(0, 0, 0, 1), -2.5 * kPi); // down the screen
-    EXPECT_DOUBLE_EQ(geta(0, 0, 0, -1), -1.5 * kPi);
-    EXPECT_NEAR(geta(0, 0, 1, 1), -2 * kPi - kPi / 4, 1e-12);
+    EXPECT_DOUBLE_EQ(geta({0, 0}, {1, 0}), -2 * kPi);   // right: upright text
+    EXPECT_DOUBLE_EQ(geta({0, 0}, {-1, 0}), -kPi);      // left: upside down
+    EXPECT_DOUBLE_EQ(geta({0, 0}, {0, 1}), -2.5 * kPi); // down the screen
+    EXPECT_DOUBLE_EQ(geta({0, 0}, {0, -1}), -1.5 * kPi);
+    EXPECT_NEAR(geta({0, 0}, {1, 1}), -2 * kPi - kPi / 4, 1e-12);
 }
 
 TEST(ContourRadius, GetradiusPerKind) {
@@ -240,7 +243,7 @@ TEST(ContourFill, PolyPlacesMillimetresAroundTheTargetCentre) {
     SealDocument doc; // ShapeSize 40
     Canvas c(150, 100);
     // m = 2*min(75, 50) = 100 px for 40 mm: 4 mm = 10 px
-    poly(doc, c, 75, 50, -4, -4, 4, -4, 4, 4, -4, 4, kBlack);
+    poly(doc, c, {75, 50}, {{{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}}, kBlack);
     EXPECT_EQ(c.pixel(65, 40), kBlack);
     EXPECT_EQ(c.pixel(85, 60), kBlack); // the outline includes the far corner
     EXPECT_EQ(c.pixel(64, 50), kWhite);

@@ -19,11 +19,23 @@ struct BandFixture : ::testing::Test {
 
     void lines(double t1, double t2, double offset, double gap, Colour colour = 0,
                bool keepInset = false) {
-        lineit(doc, state, picture, 40, t1, t2, offset, gap, target, colour, false,
-               doc.PictureFrame, keepInset);
+        lineit(doc, state, target,
+               {.thickness1 = t1,
+                .thickness2 = t2,
+                .offset = offset,
+                .interval = gap,
+                .colour = colour,
+                .settings = doc.PictureFrame,
+                .keepInset = keepInset});
     }
     void pictures(double thickness, int count, PictureBand band, double offset = 0) {
-        lineit(doc, state, picture, count, thickness, 0, offset, 0, target, 0, true, band, false);
+        band.Count = count;
+        lineit(doc, state, target,
+               {.thickness1 = thickness,
+                .offset = offset,
+                .pictures = true,
+                .picture = &picture,
+                .settings = band});
     }
     void rectangle(double a, double b) {
         doc.ShapeKind = kShapeRectangle;

@@ -110,7 +110,13 @@ TEST(Drawrot, EveryPaintedPixelIsCutTo565) {
     for (int escapement : {0, 450, 900, 1350, 1799, 2700, 3333}) {
         Canvas canvas(400, 400);
         canvas.fill(kWhite);
-        drawrot(canvas, 200, 200, QStringLiteral("Wgj_|"), escapement, true, 150, 60, 60, odd,
+        drawrot(canvas, QStringLiteral("Wgj_|"),
+                {.topLeft = {200, 200},
+                 .escapement = escapement,
+                 .adjustRightAngles = true,
+                 .advance = 150,
+                 .height = 60,
+                 .colour = odd},
                 font);
         int inked = 0;
         for (int y = 0; y < canvas.height(); ++y)
