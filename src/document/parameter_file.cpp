@@ -419,10 +419,11 @@ void checkIndexValues(ByteReader& r, const DesignFile& d) {
                    .arg(d.CurrentCentrePicture));
 }
 
-} // namespace
+// ---------------------------------------------------------------------------------
+// Writing: first the checks, then the items in file order (the readers above, mirrored)
 
-DesignFileResult encodeDesignFile(const DesignFile& d, const QString& fileName, QByteArray& out) {
-    // Check everything that can fail before writing a byte.
+// A contour the file can hold and blobs within the length a file may store.
+DesignFileResult checkSavable(const DesignFile& d, const QString& fileName) {
     const std::int64_t records = std::int64_t(d.ContourSegmentCount) + 5;
     if (d.ContourSegmentCount < 0 || records > kSegmentRecordCapacity)
         return DesignFileResult::failure(
@@ -445,7 +446,13 @@ DesignFileResult encodeDesignFile(const DesignFile& d, const QString& fileName, 
             return DesignFileResult::failure(
                 DesignFileFault::BadBlobLength, fileName,
                 QStringLiteral("underline picture %1 is larger than 14999940 bytes").arg(i));
-    std::vector<QByteArray> texts;
+    return {};
+}
+
+// The texts of item 8 in the file's code page, refused when one is longer than its
+// one-byte length can say.
+DesignFileResult controlTextBytes(const DesignFile& d, const QString& fileName,
+                                  std::vector<QByteArray>& texts) {
     texts.reserve(44);
     QString tooLong;
     forEachText(d.Texts, [&](const QString& t, const QString& name) {
@@ -457,14 +464,21 @@ DesignFileResult encodeDesignFile(const DesignFile& d, const QString& fileName, 
         return DesignFileResult::failure(
             DesignFileFault::TextTooLong, fileName,
             QStringLiteral("the text of %1 is longer than 255 characters").arg(tooLong));
+    return {};
+}
 
-    QByteArray bytes;
-    ByteWriter w(bytes);
+// Items 1 and 2: the segment count and its records, five spare ones included.
+void writeContour(ByteWriter& w, const DesignFile& d) {
+    const int records = d.ContourSegmentCount + 5;
     w.i32(d.ContourSegmentCount);
-    char* seg = w.grow(int(records) * kSegmentRecordSize);
+    char* seg = w.grow(records * kSegmentRecordSize);
     for (int i = 0; i < records; ++i)
         putSegment(seg + i * kSegmentRecordSize,
                    i < int(d.ContourSegments.size()) ? d.ContourSegments[i] : ContourSegment{});
+}
+
+// Items 3 to 7: pictures and texts.
+void writeBlobs(ByteWriter& w, const DesignFile& d) {
     for (int i = 1; i <= kCentrePictureCount; ++i)
         w.blob(d.CentrePictureBmp[i]);
     for (int i = 1; i <= kRingLineCount; ++i)
@@ -472,7 +486,10 @@ DesignFileResult encodeDesignFile(const DesignFile& d, const QString& fileName, 
     w.blob(d.TopLinesRtf);
     w.blob(d.BottomLinesRtf);
     w.blob(d.CentreLinesRtf);
+}
 
+// Items 8 to 14: the controls' state.
+void writeControls(ByteWriter& w, const DesignFile& d, const std::vector<QByteArray>& texts) {
     for (const QByteArray& t : texts)
         w.text(t);
     for (int i = 1; i <= 14; ++i)
@@ -490,7 +507,10 @@ DesignFileResult encodeDesignFile(const DesignFile& d, const QString& fileName, 
     for (int i = 1; i <= 4; ++i)
         w.i32(d.TrackBar[i]);
     forEachUpDown(d, [&](std::int16_t p) { w.i32(p); }); // sign-extended
+}
 
+// Items 15 to 28: the document's own values.
+void writeDocumentValues(ByteWriter& w, const DesignFile& d) {
     char* rows = w.grow(kRingLineCount * kRingLineRecordSize);
     for (int i = 1; i <= kRingLineCount; ++i)
         putRingLine(rows + (i - 1) * kRingLineRecordSize, d.RingLines[i]);
@@ -516,7 +536,24 @@ DesignFileResult encodeDesignFile(const DesignFile& d, const QString& fileName, 
     for (int i = 1; i <= kCentrePictureCount; ++i)
         w.flag(pic[i].AutoSize);
     putBand(w.grow(kPictureBandRecordSize), d.PictureFrame);
+}
 
+} // namespace
+
+DesignFileResult encodeDesignFile(const DesignFile& d, const QString& fileName, QByteArray& out) {
+    // Everything that can fail is checked before a byte is written.
+    std::vector<QByteArray> texts;
+    DesignFileResult r = checkSavable(d, fileName);
+    if (r.ok())
+        r = controlTextBytes(d, fileName, texts);
+    if (!r.ok())
+        return r;
+    QByteArray bytes;
+    ByteWriter w(bytes);
+    writeContour(w, d);
+    writeBlobs(w, d);
+    writeControls(w, d, texts);
+    writeDocumentValues(w, d);
     out = std::move(bytes);
     return {};
 }

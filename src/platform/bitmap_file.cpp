@@ -11,10 +11,31 @@
 namespace kelvane {
 namespace {
 
+// The file header: "BM", the file size, two reserved words, the offset of the pixels.
+constexpr char kBitmapMagic[2] = {'B', 'M'};
 constexpr int kFileHeaderSize = 14;
-constexpr int kCoreHeaderSize = 12;
-constexpr int kInfoHeaderSize = 40;
-constexpr int kOs2InfoHeaderSize = 64;
+constexpr int kPixelOffsetField = 10;
+
+// Sizes of the info headers that follow it; the first field of each is its size.
+constexpr quint32 kCoreHeaderSize = 12;    // OS/2 1.x BITMAPCOREHEADER
+constexpr quint32 kInfoHeaderSize = 40;    // BITMAPINFOHEADER
+constexpr quint32 kV2InfoHeaderSize = 52;  // with red, green and blue masks
+constexpr quint32 kV3InfoHeaderSize = 56;  // with an alpha mask too
+constexpr quint32 kOs2InfoHeaderSize = 64; // OS/2 2.x: its compression codes differ
+constexpr quint32 kV4HeaderSize = 108;     // BITMAPV4HEADER
+constexpr quint32 kV5HeaderSize = 124;     // BITMAPV5HEADER
+
+// Field offsets inside the info header.
+constexpr int kCoreWidthField = 4, kCoreHeightField = 6, kCorePlanesField = 8,
+              kCoreBitCountField = 10;
+constexpr int kWidthField = 4, kHeightField = 8, kPlanesField = 12, kBitCountField = 14,
+              kCompressionField = 16, kColoursUsedField = 32, kMasksField = 40;
+
+constexpr int kCorePaletteEntrySize = 3; // BGR
+constexpr int kPaletteEntrySize = 4;     // BGR and a reserved byte
+// A picture deeper than 8 bits may carry a display palette; more than 256 colours is not
+// a palette but damage.
+constexpr qint64 kMaxDisplayPalette = 256;
 
 enum Compression : quint32 {
     BiRgb = 0,
@@ -53,7 +74,7 @@ struct Header {
     quint32 masks[4] = {0, 0, 0, 0}; // red, green, blue, alpha
     bool hasMasks = false;
     qint64 paletteOffset = 0;
-    int paletteEntrySize = 4;
+    int paletteEntrySize = kPaletteEntrySize;
     qint64 paletteCount = 0;
     qint64 headersEnd = 0; // end of headers, masks and palette
 };
@@ -67,62 +88,102 @@ bool maskShape(quint32 mask, int& shift, int& bits) {
     return (mask >> shift) == (bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1);
 }
 
-BitmapReadResult parseHeader(const QByteArray& bytes, Header& h) {
-    const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
-    const qint64 size = bytes.size();
-    if (size < kFileHeaderSize + 4)
+// ------------------------------------------------------------- header steps
+
+// The bytes the header steps read: the whole file and the info header inside it.
+struct HeaderBytes {
+    const uchar* file = nullptr;
+    qint64 size = 0;
+    const uchar* info = nullptr; // just after the file header
+    quint32 infoSize = 0;
+    bool core() const { return infoSize == kCoreHeaderSize; }
+};
+
+bool isKnownInfoHeaderSize(quint32 size) {
+    switch (size) {
+    case kCoreHeaderSize:
+    case kInfoHeaderSize:
+    case kV2InfoHeaderSize:
+    case kV3InfoHeaderSize:
+    case kOs2InfoHeaderSize:
+    case kV4HeaderSize:
+    case kV5HeaderSize:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBitmapDepth(int bitCount) {
+    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+           bitCount == 32;
+}
+
+// The file header: the signature and the size of the info header, which must be a
+// known one and lie wholly inside the file.
+BitmapReadResult readFileHeader(const QByteArray& bytes, HeaderBytes& in) {
+    in.file = reinterpret_cast<const uchar*>(bytes.constData());
+    in.size = bytes.size();
+    if (in.size < kFileHeaderSize + 4)
         return failure(BitmapError::TooShort,
                        QStringLiteral("The bitmap file is too short (%1 bytes) to hold its "
                                       "headers.")
-                           .arg(size));
-    if (d[0] != 'B' || d[1] != 'M')
+                           .arg(in.size));
+    if (in.file[0] != kBitmapMagic[0] || in.file[1] != kBitmapMagic[1])
         return failure(BitmapError::NotABitmap,
                        QStringLiteral("The data is not a bitmap file (no \"BM\" signature)."));
-    const quint32 headerSize = u32At(d + kFileHeaderSize);
-    const bool core = headerSize == kCoreHeaderSize;
-    const bool known = core || headerSize == kInfoHeaderSize || headerSize == 52 ||
-                       headerSize == 56 || headerSize == kOs2InfoHeaderSize || headerSize == 108 ||
-                       headerSize == 124;
-    if (!known)
+    in.infoSize = u32At(in.file + kFileHeaderSize);
+    if (!isKnownInfoHeaderSize(in.infoSize))
         return failure(
             BitmapError::BadHeader,
-            QStringLiteral("The bitmap header size %1 is not a known one.").arg(headerSize));
-    if (size < kFileHeaderSize + qint64(headerSize))
+            QStringLiteral("The bitmap header size %1 is not a known one.").arg(in.infoSize));
+    if (in.size < kFileHeaderSize + qint64(in.infoSize))
         return failure(
             BitmapError::TooShort,
-            QStringLiteral("The bitmap file ends inside its %1-byte header.").arg(headerSize));
-    const uchar* ih = d + kFileHeaderSize;
-    int planes;
-    if (core) {
-        h.width = u16At(ih + 4);
-        h.height = u16At(ih + 6);
-        planes = u16At(ih + 8);
-        h.bitCount = u16At(ih + 10);
-        h.paletteEntrySize = 3;
-    } else {
-        h.width = i32At(ih + 4);
-        const qint64 height = i32At(ih + 8);
-        h.topDown = height < 0;
-        h.height = height < 0 ? -height : height;
-        planes = u16At(ih + 12);
-        h.bitCount = u16At(ih + 14);
-        h.compression = u32At(ih + 16);
-    }
+            QStringLiteral("The bitmap file ends inside its %1-byte header.").arg(in.infoSize));
+    in.info = in.file + kFileHeaderSize;
+    return {};
+}
+
+// The OS/2 core header: 16-bit sizes, rows always bottom-up, no compression and a palette
+// of BGR triples. Returns the planes field.
+int readCoreHeader(const uchar* ih, Header& h) {
+    h.width = u16At(ih + kCoreWidthField);
+    h.height = u16At(ih + kCoreHeightField);
+    h.bitCount = u16At(ih + kCoreBitCountField);
+    h.paletteEntrySize = kCorePaletteEntrySize;
+    return u16At(ih + kCorePlanesField);
+}
+
+// The first 40 bytes that every later header shares. A negative height stores the rows
+// top-down. Returns the planes field.
+int readInfoHeader(const uchar* ih, Header& h) {
+    h.width = i32At(ih + kWidthField);
+    const qint64 height = i32At(ih + kHeightField);
+    h.topDown = height < 0;
+    h.height = height < 0 ? -height : height;
+    h.bitCount = u16At(ih + kBitCountField);
+    h.compression = u32At(ih + kCompressionField);
+    return u16At(ih + kPlanesField);
+}
+
+// One plane, a bitmap depth the header variant allows, and a compression that fits it.
+BitmapReadResult checkPixelFormat(const HeaderBytes& in, int planes, const Header& h) {
     if (planes != 1)
         return failure(BitmapError::BadHeader,
                        QStringLiteral("The bitmap has %1 planes instead of 1.").arg(planes));
     const int bc = h.bitCount;
-    if (bc != 1 && bc != 4 && bc != 8 && bc != 16 && bc != 24 && bc != 32)
+    if (!isBitmapDepth(bc))
         return failure(BitmapError::BadHeader,
                        QStringLiteral("%1 bits per pixel is not a bitmap depth.").arg(bc));
-    if (core && bc != 1 && bc != 4 && bc != 8 && bc != 24)
+    if (in.core() && bc != 1 && bc != 4 && bc != 8 && bc != 24)
         return failure(BitmapError::BadHeader,
                        QStringLiteral("An OS/2 bitmap cannot have %1 bits per pixel.").arg(bc));
     const quint32 c = h.compression;
     const bool compressionFits = c == BiRgb || (c == BiRle8 && bc == 8) ||
                                  (c == BiRle4 && bc == 4) ||
                                  ((c == BiBitFields || c == BiAlphaBitFields) &&
-                                  (bc == 16 || bc == 32) && headerSize != kOs2InfoHeaderSize);
+                                  (bc == 16 || bc == 32) && in.infoSize != kOs2InfoHeaderSize);
     if (!compressionFits)
         return failure(
             BitmapError::BadHeader,
@@ -130,6 +191,11 @@ BitmapReadResult parseHeader(const QByteArray& bytes, Header& h) {
     if (h.topDown && (c == BiRle8 || c == BiRle4))
         return failure(BitmapError::BadHeader,
                        QStringLiteral("A compressed bitmap cannot be stored top-down."));
+    return {};
+}
+
+// Sides and area within the limits, before any memory is taken for the rows.
+BitmapReadResult checkPictureSize(const Header& h) {
     if (h.width < 1 || h.height < 1 || h.width > kMaxBitmapSide || h.height > kMaxBitmapSide)
         return failure(BitmapError::BadSize,
                        QStringLiteral("The bitmap size %1 x %2 is not between 1 and %3 pixels "
@@ -143,64 +209,104 @@ BitmapReadResult parseHeader(const QByteArray& bytes, Header& h) {
                            .arg(h.width)
                            .arg(h.height)
                            .arg(kMaxBitmapPixels));
+    return {};
+}
 
-    qint64 pos = kFileHeaderSize + headerSize;
-    if (c == BiBitFields || c == BiAlphaBitFields) {
-        h.hasMasks = true;
-        if (headerSize == kInfoHeaderSize) { // the masks follow the header
-            const int count = c == BiAlphaBitFields ? 4 : 3;
-            if (size < pos + 4 * count)
-                return failure(BitmapError::TooShort,
-                               QStringLiteral("The bitmap file ends inside its colour masks."));
-            for (int i = 0; i < count; ++i)
-                h.masks[i] = u32At(d + pos + 4 * i);
-            pos += 4 * count;
-        } else { // V2 and later headers hold them at offset 40; alpha from V3 (56 bytes) on
-            const int count = headerSize >= 56 ? 4 : 3;
-            for (int i = 0; i < count; ++i)
-                h.masks[i] = u32At(ih + 40 + 4 * i);
-        }
-        const quint32 limit = bc == 16 ? 0xFFFFu : 0xFFFFFFFFu;
-        quint32 seen = 0;
-        for (int i = 0; i < 4; ++i) {
-            int shift, bits;
-            const quint32 mask = h.masks[i];
-            const bool required = i < 3;
-            if ((required || mask != 0) &&
-                (!maskShape(mask, shift, bits) || (mask & ~limit) != 0 || (mask & seen) != 0))
-                return failure(BitmapError::BadBitFields,
-                               QStringLiteral("The bitmap's colour mask %1 is empty, gapped, "
-                                              "overlapping or wider than %2 bits.")
-                                   .arg(mask, 8, 16, QLatin1Char('0'))
-                                   .arg(bc));
-            seen |= mask;
-        }
+// Colour masks of a BI_BITFIELDS picture: after a 40-byte header they follow it (three,
+// or four with BI_ALPHABITFIELDS); V2 and later headers hold them at offset 40, the
+// alpha mask from V3 on. Sets where the palette starts.
+BitmapReadResult readMasks(const HeaderBytes& in, Header& h) {
+    h.paletteOffset = kFileHeaderSize + qint64(in.infoSize);
+    if (h.compression != BiBitFields && h.compression != BiAlphaBitFields)
+        return {};
+    h.hasMasks = true;
+    if (in.infoSize == kInfoHeaderSize) {
+        const int count = h.compression == BiAlphaBitFields ? 4 : 3;
+        if (in.size < h.paletteOffset + 4 * count)
+            return failure(BitmapError::TooShort,
+                           QStringLiteral("The bitmap file ends inside its colour masks."));
+        for (int i = 0; i < count; ++i)
+            h.masks[i] = u32At(in.file + h.paletteOffset + 4 * i);
+        h.paletteOffset += 4 * count;
+    } else {
+        const int count = in.infoSize >= kV3InfoHeaderSize ? 4 : 3;
+        for (int i = 0; i < count; ++i)
+            h.masks[i] = u32At(in.info + kMasksField + 4 * i);
     }
-    h.paletteOffset = pos;
+    return {};
+}
+
+// Red, green and blue masks must each be one run of bits within the pixel, the masks
+// must not overlap, and an alpha mask, when there is one, likewise.
+BitmapReadResult checkMasks(const Header& h) {
+    if (!h.hasMasks)
+        return {};
+    const quint32 limit = h.bitCount == 16 ? 0xFFFFu : 0xFFFFFFFFu;
+    quint32 seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        int shift, bits;
+        const quint32 mask = h.masks[i];
+        const bool required = i < 3;
+        if ((required || mask != 0) &&
+            (!maskShape(mask, shift, bits) || (mask & ~limit) != 0 || (mask & seen) != 0))
+            return failure(BitmapError::BadBitFields,
+                           QStringLiteral("The bitmap's colour mask %1 is empty, gapped, "
+                                          "overlapping or wider than %2 bits.")
+                               .arg(mask, 8, 16, QLatin1Char('0'))
+                               .arg(h.bitCount));
+        seen |= mask;
+    }
+    return {};
+}
+
+// The palette: the colours of a picture of up to 8 bits (all the depth allows when the
+// header gives no count), or a display palette of a deeper one, which is skipped. Sets
+// where the headers end.
+BitmapReadResult readPaletteExtent(const HeaderBytes& in, Header& h) {
+    const int bc = h.bitCount;
+    qint64 skipped = 0;
     if (bc <= 8) {
-        const qint64 colours = core ? 0 : u32At(ih + 32);
+        const qint64 colours = in.core() ? 0 : u32At(in.info + kColoursUsedField);
         if (colours > (1 << bc))
             return failure(BitmapError::BadPalette,
                            QStringLiteral("The bitmap claims %1 colours at %2 bits per pixel.")
                                .arg(colours)
                                .arg(bc));
         h.paletteCount = colours ? colours : (1 << bc);
-    } else if (!core) {
-        // Deeper pictures may carry a palette for display; it is skipped, not used.
-        const qint64 colours = u32At(ih + 32);
-        if (colours > 256)
+    } else if (!in.core()) {
+        const qint64 colours = u32At(in.info + kColoursUsedField);
+        if (colours > kMaxDisplayPalette)
             return failure(
                 BitmapError::BadPalette,
                 QStringLiteral("The bitmap claims a palette of %1 colours.").arg(colours));
         h.paletteCount = 0;
-        pos += colours * h.paletteEntrySize;
+        skipped = colours * h.paletteEntrySize;
     }
-    h.headersEnd = pos + h.paletteCount * h.paletteEntrySize;
-    if (h.headersEnd > size)
+    h.headersEnd = h.paletteOffset + skipped + h.paletteCount * h.paletteEntrySize;
+    if (h.headersEnd > in.size)
         return failure(BitmapError::BadPalette,
                        QStringLiteral("The bitmap file ends inside its palette of %1 colours.")
                            .arg(h.paletteCount));
     return {};
+}
+
+// The headers, step by step; the first fault found is the one reported.
+BitmapReadResult parseHeader(const QByteArray& bytes, Header& h) {
+    HeaderBytes in;
+    BitmapReadResult r = readFileHeader(bytes, in);
+    if (!r.ok())
+        return r;
+    const int planes = in.core() ? readCoreHeader(in.info, h) : readInfoHeader(in.info, h);
+    r = checkPixelFormat(in, planes, h);
+    if (r.ok())
+        r = checkPictureSize(h);
+    if (r.ok())
+        r = readMasks(in, h);
+    if (r.ok())
+        r = checkMasks(h);
+    if (r.ok())
+        r = readPaletteExtent(in, h);
+    return r;
 }
 
 QList<QRgb> readPalette(const QByteArray& bytes, const Header& h) {
@@ -474,7 +580,8 @@ BitmapReadResult readBitmapFile(const QByteArray& bytes) {
     BitmapReadResult r = parseHeader(bytes, h);
     if (!r.ok())
         return r;
-    const qint64 declared = u32At(reinterpret_cast<const uchar*>(bytes.constData()) + 10);
+    const qint64 declared =
+        u32At(reinterpret_cast<const uchar*>(bytes.constData()) + kPixelOffsetField);
     const qint64 offset = declared == 0 ? h.headersEnd : declared;
     if (offset < h.headersEnd || offset >= bytes.size())
         return failure(BitmapError::BadPixelOffset,
@@ -525,13 +632,14 @@ QByteArray writeBitmapFile(const QImage& image, int bitCount) {
         palette = palette.mid(0, 1 << bitCount);
     }
     const qint64 stride = ((qint64(w) * bitCount + 31) / 32) * 4;
-    const int masksSize = bitCount == 16 ? 12 : 0;
-    const qint64 offBits = kFileHeaderSize + kInfoHeaderSize + masksSize + palette.size() * 4;
+    const int masksSize = bitCount == 16 ? 3 * 4 : 0; // red, green and blue
+    const qint64 offBits =
+        kFileHeaderSize + kInfoHeaderSize + masksSize + palette.size() * kPaletteEntrySize;
     const qint64 fileSize = offBits + stride * h;
 
     QByteArray out;
     out.reserve(qsizetype(fileSize));
-    out.append("BM", 2);
+    out.append(kBitmapMagic, sizeof kBitmapMagic);
     put32(out, quint32(fileSize));
     put32(out, 0);
     put32(out, quint32(offBits));

@@ -85,6 +85,11 @@ QString cleaned(const QString& text) {
     return out;
 }
 
+// Control words are compared by their first letters only; no word is longer.
+constexpr qint64 kMaxControlWordLength = 32;
+// A parameter stops growing here: more digits than any value could mean.
+constexpr long long kParamCeiling = 1'000'000'000'000LL;
+
 class RtfParser {
 public:
     explicit RtfParser(const QByteArray& data)
@@ -96,8 +101,24 @@ public:
     QList<Paragraph> takeParagraphs() { return std::move(paragraphs_); }
 
 private:
+    struct ControlWord {
+        std::string_view word;
+        bool hasParam = false;
+        long long param = 0;
+    };
+
     bool atEnd() const { return pos_ >= size_; }
     Group& top() { return stack_.back(); }
+
+    // The reading steps. Each starts at the current byte and moves past what it reads.
+    bool skipToSignature(); // leading white space; true when "{\rtf" follows
+    bool openBrace();       // false when the group would nest too deep
+    bool closeBrace();      // true when it closes the document's own group
+    void plainByte(uchar c);
+    bool backslash(); // false when the input ends after it
+    void controlSymbolAt(uchar symbol);
+    ControlWord readControlWord();
+    void controlWordAt();
 
     void openGroup();
     void closeGroup();
@@ -136,113 +157,150 @@ private:
     QList<Paragraph> paragraphs_;
 };
 
+bool isAsciiLetter(uchar c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 QString RtfParser::parse() {
-    while (pos_ < size_ &&
-           (d_[pos_] == ' ' || d_[pos_] == '\t' || d_[pos_] == '\r' || d_[pos_] == '\n'))
-        ++pos_;
-    if (size_ - pos_ < 5 ||
-        std::string_view(reinterpret_cast<const char*>(d_ + pos_), 5) != std::string_view("{\\rtf"))
+    if (!skipToSignature())
         return QStringLiteral("The text is not RTF: it does not start with \"{\\rtf\".");
     while (!atEnd()) {
         const uchar c = d_[pos_];
-        if (c == '{' || c == '}') {
+        if (c == '{') {
+            if (!openBrace())
+                return QStringLiteral("The RTF nests groups deeper than %1 levels.")
+                    .arg(kMaxRtfDepth);
+        } else if (c == '}') {
+            if (closeBrace()) // the document's own group has ended
+                return {};
+        } else if (c == '\r' || c == '\n') { // line breaks of the file are not text
             ++pos_;
-            skipCount_ = 0; // a group boundary ends the characters standing for \uN
-            if (c == '{') {
-                if (int(stack_.size()) >= kMaxRtfDepth)
-                    return QStringLiteral("The RTF nests groups deeper than %1 levels.")
-                        .arg(kMaxRtfDepth);
-                openGroup();
-            } else {
-                closeGroup();
-                if (stack_.empty()) { // the document's own group has ended
-                    if (!paragraph_.isEmpty())
-                        paragraphs_.append(paragraph_);
-                    return {};
-                }
-            }
-            continue;
-        }
-        if (c == '\r' || c == '\n') { // line breaks of the file are not text
-            ++pos_;
-            continue;
-        }
-        if (stack_.empty()) // "{\rtf" guarantees a group; nothing is read outside it
+        } else if (stack_.empty()) { // "{\rtf" guarantees a group; nothing is read outside it
             return QStringLiteral("The RTF has text outside its group.");
-        if (c != '\\') {
+        } else if (c != '\\') {
             ++pos_;
-            if (skipCount_ > 0)
-                --skipCount_;
-            else
-                textByte(c);
-            groupJustOpened_ = false;
-            continue;
-        }
-        ++pos_; // the backslash
-        if (atEnd())
+            plainByte(c);
+        } else if (!backslash()) {
             break;
-        const uchar next = d_[pos_];
-        const bool isLetter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
-        if (!isLetter) {
-            ++pos_;
-            if (next == '\'') {
-                // Two hex digits; a cut or bad pair stands for nothing.
-                int value = 0, digits = 0;
-                while (digits < 2 && !atEnd() && std::isxdigit(d_[pos_])) {
-                    const uchar h = d_[pos_++];
-                    value = value * 16 + (h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
-                    ++digits;
-                }
-                if (skipCount_ > 0)
-                    --skipCount_;
-                else if (digits == 2)
-                    textByte(uchar(value));
-            } else if (skipCount_ > 0) {
-                --skipCount_;
-            } else {
-                controlSymbol(next);
-            }
-            if (next != '*')
-                groupJustOpened_ = false;
-            continue;
         }
-        // A control word: letters, an optional signed number, an optional space.
-        const qint64 start = pos_;
-        while (!atEnd() &&
-               ((d_[pos_] >= 'a' && d_[pos_] <= 'z') || (d_[pos_] >= 'A' && d_[pos_] <= 'Z')))
-            ++pos_;
-        const std::string_view word(reinterpret_cast<const char*>(d_ + start),
-                                    size_t(std::min<qint64>(pos_ - start, 32)));
-        bool negative = false, hasParam = false;
-        long long param = 0;
-        if (!atEnd() && d_[pos_] == '-' && pos_ + 1 < size_ && std::isdigit(d_[pos_ + 1])) {
-            negative = true;
-            ++pos_;
-        }
-        while (!atEnd() && std::isdigit(d_[pos_])) {
-            hasParam = true;
-            if (param < 1'000'000'000'000LL) // more digits than any value: keep it bounded
-                param = param * 10 + (d_[pos_] - '0');
-            ++pos_;
-        }
-        if (negative)
-            param = -param;
-        if (!atEnd() && d_[pos_] == ' ')
-            ++pos_;
-        if (word == "bin") { // binary data: skipped whatever the destination
-            pos_ += std::clamp<long long>(param, 0, size_ - pos_);
-            groupJustOpened_ = false;
-            continue;
-        }
-        if (skipCount_ > 0) {
-            --skipCount_;
-            continue;
-        }
-        controlWord(word, hasParam, param);
-        groupJustOpened_ = false;
-        ignorableNext_ = false;
     }
     return QStringLiteral("The RTF ends before its last closing brace.");
+}
+
+bool RtfParser::skipToSignature() {
+    while (pos_ < size_ &&
+           (d_[pos_] == ' ' || d_[pos_] == '\t' || d_[pos_] == '\r' || d_[pos_] == '\n'))
+        ++pos_;
+    constexpr std::string_view signature("{\\rtf");
+    return size_ - pos_ >= qint64(signature.size()) &&
+           std::string_view(reinterpret_cast<const char*>(d_ + pos_), signature.size()) ==
+               signature;
+}
+
+bool RtfParser::openBrace() {
+    ++pos_;
+    skipCount_ = 0; // a group boundary ends the characters standing for \uN
+    if (int(stack_.size()) >= kMaxRtfDepth)
+        return false;
+    openGroup();
+    return true;
+}
+
+bool RtfParser::closeBrace() {
+    ++pos_;
+    skipCount_ = 0;
+    closeGroup();
+    if (!stack_.empty())
+        return false;
+    if (!paragraph_.isEmpty())
+        paragraphs_.append(paragraph_);
+    return true;
+}
+
+void RtfParser::plainByte(uchar c) {
+    if (skipCount_ > 0)
+        --skipCount_;
+    else
+        textByte(c);
+    groupJustOpened_ = false;
+}
+
+bool RtfParser::backslash() {
+    ++pos_;
+    if (atEnd())
+        return false;
+    const uchar next = d_[pos_];
+    if (isAsciiLetter(next))
+        controlWordAt();
+    else
+        controlSymbolAt(next);
+    return true;
+}
+
+// A backslash and one character that is not a letter: an escaped byte \'hh or a symbol.
+void RtfParser::controlSymbolAt(uchar symbol) {
+    ++pos_;
+    if (symbol == '\'') {
+        // Two hex digits; a cut or bad pair stands for nothing.
+        int value = 0, digits = 0;
+        while (digits < 2 && !atEnd() && std::isxdigit(d_[pos_])) {
+            const uchar h = d_[pos_++];
+            value = value * 16 + (h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10);
+            ++digits;
+        }
+        if (skipCount_ > 0)
+            --skipCount_;
+        else if (digits == 2)
+            textByte(uchar(value));
+    } else if (skipCount_ > 0) {
+        --skipCount_;
+    } else {
+        controlSymbol(symbol);
+    }
+    if (symbol != '*')
+        groupJustOpened_ = false;
+}
+
+// A control word: letters, an optional signed number, an optional space.
+RtfParser::ControlWord RtfParser::readControlWord() {
+    ControlWord cw;
+    const qint64 start = pos_;
+    while (!atEnd() && isAsciiLetter(d_[pos_]))
+        ++pos_;
+    cw.word = std::string_view(reinterpret_cast<const char*>(d_ + start),
+                               size_t(std::min<qint64>(pos_ - start, kMaxControlWordLength)));
+    bool negative = false;
+    if (!atEnd() && d_[pos_] == '-' && pos_ + 1 < size_ && std::isdigit(d_[pos_ + 1])) {
+        negative = true;
+        ++pos_;
+    }
+    while (!atEnd() && std::isdigit(d_[pos_])) {
+        cw.hasParam = true;
+        if (cw.param < kParamCeiling) // more digits than any value: keep it bounded
+            cw.param = cw.param * 10 + (d_[pos_] - '0');
+        ++pos_;
+    }
+    if (negative)
+        cw.param = -cw.param;
+    if (!atEnd() && d_[pos_] == ' ')
+        ++pos_;
+    return cw;
+}
+
+void RtfParser::controlWordAt() {
+    const ControlWord cw = readControlWord();
+    if (cw.word == "bin") { // binary data: skipped whatever the destination
+        pos_ += std::clamp<long long>(cw.param, 0, size_ - pos_);
+        groupJustOpened_ = false;
+        return;
+    }
+    if (skipCount_ > 0) {
+        --skipCount_;
+        return;
+    }
+    controlWord(cw.word, cw.hasParam, cw.param);
+    groupJustOpened_ = false;
+    ignorableNext_ = false;
 }
 
 void RtfParser::openGroup() {
