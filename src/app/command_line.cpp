@@ -27,6 +27,9 @@ const char* const kHelp =
     "  kelvane info design.kvf         print the main values of a saved design\n"
     "  kelvane check design.kvf        read a saved design; exit 1 with the reason if it is bad\n"
     "  kelvane convert FROM TO         a design as .kvf or readable .json, by the extensions\n"
+    "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg]\n"
+    "                [-j N] [--save-designs] [options]\n"
+    "                                  one seal per row, {{column}} in the texts filled in\n"
 
     "  kelvane --help                  this text\n";
 
@@ -35,7 +38,8 @@ const char* const kHelp =
 bool isCommandLineRequest(const QStringList& args) {
     if (args.isEmpty())
         return false;
-    static const QStringList commands{"render", "info", "check", "convert", "--help", "-h", "help"};
+    static const QStringList commands{"render", "info",   "check", "convert",
+                                      "batch",  "--help", "-h",    "help"};
     return commands.contains(args.first());
 }
 
@@ -44,6 +48,7 @@ int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 int runCommandLine(const QStringList& args) {
     try {
@@ -56,6 +61,8 @@ int runCommandLine(const QStringList& args) {
             return runCheckCommand(args, out(), err());
         if (cmd == QLatin1String("convert"))
             return runConvertCommand(args, out(), err());
+        if (cmd == QLatin1String("batch"))
+            return runBatchCommand(args, out(), err());
         out() << kHelp << "Options of render and batch:\n" << kRenderOptionsHelp;
         return 0;
     } catch (const KelvaneError& e) {

@@ -1,0 +1,189 @@
+// kelvane batch: the CSV reader, the placeholders and whole runs of the command.
+#include "app/batch_job.h"
+#include "app/command_line.h"
+#include "app/csv_table.h"
+#include "app/design_loading.h"
+#include "app/text_placeholders.h"
+#include "document/design_apply.h"
+#include "document/design_capture.h"
+#include "platform/text_charset.h"
+#include "test_helpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace kelvane {
+namespace {
+
+TEST(CsvTable, QuotedFieldsLineBreaksAndLineNumbers) {
+    const CsvReadResult r = parseCsv("\xEF\xBB\xBF"
+                                     "name,note\r\n"
+                                     "\"Smith, John\",\"said \"\"hi\"\"\"\r\n"
+                                     "\r\n"
+                                     "\"two\nlines\",x\n"
+                                     "last,\n");
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.table.header, QStringList({"name", "note"}));
+    ASSERT_EQ(r.table.rows.size(), 3u);
+    EXPECT_EQ(r.table.rows[0].fields, QStringList({"Smith, John", "said \"hi\""}));
+    EXPECT_EQ(r.table.rows[0].line, 2);
+    EXPECT_EQ(r.table.rows[1].fields, QStringList({"two\nlines", "x"}));
+    EXPECT_EQ(r.table.rows[1].line, 4); // a blank line was skipped
+    EXPECT_EQ(r.table.rows[2].line, 6); // the quoted line break counts
+    EXPECT_EQ(r.table.rows[2].fields, QStringList({"last", ""}));
+}
+
+TEST(CsvTable, BrokenQuotingIsRefusedWithItsLine) {
+    EXPECT_EQ(parseCsv("a\n\"open\n").error,
+              QStringLiteral("line 2: a quoted field is not closed"));
+    EXPECT_EQ(parseCsv("a\nb\n\"x\"y\n").error,
+              QStringLiteral("line 3: text after the closing quote of a field"));
+    EXPECT_EQ(parseCsv("a\nx\"y\n").error,
+              QStringLiteral("line 2: a quote inside a field that does not start with one"));
+    EXPECT_FALSE(parseCsv("").ok());
+    EXPECT_FALSE(parseCsv("a\n\xFF\xFE\n").ok()); // not UTF-8
+}
+
+TEST(BatchRows, NamesAreSafeUniqueOrTheRowNumber) {
+    CsvTable t;
+    t.header = {"id", "firm"};
+    for (const QStringList& f :
+         {QStringList{"a/b:c", "1"}, {"a/b:c", "2"}, {"", "3"}, {"..x..", "4"}, {"short"}})
+        t.rows.push_back({int(t.rows.size()) + 2, f});
+    const std::vector<BatchRow> rows = planBatchRows(t, "id");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].baseName, QStringLiteral("a_b_c"));
+    EXPECT_EQ(rows[1].baseName, QStringLiteral("a_b_c-2"));
+    EXPECT_EQ(rows[2].baseName, QStringLiteral("3")); // empty: the row number
+    EXPECT_EQ(rows[3].baseName, QStringLiteral("x"));
+    EXPECT_TRUE(rows[0].problem.isEmpty());
+    EXPECT_EQ(rows[0].values.value("firm"), QStringLiteral("1"));
+    EXPECT_EQ(rows[4].problem, QStringLiteral("1 fields where the header names 2 columns"));
+    EXPECT_EQ(rows[4].line, 6);
+    EXPECT_EQ(planBatchRows(t, QString())[0].baseName, QStringLiteral("1"));
+}
+
+// "Dear {{ name }}!" with the placeholder's first brace bold, red and Cyrillic.
+void typedTemplate(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    QTextCharFormat plain;
+    plain.setFontFamilies({"Arial"});
+    c.insertText("Dear ", plain);
+    QTextCharFormat marked = plain;
+    marked.setFontWeight(QFont::Bold);
+    marked.setForeground(Qt::red);
+    setCharset(marked, kRussianCharset);
+    c.insertText("{", marked);
+    c.insertText("{ name }}", plain);
+    c.insertText("!", plain);
+}
+
+TEST(Placeholders, FilledTextTakesTheFormatOfThePlaceholdersFirstCharacter) {
+    QTextDocument doc;
+    typedTemplate(doc);
+    EXPECT_EQ(placeholderNames(doc), QStringList({"name"}));
+    ASSERT_EQ(fillPlaceholders(doc, {{"name", QStringLiteral("Иван")}}, "top lines"), QString());
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Dear Иван!"));
+    for (int pos = 6; pos <= 9; ++pos) { // each filled character
+        QTextCursor c(&doc);
+        c.setPosition(pos);
+        EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold) << pos;
+        EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::red)) << pos;
+        EXPECT_EQ(charsetOf(c.charFormat()), kRussianCharset) << pos;
+    }
+    QTextCursor after(&doc);
+    after.setPosition(10);
+    EXPECT_NE(after.charFormat().fontWeight(), QFont::Bold); // "!" keeps its own
+}
+
+TEST(Placeholders, ValuesTheTextCannotHoldAreRefused) {
+    QTextDocument doc;
+    typedTemplate(doc);
+    EXPECT_TRUE(fillPlaceholders(doc, {{"name", QStringLiteral("中")}}, "top lines")
+                    .contains("cannot be stored in the top lines (code page 1251"));
+    QTextDocument longer;
+    typedTemplate(longer);
+    EXPECT_TRUE(fillPlaceholders(longer, {{"name", QString(251, QChar(0x0416))}}, "centre lines")
+                    .contains("line 1 of the centre lines is longer than 255"));
+}
+
+// A batch run against a template saved from a document with placeholders in its rows.
+class BatchRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SealDocument doc;
+        loadStartupDesign(doc);
+        doc.TopLines->setPlainText("{{company}}");
+        doc.CentreLines->setPlainText("No. {{number}}");
+        ASSERT_TRUE(writeDesignFile(path("template.kvf"), captureDesign(doc)).ok());
+        QFile csv(path("data.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("company,number\n"
+                  "ALPHA LTD,1\n"
+                  "\"BETA, INC\",2\n"
+                  "GAMMA\n"          // line 4: a field missing
+                  "\xE4\xB8\xAD,4\n" // line 5: not in the code page
+                  "DELTA,5\n");
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    int run(QStringList extra) {
+        return runCommandLine(QStringList{"batch", path("template.kvf"), path("data.csv"), "-o",
+                                          path("out"), "--size", "300"} +
+                              extra);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(BatchRun, BadRowsAreSkippedAndTheRestMade) {
+    EXPECT_EQ(run({"-j", "1", "--name", "number", "--save-designs"}), 1);
+    const QDir out(path("out"));
+    EXPECT_EQ(out.entryList({"*.png"}, QDir::Files), QStringList({"1.png", "2.png", "5.png"}));
+    EXPECT_FALSE(QImage(out.filePath("2.png")).isNull());
+    // The saved design of row 2 holds its company.
+    SealDocument doc;
+    loadStartupDesign(doc);
+    DesignFile f;
+    ASSERT_TRUE(readDesignFile(out.filePath("2.kvf"), f).ok());
+    ASSERT_TRUE(applyDesign(f, "2.kvf", doc).ok());
+    EXPECT_EQ(doc.TopLines->toPlainText(), QStringLiteral("BETA, INC"));
+    EXPECT_EQ(doc.CentreLines->toPlainText(), QStringLiteral("No. 2"));
+}
+
+TEST_F(BatchRun, AllGoodRowsExitZero) {
+    QFile csv(path("data.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("company,number\nALPHA,1\nBETA,2\n");
+    csv.close();
+    EXPECT_EQ(run({"-j", "1"}), 0);
+    EXPECT_EQ(QDir(path("out")).entryList({"*.png"}, QDir::Files), QStringList({"1.png", "2.png"}));
+}
+
+TEST_F(BatchRun, UnknownPlaceholderOrColumnStopsBeforeAnyRow) {
+    EXPECT_EQ(run({"--name", "nosuch"}), 1);
+    QFile csv(path("data.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("company\nALPHA\n"); // {{number}} has no column
+    csv.close();
+    EXPECT_EQ(run({"-j", "1"}), 1);
+    EXPECT_TRUE(QDir(path("out")).entryList({"*.png"}, QDir::Files).isEmpty());
+}
+
+// Worker processes need the program itself, built beside the tests.
+TEST_F(BatchRun, WorkerProcessesMakeTheSameSeals) {
+    const QString program = QCoreApplication::applicationDirPath() + "/../kelvane";
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "no kelvane program at " << program.toStdString();
+    qputenv("KELVANE_PROGRAM", program.toLocal8Bit());
+    EXPECT_EQ(run({"-j", "2"}), 1);
+    qunsetenv("KELVANE_PROGRAM");
+    const QDir out(path("out"));
+    EXPECT_EQ(out.entryList({"*.png"}, QDir::Files), QStringList({"1.png", "2.png", "5.png"}));
+}
+
+} // namespace
+} // namespace kelvane
