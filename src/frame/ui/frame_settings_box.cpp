@@ -32,7 +32,7 @@ QLineEdit* field(QWidget* parent, const char* name) {
 QLabel* sampleImage(QWidget* parent, const char* name) {
     auto* l = named(new QLabel(parent), name);
     l->setFixedSize(81, 31);
-    l->setScaledContents(true); // Imageramka shows any picture stretched to its box
+    l->setScaledContents(true); // the frame picture shows stretched to its box
     return l;
 }
 
@@ -49,105 +49,111 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     column->setSpacing(4);
 
     auto* top = new QHBoxLayout;
-    Panel3 = named(new ColourPanel(QStringLiteral("Choose"), group), "Panel3");
-    Panel3->setFixedSize(60, 20);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Pictured"), group), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Uniformity"), group), "CheckBox2");
-    CheckBox2->setChecked(true);
+    frameColour_ = named(new ColourPanel(QStringLiteral("Choose"), group), "Panel3");
+    frameColour_->setFixedSize(60, 20);
+    pictured_ = named(new QCheckBox(QStringLiteral("Pictured"), group), "CheckBox1");
+    uniform_ = named(new QCheckBox(QStringLiteral("Uniformity"), group), "CheckBox2");
+    uniform_->setChecked(true);
     top->addWidget(namedLabel(group, "Label14", QStringLiteral("Color")));
-    top->addWidget(Panel3);
+    top->addWidget(frameColour_);
     top->addSpacing(8);
-    top->addWidget(CheckBox1);
+    top->addWidget(pictured_);
     top->addStretch();
     column->addLayout(top);
 
-    // Lines: Panel2. The sample goes under the fields, where the narrow group has room.
+    // Lines (Panel2). The sample goes under the fields, where the narrow group has room.
     //   Line 1 thickness [0.4]^v
     //   Line 2 thickness [0.2]^v
     //   Space            [0.4]^v
     //   Frame            [=====]
-    Panel2 = named(new QWidget(group), "Panel2");
-    auto* lines = new QGridLayout(Panel2);
+    lineFields_ = named(new QWidget(group), "Panel2");
+    auto* lines = new QGridLayout(lineFields_);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setVerticalSpacing(3);
-    Edit1 = field(Panel2, "Edit1");
-    Edit2 = field(Panel2, "Edit2");
-    Edit3 = field(Panel2, "Edit3");
-    UpDown1 = named(new UpDown(Panel2), "UpDown1");
-    UpDown2 = named(new UpDown(Panel2), "UpDown2");
-    UpDown3 = named(new UpDown(Panel2), "UpDown3");
-    addFieldRow(lines, 0, 0, namedLabel(Panel2, "Label5", QStringLiteral("Line 1 thickness")),
-                Edit1, UpDown1);
-    addFieldRow(lines, 1, 0, namedLabel(Panel2, "Label6", QStringLiteral("Line 2 thickness")),
-                Edit2, UpDown2);
-    addFieldRow(lines, 2, 0, namedLabel(Panel2, "Label7", QStringLiteral("Space")), Edit3, UpDown3);
-    Image2 = sampleImage(Panel2, "Image2");
-    lines->addWidget(namedLabel(Panel2, "Label9", QStringLiteral("Frame")), 3, 0);
-    lines->addWidget(Image2, 3, 1, 1, 3, Qt::AlignLeft);
+    line1Thickness_ = field(lineFields_, "Edit1");
+    line2Thickness_ = field(lineFields_, "Edit2");
+    lineSpacing_ = field(lineFields_, "Edit3");
+    line1ThicknessArrows_ = named(new UpDown(lineFields_), "UpDown1");
+    line2ThicknessArrows_ = named(new UpDown(lineFields_), "UpDown2");
+    lineSpacingArrows_ = named(new UpDown(lineFields_), "UpDown3");
+    addFieldRow(lines, 0, 0, namedLabel(lineFields_, "Label5", QStringLiteral("Line 1 thickness")),
+                line1Thickness_, line1ThicknessArrows_);
+    addFieldRow(lines, 1, 0, namedLabel(lineFields_, "Label6", QStringLiteral("Line 2 thickness")),
+                line2Thickness_, line2ThicknessArrows_);
+    addFieldRow(lines, 2, 0, namedLabel(lineFields_, "Label7", QStringLiteral("Space")),
+                lineSpacing_, lineSpacingArrows_);
+    lineSample_ = sampleImage(lineFields_, "Image2");
+    lines->addWidget(namedLabel(lineFields_, "Label9", QStringLiteral("Frame")), 3, 0);
+    lines->addWidget(lineSample_, 3, 1, 1, 3, Qt::AlignLeft);
     lines->setColumnStretch(3, 1);
-    column->addWidget(Panel2);
+    column->addWidget(lineFields_);
 
-    // Pictures: Panel1, in Panel2's place.
+    // Pictures (Panel1), in the lines' place.
     //   Thickness      [1.5]^v
     //   Amount of pic. [40 ]^v
     //   Frame          [/\/\] [Open]
     //   [ ] To each side
-    Panel1 = named(new QWidget(group), "Panel1");
-    auto* pics = new QGridLayout(Panel1);
+    pictureFields_ = named(new QWidget(group), "Panel1");
+    auto* pics = new QGridLayout(pictureFields_);
     pics->setContentsMargins(0, 0, 0, 0);
     pics->setVerticalSpacing(3);
-    Edit4 = field(Panel1, "Edit4");
-    Edit5 = field(Panel1, "Edit5");
-    UpDown4 = named(new UpDown(Panel1), "UpDown4");
-    UpDown5 = named(new UpDown(Panel1), "UpDown5");
-    UpDown5->setRange(1, 1000);
-    UpDown5->setPosition(1);
-    addFieldRow(pics, 0, 0, namedLabel(Panel1, "Label4", QStringLiteral("Thickness")), Edit4,
-                UpDown4);
-    addFieldRow(pics, 1, 0, namedLabel(Panel1, "Label1", QStringLiteral("Amount of pic.")), Edit5,
-                UpDown5);
-    Imageramka = sampleImage(Panel1, "Imageramka");
-    SpeedButton2 = named(new QToolButton(Panel1), "SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("Open"));
-    CheckBox7 = named(new QCheckBox(QStringLiteral("To each side"), Panel1), "CheckBox7");
-    pics->addWidget(namedLabel(Panel1, "Label8", QStringLiteral("Frame")), 2, 0);
+    pictureThickness_ = field(pictureFields_, "Edit4");
+    pictureCount_ = field(pictureFields_, "Edit5");
+    pictureThicknessArrows_ = named(new UpDown(pictureFields_), "UpDown4");
+    pictureCountArrows_ = named(new UpDown(pictureFields_), "UpDown5");
+    pictureCountArrows_->setRange(1, 1000);
+    pictureCountArrows_->setPosition(1);
+    addFieldRow(pics, 0, 0, namedLabel(pictureFields_, "Label4", QStringLiteral("Thickness")),
+                pictureThickness_, pictureThicknessArrows_);
+    addFieldRow(pics, 1, 0, namedLabel(pictureFields_, "Label1", QStringLiteral("Amount of pic.")),
+                pictureCount_, pictureCountArrows_);
+    framePicture_ = sampleImage(pictureFields_, "Imageramka");
+    openPicture_ = named(new QToolButton(pictureFields_), "SpeedButton2");
+    openPicture_->setText(QStringLiteral("Open"));
+    eachSide_ = named(new QCheckBox(QStringLiteral("To each side"), pictureFields_), "CheckBox7");
+    pics->addWidget(namedLabel(pictureFields_, "Label8", QStringLiteral("Frame")), 2, 0);
     auto* picture = new QHBoxLayout;
-    picture->addWidget(Imageramka);
-    picture->addWidget(SpeedButton2);
+    picture->addWidget(framePicture_);
+    picture->addWidget(openPicture_);
     picture->addStretch();
     pics->addLayout(picture, 2, 1, 1, 4);
-    pics->addWidget(CheckBox7, 3, 0, 1, 4);
+    pics->addWidget(eachSide_, 3, 0, 1, 4);
     pics->setColumnStretch(4, 1);
-    column->addWidget(Panel1);
-    Panel1->hide();
-    column->addWidget(CheckBox2);
+    column->addWidget(pictureFields_);
+    pictureFields_->hide();
+    column->addWidget(uniform_);
     // Both options only act on contours made of segments; the start-up contour is a circle.
-    CheckBox2->hide();
-    CheckBox7->hide();
+    uniform_->hide();
+    eachSide_->hide();
 
     if (ctx_.doc.Controls.FramePicture.isNull())
         ctx_.doc.Controls.FramePicture = defaultFramePicture();
     showFramePicture();
     paintSample();
-    UpDown5->setAssociate(Edit5); // before the handlers: the form's "1" is no edit
+    pictureCountArrows_->setAssociate(
+        pictureCount_); // before the handlers: the form's "1" is no edit
 
     chooseFile = [this](const QString& filter) { return askFileToOpen(ctx_.window, filter); };
     chooseColour = [this](Colour current) { return askColour(ctx_.window, current); };
 
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
-    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
-    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
-    connect(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
-    connect(UpDown1, &UpDown::clicked, this, [this](bool up) { incr2(Edit1, up); });
-    connect(UpDown2, &UpDown::clicked, this, [this](bool up) { incr2(Edit2, up); });
-    connect(UpDown3, &UpDown::clicked, this, [this](bool up) { incr2(Edit3, up); });
-    connect(UpDown4, &UpDown::clicked, this, [this](bool up) { incr2(Edit4, up); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-    connect(CheckBox7, &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
-    connect(Panel3, &ColourPanel::clicked, this, [this] { Panel3Click(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(line1Thickness_, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(line2Thickness_, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(lineSpacing_, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    connect(pictureThickness_, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    connect(pictureCount_, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
+    connect(line1ThicknessArrows_, &UpDown::clicked, this,
+            [this](bool up) { incr2(line1Thickness_, up); });
+    connect(line2ThicknessArrows_, &UpDown::clicked, this,
+            [this](bool up) { incr2(line2Thickness_, up); });
+    connect(lineSpacingArrows_, &UpDown::clicked, this,
+            [this](bool up) { incr2(lineSpacing_, up); });
+    connect(pictureThicknessArrows_, &UpDown::clicked, this,
+            [this](bool up) { incr2(pictureThickness_, up); });
+    connect(pictured_, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(uniform_, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    connect(eachSide_, &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
+    connect(frameColour_, &ColourPanel::clicked, this, [this] { Panel3Click(); });
+    connect(openPicture_, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
 }
 
 void FrameSettingsBox::startup(StartupStep step) {
@@ -160,11 +166,11 @@ void FrameSettingsBox::startup(StartupStep step) {
     case StartupStep::PictureFrameAndPreview:
         doc.PictureFrame.Thickness = 1.5;
         doc.PictureFrame.Count = 40;
-        UpDown5->setPosition(40);
+        pictureCountArrows_->setPosition(40);
         break;
     case StartupStep::FrameColour:
         doc.FrameColour = 0;
-        Panel3->setColourWithInverseCaption(doc.FrameColour);
+        frameColour_->setColourWithInverseCaption(doc.FrameColour);
         break;
     case StartupStep::ShapeSizeAndFrameCount:
         doc.PictureFrameCountShown = 40;
@@ -174,12 +180,12 @@ void FrameSettingsBox::startup(StartupStep step) {
         doc.FrameLineSpacing = 0.4;
         doc.FrameLine2Thickness = 0.2;
         doc.PictureFrameThicknessShown = 1.5;
-        Edit4->setText(floatToText(doc.PictureFrameThicknessShown));
-        Edit5->setText(intToText(doc.PictureFrameCountShown));
-        UpDown5->setPosition(doc.PictureFrameCountShown);
-        Edit1->setText(floatToText(doc.FrameLine1Thickness));
-        Edit2->setText(floatToText(doc.FrameLine2Thickness));
-        Edit3->setText(floatToText(doc.FrameLineSpacing));
+        pictureThickness_->setText(floatToText(doc.PictureFrameThicknessShown));
+        pictureCount_->setText(intToText(doc.PictureFrameCountShown));
+        pictureCountArrows_->setPosition(doc.PictureFrameCountShown);
+        line1Thickness_->setText(floatToText(doc.FrameLine1Thickness));
+        line2Thickness_->setText(floatToText(doc.FrameLine2Thickness));
+        lineSpacing_->setText(floatToText(doc.FrameLineSpacing));
         break;
     default:
         break;
@@ -188,8 +194,8 @@ void FrameSettingsBox::startup(StartupStep step) {
 
 void FrameSettingsBox::parametersRead() {
     // The frame picture is not in the file; what the file set shows again.
-    Panel1->setVisible(CheckBox1->isChecked());
-    Panel2->setVisible(!CheckBox1->isChecked());
+    pictureFields_->setVisible(pictured_->isChecked());
+    lineFields_->setVisible(!pictured_->isChecked());
     paintSample();
     showFramePicture();
 }
@@ -199,7 +205,7 @@ void FrameSettingsBox::parametersRead() {
 void FrameSettingsBox::paintSample() {
     Canvas sample;
     drawFrameSample(ctx_.doc, sample);
-    Image2->setPixmap(QPixmap::fromImage(sample.image()));
+    lineSample_->setPixmap(QPixmap::fromImage(sample.image()));
 }
 
 void FrameSettingsBox::showramka() {
@@ -216,25 +222,25 @@ void FrameSettingsBox::lineChanged(QLineEdit* edit, double SealDocument::*field)
 }
 
 void FrameSettingsBox::Edit1Change() {
-    lineChanged(Edit1, &SealDocument::FrameLine1Thickness);
+    lineChanged(line1Thickness_, &SealDocument::FrameLine1Thickness);
 }
 void FrameSettingsBox::Edit2Change() {
-    lineChanged(Edit2, &SealDocument::FrameLine2Thickness);
+    lineChanged(line2Thickness_, &SealDocument::FrameLine2Thickness);
 }
 void FrameSettingsBox::Edit3Change() {
-    lineChanged(Edit3, &SealDocument::FrameLineSpacing);
+    lineChanged(lineSpacing_, &SealDocument::FrameLineSpacing);
 }
 
 void FrameSettingsBox::Edit4Change() {
     ctx_.guard([&] {
-        ctx_.doc.PictureFrame.Thickness = std::max(textToFloat(Edit4->text()), 0.0);
+        ctx_.doc.PictureFrame.Thickness = std::max(textToFloat(pictureThickness_->text()), 0.0);
         ctx_.showr();
     });
 }
 
 void FrameSettingsBox::Edit5Change() {
     ctx_.guard([&] {
-        const int n = textToInt(Edit5->text());
+        const int n = textToInt(pictureCount_->text());
         ctx_.doc.PictureFrame.Count = n <= 0 ? 1 : n;
         ctx_.showr();
     });
@@ -247,21 +253,22 @@ void FrameSettingsBox::incr2(QLineEdit* edit, bool up) {
 // ---- check boxes ---------------------------------------------------------------------
 
 void FrameSettingsBox::CheckBox1Click() {
-    // Panel1 and Panel2 share one place in the layout; only the one in use is shown.
-    const bool pictured = CheckBox1->isChecked();
+    // The line and picture fields share one place in the layout; only the one in use is
+    // shown.
+    const bool pictured = pictured_->isChecked();
     ctx_.doc.Controls.FramePictured = pictured;
-    Panel2->setVisible(!pictured);
-    Panel1->setVisible(pictured);
+    lineFields_->setVisible(!pictured);
+    pictureFields_->setVisible(pictured);
     ctx_.showr();
 }
 
 void FrameSettingsBox::CheckBox2Click() {
-    ctx_.doc.PictureFrame.Uniform = CheckBox2->isChecked();
+    ctx_.doc.PictureFrame.Uniform = uniform_->isChecked();
     ctx_.showr();
 }
 
 void FrameSettingsBox::CheckBox7Click() {
-    ctx_.doc.PictureFrame.EachSide = CheckBox7->isChecked();
+    ctx_.doc.PictureFrame.EachSide = eachSide_->isChecked();
     ctx_.showr();
 }
 
@@ -272,12 +279,12 @@ void FrameSettingsBox::Panel3Click() {
     if (!c)
         return;
     ctx_.doc.FrameColour = *c;
-    Panel3->setColourWithInverseCaption(*c);
+    frameColour_->setColourWithInverseCaption(*c);
     ctx_.showr();
 }
 
 void FrameSettingsBox::showFramePicture() {
-    Imageramka->setPixmap(QPixmap::fromImage(ctx_.doc.Controls.FramePicture));
+    framePicture_->setPixmap(QPixmap::fromImage(ctx_.doc.Controls.FramePicture));
 }
 
 void FrameSettingsBox::SpeedButton2Click() {

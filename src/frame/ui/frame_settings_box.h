@@ -4,12 +4,12 @@
 //
 //   +- Frame settings ---------------+
 //   | Color [Choose]  [ ] Pictured   |
-//   | Panel2 (lines):                |
+//   | lines (Panel2):                |
 //   |   Line 1 thickness [0.4]^v     |
 //   |   Line 2 thickness [0.2]^v     |
 //   |   Space            [0.4]^v     |
 //   |   Frame            [=====]     |
-//   | Panel1 (pictures, same place): |
+//   | pictures (Panel1), same place: |
 //   |   Thickness      [1.5]^v       |
 //   |   Amount of pic. [40 ]^v       |
 //   |   Frame          [/\/\] [Open] |
@@ -50,17 +50,17 @@ public:
     std::function<QString(const QString& filter)> chooseFile;
     std::function<std::optional<Colour>(Colour current)> chooseColour;
 
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit5Change();
-    void incr2(QLineEdit* edit, bool up);
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox7Click();
-    void Panel3Click();
-    void SpeedButton2Click();
+    void Edit1Change();                   // "Line 1 thickness"
+    void Edit2Change();                   // "Line 2 thickness"
+    void Edit3Change();                   // "Space"
+    void Edit4Change();                   // "Thickness" of the picture band
+    void Edit5Change();                   // "Amount of pic."
+    void incr2(QLineEdit* edit, bool up); // the arrows beside a thickness or the spacing
+    void CheckBox1Click();                // "Pictured"
+    void CheckBox2Click();                // "Uniformity"
+    void CheckBox7Click();                // "To each side"
+    void Panel3Click();                   // "Choose" (frame colour)
+    void SpeedButton2Click();             // "Open" (frame picture)
     void showramka();
 
 private:
@@ -68,25 +68,25 @@ private:
     void paintSample();
     void showFramePicture();
 
-    ColourPanel* Panel3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox7 = nullptr;
-    QWidget* Panel1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    UpDown* UpDown1 = nullptr;
-    UpDown* UpDown2 = nullptr;
-    UpDown* UpDown3 = nullptr;
-    UpDown* UpDown4 = nullptr;
-    UpDown* UpDown5 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Imageramka = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
+    ColourPanel* frameColour_ = nullptr;
+    QCheckBox* pictured_ = nullptr;
+    QCheckBox* uniform_ = nullptr;
+    QCheckBox* eachSide_ = nullptr;
+    QWidget* pictureFields_ = nullptr;
+    QWidget* lineFields_ = nullptr;
+    QLineEdit* line1Thickness_ = nullptr;
+    QLineEdit* line2Thickness_ = nullptr;
+    QLineEdit* lineSpacing_ = nullptr;
+    QLineEdit* pictureThickness_ = nullptr;
+    QLineEdit* pictureCount_ = nullptr;
+    UpDown* line1ThicknessArrows_ = nullptr;
+    UpDown* line2ThicknessArrows_ = nullptr;
+    UpDown* lineSpacingArrows_ = nullptr;
+    UpDown* pictureThicknessArrows_ = nullptr;
+    UpDown* pictureCountArrows_ = nullptr;
+    QLabel* lineSample_ = nullptr;
+    QLabel* framePicture_ = nullptr;
+    QToolButton* openPicture_ = nullptr;
 };
 
 } // namespace kelvane
