@@ -65,115 +65,117 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     grid->setContentsMargins(6, 6, 6, 6);
 
     auto* kinds = new QHBoxLayout;
-    SpeedButton4 = kindButton(group, "SpeedButton4", "Polyline", "⟋");
-    SpeedButton5 = kindButton(group, "SpeedButton5", "Polygon", "⬠");
-    SpeedButton6 = kindButton(group, "SpeedButton6", "Ellipse", "⬭");
-    SpeedButton7 = kindButton(group, "SpeedButton7", "Circle", "◯");
-    SpeedButton8 = kindButton(group, "SpeedButton8", "Rectangle", "▭");
+    polylineButton_ = kindButton(group, "SpeedButton4", "Polyline", "⟋");
+    polygonButton_ = kindButton(group, "SpeedButton5", "Polygon", "⬠");
+    ellipseButton_ = kindButton(group, "SpeedButton6", "Ellipse", "⬭");
+    circleButton_ = kindButton(group, "SpeedButton7", "Circle", "◯");
+    rectangleButton_ = kindButton(group, "SpeedButton8", "Rectangle", "▭");
     auto* exclusive = new QButtonGroup(this); // one down at a time
-    for (QToolButton* b : {SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8}) {
+    for (QToolButton* b :
+         {polylineButton_, polygonButton_, ellipseButton_, circleButton_, rectangleButton_}) {
         exclusive->addButton(b);
         kinds->addWidget(b);
     }
     kinds->addStretch();
-    SpeedButton7->setChecked(true); // the start-up circle
+    circleButton_->setChecked(true); // the start-up circle
     grid->addLayout(kinds, 0, 0, 1, 2);
 
     // The size and the corner count stand in a narrow column beside the panel, the four
     // coordinate fields in two rows below it: nothing may lie over the panel, whose every
     // pixel takes clicks.
-    sform = new ShapePanelView(group);
-    grid->addWidget(sform, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    panel_ = new ShapePanelView(group);
+    grid->addWidget(panel_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
 
-    Label2 = named(new QLabel(QStringLiteral("Shape size in mm"), group), "Label2");
-    SpinEdit1 = named(new QSpinBox(group), "SpinEdit1");
-    SpinEdit1->setRange(1, 200);
-    SpinEdit1->setValue(40);
-    label3 = named(new QLabel(QStringLiteral("Amount of corners"), group), "label3");
-    spinedit2 = named(new QSpinBox(group), "spinedit2");
-    spinedit2->setRange(3, 100);
-    spinedit2->setValue(3);
+    shapeSizeCaption_ = named(new QLabel(QStringLiteral("Shape size in mm"), group), "Label2");
+    shapeSize_ = named(new QSpinBox(group), "SpinEdit1");
+    shapeSize_->setRange(1, 200);
+    shapeSize_->setValue(40);
+    cornersCaption_ = named(new QLabel(QStringLiteral("Amount of corners"), group), "label3");
+    cornersOrSegment_ = named(new QSpinBox(group), "spinedit2");
+    cornersOrSegment_->setRange(3, 100);
+    cornersOrSegment_->setValue(3);
     auto* side = new QVBoxLayout;
-    for (QLabel* l : {Label2, label3})
+    for (QLabel* l : {shapeSizeCaption_, cornersCaption_})
         l->setWordWrap(true);
-    side->addWidget(Label2);
-    side->addWidget(SpinEdit1);
+    side->addWidget(shapeSizeCaption_);
+    side->addWidget(shapeSize_);
     side->addSpacing(6);
-    side->addWidget(label3);
-    side->addWidget(spinedit2);
+    side->addWidget(cornersCaption_);
+    side->addWidget(cornersOrSegment_);
     side->addStretch();
     grid->addLayout(side, 1, 1);
     grid->setColumnMinimumWidth(1, 58);
 
-    Label10 = named(new QLabel(QStringLiteral("Radius"), group), "Label10");
-    Label11 = named(new QLabel(QStringLiteral("Radius Y"), group), "Label11");
-    Label12 = named(new QLabel(QStringLiteral("X2"), group), "Label12");
-    Label13 = named(new QLabel(QStringLiteral("Y2"), group), "Label13");
-    Edit6 = field(group, "Edit6");
-    Edit7 = field(group, "Edit7");
-    Edit8 = field(group, "Edit8");
-    Edit9 = field(group, "Edit9");
-    UpDown6 = named(new UpDown(group), "UpDown6");
-    UpDown7 = named(new UpDown(group), "UpDown7");
-    UpDown8 = named(new UpDown(group), "UpDown8");
-    UpDown9 = named(new UpDown(group), "UpDown9");
-    //   Radius X [Edit6]^v   X2 [Edit8]^v
-    //   Radius Y [Edit7]^v   Y2 [Edit9]^v
+    radiusXCaption_ = named(new QLabel(QStringLiteral("Radius"), group), "Label10");
+    radiusYCaption_ = named(new QLabel(QStringLiteral("Radius Y"), group), "Label11");
+    x2Caption_ = named(new QLabel(QStringLiteral("X2"), group), "Label12");
+    y2Caption_ = named(new QLabel(QStringLiteral("Y2"), group), "Label13");
+    radiusX_ = field(group, "Edit6");
+    radiusY_ = field(group, "Edit7");
+    x2_ = field(group, "Edit8");
+    y2_ = field(group, "Edit9");
+    radiusXArrows_ = named(new UpDown(group), "UpDown6");
+    radiusYArrows_ = named(new UpDown(group), "UpDown7");
+    x2Arrows_ = named(new UpDown(group), "UpDown8");
+    y2Arrows_ = named(new UpDown(group), "UpDown9");
+    //   Radius X [radiusX_]^v   X2 [x2_]^v
+    //   Radius Y [radiusY_]^v   Y2 [y2_]^v
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(3);
-    addFieldRow(fields, 0, 0, Label10, Edit6, UpDown6);
-    addFieldRow(fields, 1, 0, Label11, Edit7, UpDown7);
+    addFieldRow(fields, 0, 0, radiusXCaption_, radiusX_, radiusXArrows_);
+    addFieldRow(fields, 1, 0, radiusYCaption_, radiusY_, radiusYArrows_);
     fields->setColumnMinimumWidth(3, 4); // a gap between the two pairs
-    addFieldRow(fields, 0, 4, Label12, Edit8, UpDown8);
-    addFieldRow(fields, 1, 4, Label13, Edit9, UpDown9);
+    addFieldRow(fields, 0, 4, x2Caption_, x2_, x2Arrows_);
+    addFieldRow(fields, 1, 4, y2Caption_, y2_, y2Arrows_);
     // "Radius X" is the longest caption the first column takes.
-    Label10->setMinimumWidth(Label10->fontMetrics().horizontalAdvance(QStringLiteral("Radius X")));
+    radiusXCaption_->setMinimumWidth(
+        radiusXCaption_->fontMetrics().horizontalAdvance(QStringLiteral("Radius X")));
     fields->setColumnStretch(7, 1);
     grid->addLayout(fields, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
 
     // The form as the start-up circle has it.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{label3, spinedit2, Label11, Edit7, UpDown7, Label12,
-                                         Label13, Edit8, Edit9, UpDown8, UpDown9})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cornersCaption_, cornersOrSegment_, radiusYCaption_, radiusY_, radiusYArrows_,
+             x2Caption_, y2Caption_, x2_, y2_, x2Arrows_, y2Arrows_})
         w->hide();
     clearform();
 
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
-    connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
-    connect(spinedit2, &QSpinBox::valueChanged, this, [this] { spinedit2Change(); });
-    connect(sform, &ShapePanelView::mouseMoved, this,
+    connect(polylineButton_, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+    connect(polygonButton_, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(ellipseButton_, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    connect(circleButton_, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
+    connect(rectangleButton_, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
+    connect(shapeSize_, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
+    connect(cornersOrSegment_, &QSpinBox::valueChanged, this, [this] { spinedit2Change(); });
+    connect(panel_, &ShapePanelView::mouseMoved, this,
             [this](int x, int y) { sformMouseMove(x, y); });
-    connect(sform, &ShapePanelView::mouseReleased, this,
+    connect(panel_, &ShapePanelView::mouseReleased, this,
             [this](Qt::MouseButton b, int x, int y) { sformMouseUp(b, x, y); });
-    connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(); });
-    connect(Edit7, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
-    connect(Edit8, &QLineEdit::textChanged, this, [this] { Edit8Change(); });
-    connect(Edit9, &QLineEdit::textChanged, this, [this] { Edit9Change(); });
-    connect(UpDown6, &UpDown::clicked, this, [this](bool up) { incr(Edit6, up); });
-    connect(UpDown7, &UpDown::clicked, this, [this](bool up) { incr(Edit7, up); });
-    connect(UpDown8, &UpDown::clicked, this, [this](bool up) { incr(Edit8, up); });
-    connect(UpDown9, &UpDown::clicked, this, [this](bool up) { incr(Edit9, up); });
+    connect(radiusX_, &QLineEdit::textChanged, this, [this] { Edit6Change(); });
+    connect(radiusY_, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
+    connect(x2_, &QLineEdit::textChanged, this, [this] { Edit8Change(); });
+    connect(y2_, &QLineEdit::textChanged, this, [this] { Edit9Change(); });
+    connect(radiusXArrows_, &UpDown::clicked, this, [this](bool up) { incr(radiusX_, up); });
+    connect(radiusYArrows_, &UpDown::clicked, this, [this](bool up) { incr(radiusY_, up); });
+    connect(x2Arrows_, &UpDown::clicked, this, [this](bool up) { incr(x2_, up); });
+    connect(y2Arrows_, &UpDown::clicked, this, [this](bool up) { incr(y2_, up); });
 }
 
 void ShapePanelBox::startup(StartupStep step) {
     SealDocument& doc = ctx_.doc;
     switch (step) {
     case StartupStep::ShapeSizeAndFrameCount:
-        doc.ShapeSize = SpinEdit1->value();
+        doc.ShapeSize = shapeSize_->value();
         break;
     case StartupStep::FrameLinesAndRadius:
         doc.ContourRadius = 19.0;
-        Edit6->setText(floatToText(doc.ContourRadius));
-        Edit7->setText(floatToText(doc.ContourRadius));
+        radiusX_->setText(floatToText(doc.ContourRadius));
+        radiusY_->setText(floatToText(doc.ContourRadius));
         break;
     case StartupStep::ContourShape:
         doc.ShapeSet = true;
-        doc.PolygonCorners = spinedit2->value();
+        doc.PolygonCorners = cornersOrSegment_->value();
         doc.ShapeKind = kShapeCircle;
         doc.ContourRadiusPx = mmtop(doc, kShapePanelSize, doc.ContourRadius);
         break;
@@ -182,7 +184,7 @@ void ShapePanelBox::startup(StartupStep step) {
         showform();
         break;
     case StartupStep::StatusAndSheetSample:
-        sform->setCursor(Qt::ArrowCursor);
+        panel_->setCursor(Qt::ArrowCursor);
         break;
     default:
         break;
@@ -194,23 +196,24 @@ void ShapePanelBox::parametersRead() {
     showform();
     checkinst();
     if (ctx_.doc.ShapeKind != kShapePolyline)
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{radiusX_, radiusY_, radiusXArrows_, radiusYArrows_})
             w->setEnabled(true);
-    sform->setCursor(ctx_.doc.ShapeSet ? Qt::ArrowCursor : Qt::CrossCursor);
+    panel_->setCursor(ctx_.doc.ShapeSet ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
 // ---- panel ---------------------------------------------------------------------------
 
 void ShapePanelBox::clearform() {
     if (!ctx_.doc.ShapeSet)
-        sform->setCursor(Qt::CrossCursor);
-    kelvane::clearform(sform->canvas());
-    sform->update();
+        panel_->setCursor(Qt::CrossCursor);
+    kelvane::clearform(panel_->canvas());
+    panel_->update();
 }
 
 void ShapePanelBox::showform() {
-    kelvane::showform(ctx_.doc, sform->canvas());
-    sform->update();
+    kelvane::showform(ctx_.doc, panel_->canvas());
+    panel_->update();
 }
 
 void ShapePanelBox::setVisibleNamed(const char* name, bool visible) {
@@ -231,14 +234,16 @@ void ShapePanelBox::checkinst() {
         setVisibleNamed("CheckBox8", true);
         setVisibleNamed("CheckBox9", true);
     }
-    Label10->setText(QStringLiteral("Radius") + QStringLiteral(" X"));
-    Label11->setText(QStringLiteral("Radius") + QStringLiteral(" Y"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label11, Edit7, UpDown7})
+    radiusXCaption_->setText(QStringLiteral("Radius") + QStringLiteral(" X"));
+    radiusYCaption_->setText(QStringLiteral("Radius") + QStringLiteral(" Y"));
+    for (QWidget* w : std::initializer_list<QWidget*>{radiusYCaption_, radiusY_, radiusYArrows_})
         w->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label12, Label13, label3, spinedit2, Edit8,
-                                                      Edit9, UpDown8, UpDown9})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{x2Caption_, y2Caption_, cornersCaption_, cornersOrSegment_,
+                                         x2_, y2_, x2Arrows_, y2Arrows_})
         w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{radiusX_, radiusY_, radiusXArrows_, radiusYArrows_})
         w->setEnabled(false);
 
     auto hideSegmentOptions = [this] {
@@ -247,42 +252,46 @@ void ShapePanelBox::checkinst() {
     };
     switch (doc.ShapeKind) {
     case kShapePolyline:
-        for (QWidget* w : std::initializer_list<QWidget*>{Label12, Label13, label3, spinedit2})
+        for (QWidget* w : std::initializer_list<QWidget*>{x2Caption_, y2Caption_, cornersCaption_,
+                                                          cornersOrSegment_})
             w->show();
         if (!ctx_.loadingParameters) {
-            for (QLineEdit* e : {Edit6, Edit7, Edit8, Edit9})
+            for (QLineEdit* e : {radiusX_, radiusY_, x2_, y2_})
                 e->setText(QStringLiteral("0"));
-            label3->setText(QStringLiteral("Lines"));
-            spinedit2->setMinimum(0);
-            spinedit2->setValue(0);
+            cornersCaption_->setText(QStringLiteral("Lines"));
+            cornersOrSegment_->setMinimum(0);
+            cornersOrSegment_->setValue(0);
         }
-        spinedit2->setMinimum(0);
-        Label10->setText(QStringLiteral("X1"));
-        Label11->setText(QStringLiteral("Y1"));
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
+        cornersOrSegment_->setMinimum(0);
+        radiusXCaption_->setText(QStringLiteral("X1"));
+        radiusYCaption_->setText(QStringLiteral("Y1"));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{radiusX_, radiusY_, radiusXArrows_, radiusYArrows_})
             w->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit8, Edit9, UpDown8, UpDown9})
+        for (QWidget* w : std::initializer_list<QWidget*>{x2_, y2_, x2Arrows_, y2Arrows_})
             w->show();
         break;
     case kShapePolygon:
-        Label10->setText(QStringLiteral("Radius"));
-        for (QWidget* w : std::initializer_list<QWidget*>{Label11, Edit7, UpDown7})
+        radiusXCaption_->setText(QStringLiteral("Radius"));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{radiusYCaption_, radiusY_, radiusYArrows_})
             w->hide();
-        label3->setText(QStringLiteral("Corners"));
-        label3->show();
-        spinedit2->show();
-        spinedit2->setMinimum(3);
+        cornersCaption_->setText(QStringLiteral("Corners"));
+        cornersCaption_->show();
+        cornersOrSegment_->show();
+        cornersOrSegment_->setMinimum(3);
         // After a file is read the selector holds the file's corner count; resetting it
-        // to 3 would run spinedit2Change and lose that count.
+        // to 3 would run its handler spinedit2Change and lose that count.
         if (!ctx_.loadingParameters)
-            spinedit2->setValue(3);
+            cornersOrSegment_->setValue(3);
         break;
     case kShapeEllipse:
         hideSegmentOptions();
         break;
     case kShapeCircle:
-        Label10->setText(QStringLiteral("Radius"));
-        for (QWidget* w : std::initializer_list<QWidget*>{Label11, Edit7, UpDown7})
+        radiusXCaption_->setText(QStringLiteral("Radius"));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{radiusYCaption_, radiusY_, radiusYArrows_})
             w->hide();
         hideSegmentOptions();
         break;
@@ -298,14 +307,14 @@ void ShapePanelBox::chooseKind(std::uint8_t kind) {
         SealDocument& doc = ctx_.doc;
         doc.ShapeKind = kind;
         if (kind == kShapePolygon)
-            spinedit2->setRange(3, 100);
+            cornersOrSegment_->setRange(3, 100);
         checkinst();
         if (kind == kShapePolyline) {
             doc.ContourSegmentCount = 0;
             doc.PolylineTrailingSegment = doc.PolylineDrawing = false;
         }
         if (kind == kShapePolygon)
-            spinedit2->setValue(3);
+            cornersOrSegment_->setValue(3);
         doc.ShapeSet = false;
         clearform();
     });
@@ -330,7 +339,7 @@ void ShapePanelBox::SpeedButton8Click() {
 // ---- size and selector ---------------------------------------------------------------
 
 void ShapePanelBox::SpinEdit1Change() {
-    ctx_.doc.ShapeSize = SpinEdit1->value();
+    ctx_.doc.ShapeSize = shapeSize_->value();
     clearform();
     showform();
     ctx_.showr();
@@ -341,15 +350,15 @@ void ShapePanelBox::spinedit2Change() {
         SealDocument& doc = ctx_.doc;
         if (doc.ShapeKind == kShapeNone)
             return;
-        doc.PolygonCorners = spinedit2->value();
+        doc.PolygonCorners = cornersOrSegment_->value();
         if (doc.ShapeKind != kShapePolyline)
             return;
-        const int k = std::clamp(spinedit2->value(), 0, kMaxContourSegments);
+        const int k = std::clamp(cornersOrSegment_->value(), 0, kMaxContourSegments);
         const ContourSegment s = doc.ContourSegments[k];
-        showValue(Edit6, s.X1);
-        showValue(Edit7, s.Y1);
-        showValue(Edit8, s.X2);
-        showValue(Edit9, s.Y2);
+        showValue(radiusX_, s.X1);
+        showValue(radiusY_, s.Y1);
+        showValue(x2_, s.X2);
+        showValue(y2_, s.Y2);
     });
 }
 
@@ -373,7 +382,8 @@ void ShapePanelBox::showValue(QLineEdit* edit, double value) {
 
 void ShapePanelBox::setShapeFromClick() {
     SealDocument& doc = ctx_.doc;
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit6, Edit7, UpDown6, UpDown7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{radiusX_, radiusY_, radiusXArrows_, radiusYArrows_})
         w->setEnabled(true);
     // The fields show the sketch's sizes first; their handlers recompute the pixel sizes
     // from the shown texts, so the sketch is kept aside and applied last.
@@ -381,13 +391,13 @@ void ShapePanelBox::setShapeFromClick() {
     switch (doc.ShapeKind) {
     case kShapePolygon:
     case kShapeCircle:
-        showValue(Edit6, ptomm(doc, r));
-        showValue(Edit7, ptomm(doc, r));
+        showValue(radiusX_, ptomm(doc, r));
+        showValue(radiusY_, ptomm(doc, r));
         break;
     case kShapeEllipse:
     case kShapeRectangle:
-        showValue(Edit6, ptomm(doc, rx));
-        showValue(Edit7, ptomm(doc, ry));
+        showValue(radiusX_, ptomm(doc, rx));
+        showValue(radiusY_, ptomm(doc, ry));
         break;
     default:
         break;
@@ -396,7 +406,7 @@ void ShapePanelBox::setShapeFromClick() {
     doc.ContourRadiusXPx = rx;
     doc.ContourRadiusYPx = ry;
     setShapeFromSketch(doc);
-    sform->setCursor(Qt::ArrowCursor);
+    panel_->setCursor(Qt::ArrowCursor);
 }
 
 bool ShapePanelBox::polylineClick(Qt::MouseButton button, int x, int y) {
@@ -412,16 +422,17 @@ bool ShapePanelBox::polylineClick(Qt::MouseButton button, int x, int y) {
     }
     const int n = doc.ContourSegmentCount;
     // Widen the range first: a spin box clamps its value to the range it has.
-    spinedit2->setRange(std::min(0, click.selected), std::max(n, click.selected));
-    spinedit2->setValue(click.selected);
+    cornersOrSegment_->setRange(std::min(0, click.selected), std::max(n, click.selected));
+    cornersOrSegment_->setValue(click.selected);
     if (click.selected > 0) {
         const ContourSegment s = doc.ContourSegments[click.selected];
-        showValue(Edit6, s.X1);
-        showValue(Edit7, s.Y1);
-        showValue(Edit8, s.X2);
-        showValue(Edit9, s.Y2);
+        showValue(radiusX_, s.X1);
+        showValue(radiusY_, s.Y1);
+        showValue(x2_, s.X2);
+        showValue(y2_, s.Y2);
     }
-    spinedit2->setRange(std::min(click.lowerBound, click.selected), std::max(n, click.selected));
+    cornersOrSegment_->setRange(std::min(click.lowerBound, click.selected),
+                                std::max(n, click.selected));
     return true;
 }
 
@@ -464,7 +475,7 @@ void ShapePanelBox::radiusChanged(QLineEdit* own, QLineEdit* other, bool x) {
         if (doc.ShapeKind == kShapePolygon)
             BuildPolygon(doc, 0);
         if (doc.ShapeKind == kShapePolyline)
-            setPolylineStart(doc, spinedit2->value(), x, v);
+            setPolylineStart(doc, cornersOrSegment_->value(), x, v);
         clearform();
         showform();
         if (doc.ShapeSet)
@@ -478,7 +489,7 @@ void ShapePanelBox::endChanged(QLineEdit* own, bool x) {
         if (doc.ShapeKind == kShapeNone)
             return;
         const double v = textToFloat(own->text());
-        setPolylineEnd(doc, spinedit2->value(), x, v);
+        setPolylineEnd(doc, cornersOrSegment_->value(), x, v);
         clearform();
         showform();
         if (doc.ShapeSet)
@@ -487,16 +498,16 @@ void ShapePanelBox::endChanged(QLineEdit* own, bool x) {
 }
 
 void ShapePanelBox::Edit6Change() {
-    radiusChanged(Edit6, Edit7, true);
+    radiusChanged(radiusX_, radiusY_, true);
 }
 void ShapePanelBox::Edit7Change() {
-    radiusChanged(Edit7, Edit6, false);
+    radiusChanged(radiusY_, radiusX_, false);
 }
 void ShapePanelBox::Edit8Change() {
-    endChanged(Edit8, true);
+    endChanged(x2_, true);
 }
 void ShapePanelBox::Edit9Change() {
-    endChanged(Edit9, false);
+    endChanged(y2_, false);
 }
 
 void ShapePanelBox::incr(QLineEdit* edit, bool up) {

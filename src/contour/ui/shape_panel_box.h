@@ -40,21 +40,21 @@ public:
     void SpeedButton6Click(); // Ellipse
     void SpeedButton7Click(); // Circle
     void SpeedButton8Click(); // Rectangle
-    void SpinEdit1Change();
-    void spinedit2Change();
+    void SpinEdit1Change();   // "Shape size in mm"
+    void spinedit2Change();   // "Amount of corners", or the selected polyline segment
     void sformMouseMove(int x, int y);
     void sformMouseUp(Qt::MouseButton button, int x, int y);
-    void Edit6Change();
-    void Edit7Change();
-    void Edit8Change();
-    void Edit9Change();
-    void incr(QLineEdit* edit, bool up);
+    void Edit6Change();                  // "Radius" / "Radius X" / polyline "X1"
+    void Edit7Change();                  // "Radius Y" / polyline "Y1"
+    void Edit8Change();                  // polyline "X2"
+    void Edit9Change();                  // polyline "Y2"
+    void incr(QLineEdit* edit, bool up); // the arrows beside a coordinate field
 
     void clearform();
     void showform();
     void checkinst();
 
-    ShapePanelView* panel() const { return sform; }
+    ShapePanelView* panel() const { return panel_; }
 
 private:
     void chooseKind(std::uint8_t kind);
@@ -65,28 +65,30 @@ private:
     bool polylineClick(Qt::MouseButton button, int x, int y);
     void setVisibleNamed(const char* name, bool visible);
 
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    QToolButton* SpeedButton7 = nullptr;
-    QToolButton* SpeedButton8 = nullptr;
-    ShapePanelView* sform = nullptr;
-    QLabel* Label2 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
-    QLabel* label3 = nullptr;
-    QSpinBox* spinedit2 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    UpDown* UpDown6 = nullptr;
-    UpDown* UpDown7 = nullptr;
-    UpDown* UpDown8 = nullptr;
-    UpDown* UpDown9 = nullptr;
+    QToolButton* polylineButton_ = nullptr;
+    QToolButton* polygonButton_ = nullptr;
+    QToolButton* ellipseButton_ = nullptr;
+    QToolButton* circleButton_ = nullptr;
+    QToolButton* rectangleButton_ = nullptr;
+    ShapePanelView* panel_ = nullptr;
+    QLabel* shapeSizeCaption_ = nullptr;
+    QSpinBox* shapeSize_ = nullptr;
+    QLabel* cornersCaption_ = nullptr;
+    QSpinBox* cornersOrSegment_ = nullptr; // a polygon's corners, a polyline's segment
+    QLabel* radiusXCaption_ = nullptr;
+    QLabel* radiusYCaption_ = nullptr;
+    QLabel* x2Caption_ = nullptr;
+    QLabel* y2Caption_ = nullptr;
+    // The radii (one for a circle or polygon), or for a polyline the selected segment's
+    // start (X1, Y1); x2_ and y2_ hold its end.
+    QLineEdit* radiusX_ = nullptr;
+    QLineEdit* radiusY_ = nullptr;
+    QLineEdit* x2_ = nullptr;
+    QLineEdit* y2_ = nullptr;
+    UpDown* radiusXArrows_ = nullptr;
+    UpDown* radiusYArrows_ = nullptr;
+    UpDown* x2Arrows_ = nullptr;
+    UpDown* y2Arrows_ = nullptr;
 };
 
 } // namespace kelvane
