@@ -86,24 +86,24 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
                 [this, target] { ctx_.guard([&] { directionClick(target); }); });
     }
     grid->addLayout(arrows, 1, 0, 3, 1);
-    SpeedButton28 = makeButton(group, "SpeedButton28", QStringLiteral("Smudge"));
-    SpeedButton29 = makeButton(group, "SpeedButton29", QStringLiteral("Discrepancy"));
+    smudgeButton_ = makeButton(group, "SpeedButton28", QStringLiteral("Smudge"));
+    discrepancyButton_ = makeButton(group, "SpeedButton29", QStringLiteral("Discrepancy"));
     auto* modes = new QButtonGroup(group);
-    for (QToolButton* b : {SpeedButton28, SpeedButton29}) {
+    for (QToolButton* b : {smudgeButton_, discrepancyButton_}) {
         b->setCheckable(true);
         modes->addButton(b);
     }
-    SpeedButton28->setChecked(true);
-    grid->addWidget(SpeedButton28, 1, 1);
-    grid->addWidget(SpeedButton29, 2, 1);
+    smudgeButton_->setChecked(true);
+    grid->addWidget(smudgeButton_, 1, 1);
+    grid->addWidget(discrepancyButton_, 2, 1);
     auto* autoCorr = makeButton(group, "SpeedButton31", QStringLiteral("Auto corr."));
     grid->addWidget(autoCorr, 3, 1);
 
     // Lines and gap, captions above their fields.
-    Edit17 = makeEdit(group, "Edit17");
-    UpDown40 = rangedUpDown(group, "UpDown40", 1, 10000, 1000, Edit17);
-    Edit18 = makeEdit(group, "Edit18");
-    UpDown41 = rangedUpDown(group, "UpDown41", 1, 20, 3, Edit18);
+    strokeCount_ = makeEdit(group, "Edit17");
+    strokeCountArrows_ = rangedUpDown(group, "UpDown40", 1, 10000, 1000, strokeCount_);
+    smudgeGap_ = makeEdit(group, "Edit18");
+    smudgeGapArrows_ = rangedUpDown(group, "UpDown41", 1, 20, 3, smudgeGap_);
     auto* linesLabel = new QLabel(QStringLiteral("Lines"), group);
     linesLabel->setObjectName(QStringLiteral("Label38"));
     auto* gapLabel = new QLabel(QStringLiteral("Smudge gap"), group);
@@ -111,44 +111,44 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     grid->addWidget(linesLabel, 4, 0);
     grid->addWidget(gapLabel, 4, 1);
     auto* lines = tight();
-    lines->addWidget(Edit17);
-    lines->addWidget(UpDown40);
+    lines->addWidget(strokeCount_);
+    lines->addWidget(strokeCountArrows_);
     lines->addStretch(1);
     grid->addLayout(lines, 5, 0);
     auto* gap = tight();
-    gap->addWidget(Edit18);
-    gap->addWidget(UpDown41);
+    gap->addWidget(smudgeGap_);
+    gap->addWidget(smudgeGapArrows_);
     gap->addStretch(1);
     grid->addLayout(gap, 5, 1);
 
     // Rotation.
-    Edit14 = makeEdit(group, "Edit14");
-    UpDown39 = rangedUpDown(group, "UpDown39", -360, 360, 0, Edit14);
+    rotationAngle_ = makeEdit(group, "Edit14");
+    rotationAngleArrows_ = rangedUpDown(group, "UpDown39", -360, 360, 0, rotationAngle_);
     auto* rotate = makeButton(group, "SpeedButton30", QStringLiteral("Rotate"));
-    CheckBox17 = new QCheckBox(QStringLiteral("Smudge"), group);
-    CheckBox17->setObjectName(QStringLiteral("CheckBox17"));
+    smearedRotation_ = new QCheckBox(QStringLiteral("Smudge"), group);
+    smearedRotation_->setObjectName(QStringLiteral("CheckBox17"));
     auto* angleLabel = new QLabel(QStringLiteral("Rotation angle"), group);
     angleLabel->setObjectName(QStringLiteral("Label37"));
     grid->addWidget(angleLabel, 6, 0, 1, 2);
     // The group shares the page with the 200-pixel viewport and the sheet: the smeared
     // rotation's box goes under the angle rather than beside "Rotate".
     auto* rotation = tight();
-    rotation->addWidget(Edit14);
-    rotation->addWidget(UpDown39);
+    rotation->addWidget(rotationAngle_);
+    rotation->addWidget(rotationAngleArrows_);
     rotation->addSpacing(2);
     rotation->addWidget(rotate);
     rotation->addStretch(1);
     grid->addLayout(rotation, 7, 0, 1, 2);
-    grid->addWidget(CheckBox17, 8, 0, 1, 2);
+    grid->addWidget(smearedRotation_, 8, 0, 1, 2);
 
     // Negative, mirror and the click action.
     auto* negative = makeButton(group, "SpeedButton34", QStringLiteral("Negative"));
     auto* mirror = makeButton(group, "SpeedButton40", QStringLiteral("Mirror"));
-    ComboBox2 = new QComboBox(group);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(
+    clickAction_ = new QComboBox(group);
+    clickAction_->setObjectName(QStringLiteral("ComboBox2"));
+    clickAction_->addItems(
         {QStringLiteral("None"), QStringLiteral("Fill"), QStringLiteral("Correction")});
-    ComboBox2->setCurrentIndex(0);
+    clickAction_->setCurrentIndex(0);
     auto* transforms = tight();
     transforms->addWidget(negative);
     transforms->addWidget(mirror);
@@ -159,7 +159,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     onClick->setObjectName(QStringLiteral("Label41"));
     clickRow->addWidget(onClick);
     clickRow->addSpacing(3);
-    clickRow->addWidget(ComboBox2);
+    clickRow->addWidget(clickAction_);
     clickRow->addStretch(1);
     grid->addLayout(clickRow, 10, 0, 1, 2);
 
@@ -171,7 +171,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     swatchRow->addSpacing(3);
     auto* colour = tight();
     colour->setSpacing(3);
-    QSlider** bars[] = {&TrackBar2, &TrackBar3, &TrackBar4};
+    QSlider** bars[] = {&inkRed_, &inkGreen_, &inkBlue_};
     const char* names[] = {"TrackBar2", "TrackBar3", "TrackBar4"};
     const char* captions[] = {"R:", "G:", "B:"};
     for (int i = 0; i < 3; ++i) {
@@ -185,12 +185,12 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
         colour->addWidget(bar);
         *bars[i] = bar;
     }
-    Shape3 = new QLabel(group);
-    Shape3->setObjectName(QStringLiteral("Shape3"));
-    Shape3->setFixedSize(16, 16);
-    Shape3->setStyleSheet(
+    inkSwatch_ = new QLabel(group);
+    inkSwatch_->setObjectName(QStringLiteral("Shape3"));
+    inkSwatch_->setFixedSize(16, 16);
+    inkSwatch_->setStyleSheet(
         QStringLiteral("background: #000000; border: 1px solid gray; border-radius: 3px;"));
-    swatchRow->addWidget(Shape3);
+    swatchRow->addWidget(inkSwatch_);
     swatchRow->addSpacing(3);
     auto* choose = makeButton(group, "SpeedButton33", QStringLiteral("Choose"));
     swatchRow->addWidget(choose);
@@ -202,20 +202,20 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     // easier to pick than 256 values squeezed into a few pixels.
     grid->setRowStretch(12, 1);
 
-    connect(SpeedButton28, &QToolButton::clicked, this,
+    connect(smudgeButton_, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton28Click));
-    connect(SpeedButton29, &QToolButton::clicked, this,
+    connect(discrepancyButton_, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton29Click));
     connect(autoCorr, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton31Click));
-    connect(Edit17, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit17Change));
-    connect(Edit18, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit18Change));
-    connect(Edit14, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit14Change));
+    connect(strokeCount_, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit17Change));
+    connect(smudgeGap_, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit18Change));
+    connect(rotationAngle_, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit14Change));
     connect(rotate, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton30Click));
-    connect(CheckBox17, &QCheckBox::toggled, this, guarded(&EditCreatePage::CheckBox17Click));
+    connect(smearedRotation_, &QCheckBox::toggled, this, guarded(&EditCreatePage::CheckBox17Click));
     connect(negative, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton34Click));
     connect(mirror, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton40Click));
-    connect(ComboBox2, &QComboBox::activated, this, guarded(&EditCreatePage::ComboBox2Change));
-    for (QSlider* bar : {TrackBar2, TrackBar3, TrackBar4})
+    connect(clickAction_, &QComboBox::activated, this, guarded(&EditCreatePage::ComboBox2Change));
+    for (QSlider* bar : {inkRed_, inkGreen_, inkBlue_})
         connect(bar, &QSlider::valueChanged, this, guarded(&EditCreatePage::TrackBar2Change));
     connect(choose, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton33Click));
 }
@@ -243,38 +243,38 @@ void EditCreatePage::SpeedButton31Click() {
 void EditCreatePage::Edit17Change() {
     // "Lines" may come with thousands separators ("1,000"), as a file of the design may
     // hold it; the number is read without them.
-    QString text = Edit17->text();
+    QString text = strokeCount_->text();
     text.remove(QLocale().groupSeparator());
     text.remove(QLatin1Char(' '));
     text.remove(QChar(0x00A0));
-    UpDown40->setPosition(textToInt(text));
-    ctx_.doc.Controls.StrokeCount = UpDown40->position();
+    strokeCountArrows_->setPosition(textToInt(text));
+    ctx_.doc.Controls.StrokeCount = strokeCountArrows_->position();
 }
 
 void EditCreatePage::Edit18Change() {
-    UpDown41->setPosition(textToInt(Edit18->text()));
-    ctx_.doc.Controls.SmudgeGap = UpDown41->position();
+    smudgeGapArrows_->setPosition(textToInt(smudgeGap_->text()));
+    ctx_.doc.Controls.SmudgeGap = smudgeGapArrows_->position();
 }
 
 void EditCreatePage::Edit14Change() {
-    UpDown39->setPosition(textToInt(Edit14->text()));
-    ctx_.doc.Controls.RotationAngle = UpDown39->position();
+    rotationAngleArrows_->setPosition(textToInt(rotationAngle_->text()));
+    ctx_.doc.Controls.RotationAngle = rotationAngleArrows_->position();
 }
 
 void EditCreatePage::ComboBox2Change() {
-    ctx_.doc.Controls.ClickAction = std::max(ComboBox2->currentIndex(), 0);
+    ctx_.doc.Controls.ClickAction = std::max(clickAction_->currentIndex(), 0);
 }
 
 void EditCreatePage::CheckBox17Click() {
-    ctx_.doc.Controls.SmearedRotation = CheckBox17->isChecked();
+    ctx_.doc.Controls.SmearedRotation = smearedRotation_->isChecked();
 }
 
 void EditCreatePage::SpeedButton30Click() {
-    const int angle = UpDown39->position();
+    const int angle = rotationAngleArrows_->position();
     if (angle == 0)
         return;
-    Edit14->setText(QString::number(angle));
-    editor_->rotate(angle, CheckBox17->isChecked());
+    rotationAngle_->setText(QString::number(angle));
+    editor_->rotate(angle, smearedRotation_->isChecked());
     showUndoButton();
 }
 
@@ -289,15 +289,15 @@ void EditCreatePage::SpeedButton40Click() {
 }
 
 void EditCreatePage::TrackBar2Change() {
-    const int r = TrackBar2->value(), g = TrackBar3->value(), b = TrackBar4->value();
+    const int r = inkRed_->value(), g = inkGreen_->value(), b = inkBlue_->value();
     ctx_.doc.InkColour = inkColourFromBars(r, g, b);
     ctx_.doc.Controls.InkRed = r;
     ctx_.doc.Controls.InkGreen = g;
     ctx_.doc.Controls.InkBlue = b;
     const QString colour = toQColor(ctx_.doc.InkColour).name();
-    Shape3->setStyleSheet(
+    inkSwatch_->setStyleSheet(
         QStringLiteral("background: %1; border: 1px solid gray; border-radius: 3px;").arg(colour));
-    for (QWidget* arm : {Shape1, Shape2})
+    for (QWidget* arm : {crossUpright_, crossBar_})
         arm->setStyleSheet(QStringLiteral("background: %1;").arg(colour));
     status(inkColourText(r, g, b));
     if (ctx_.showr)
@@ -308,9 +308,9 @@ void EditCreatePage::SpeedButton33Click() {
     const QColor c = chooseColour(toQColor(ctx_.doc.InkColour));
     if (!c.isValid())
         return;
-    TrackBar2->setValue(c.red());
-    TrackBar3->setValue(c.green());
-    TrackBar4->setValue(c.blue());
+    inkRed_->setValue(c.red());
+    inkGreen_->setValue(c.green());
+    inkBlue_->setValue(c.blue());
 }
 
 // A "Correction" path is drawn with exactly the left button, no Shift, Ctrl or Alt.
@@ -324,7 +324,7 @@ void EditCreatePage::tracePoint(QPoint viewPoint) {
         viewToRaster(viewPoint, viewState(), ctx_.raster.width(), ctx_.raster.height()));
     if (viewport_.rect().contains(viewPoint)) {
         viewport_.setPixel(viewPoint, 0xFFFF0000u); // the red trace, wiped by showim
-        Image5->setPixmap(QPixmap::fromImage(viewport_));
+        viewportLabel_->setPixmap(QPixmap::fromImage(viewport_));
     }
 }
 

@@ -51,44 +51,44 @@ void EditCreatePage::buildSheetGroup(QGroupBox* group) {
                 [this, edit](bool up) { ctx_.guard([&] { stepSheetField(edit, up ? 1 : -1); }); });
         return edit;
     };
-    LabeledEdit18 = field("LabeledEdit18", "UpDown35", QStringLiteral("Sheet width in cm"),
-                          &EditCreatePage::LabeledEdit18Change);
-    LabeledEdit19 = field("LabeledEdit19", "UpDown36", QStringLiteral("Sheet height in cm"),
-                          &EditCreatePage::LabeledEdit19Change);
+    sheetWidth_ = field("LabeledEdit18", "UpDown35", QStringLiteral("Sheet width in cm"),
+                        &EditCreatePage::LabeledEdit18Change);
+    sheetHeight_ = field("LabeledEdit19", "UpDown36", QStringLiteral("Sheet height in cm"),
+                         &EditCreatePage::LabeledEdit19Change);
 
     // The sheet in miniature, placed by hand inside a 121-pixel-wide strip.
     auto* strip = new QWidget(group);
     strip->setFixedSize(kSheetGroupWidth, kSheetPanelMax);
-    Panel7 = new ColourPanel(QStringLiteral("Sheet"), strip);
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setToolTip(QStringLiteral("Seal on the sheet"));
-    Panel7->setColour(kWhite);
-    Panel7->setGeometry(sheetPanelLeft(QSize(kSheetPanelMax, kSheetPanelMax)), 0, kSheetPanelMax,
-                        kSheetPanelMax);
-    Panel7->installEventFilter(this);
-    Shape1 = new QWidget(Panel7);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape2 = new QWidget(Panel7);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    for (QWidget* arm : {Shape1, Shape2}) {
+    sheetPanel_ = new ColourPanel(QStringLiteral("Sheet"), strip);
+    sheetPanel_->setObjectName(QStringLiteral("Panel7"));
+    sheetPanel_->setToolTip(QStringLiteral("Seal on the sheet"));
+    sheetPanel_->setColour(kWhite);
+    sheetPanel_->setGeometry(sheetPanelLeft(QSize(kSheetPanelMax, kSheetPanelMax)), 0,
+                             kSheetPanelMax, kSheetPanelMax);
+    sheetPanel_->installEventFilter(this);
+    crossUpright_ = new QWidget(sheetPanel_);
+    crossUpright_->setObjectName(QStringLiteral("Shape1"));
+    crossBar_ = new QWidget(sheetPanel_);
+    crossBar_->setObjectName(QStringLiteral("Shape2"));
+    for (QWidget* arm : {crossUpright_, crossBar_}) {
         arm->setAttribute(Qt::WA_StyledBackground);
         arm->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks go to the panel
         arm->setStyleSheet(QStringLiteral("background: #000000;"));
     }
     column->addWidget(strip);
 
-    LabeledEdit20 = field("LabeledEdit20", "UpDown37", QStringLiteral("On X"),
-                          &EditCreatePage::LabeledEdit20Change);
-    LabeledEdit21 = field("LabeledEdit21", "UpDown38", QStringLiteral("On Y"),
-                          &EditCreatePage::LabeledEdit21Change);
+    sheetPlaceX_ = field("LabeledEdit20", "UpDown37", QStringLiteral("On X"),
+                         &EditCreatePage::LabeledEdit20Change);
+    sheetPlaceY_ = field("LabeledEdit21", "UpDown38", QStringLiteral("On Y"),
+                         &EditCreatePage::LabeledEdit21Change);
     auto* print = new QToolButton(group);
     print->setObjectName(QStringLiteral("SpeedButton18"));
     print->setText(QStringLiteral("Print"));
-    CheckBox16 = new QCheckBox(QStringLiteral("EX-mode"), group);
-    CheckBox16->setObjectName(QStringLiteral("CheckBox16")); // read by nothing
+    exMode_ = new QCheckBox(QStringLiteral("EX-mode"), group);
+    exMode_->setObjectName(QStringLiteral("CheckBox16")); // read by nothing
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(print);
-    bottom->addWidget(CheckBox16);
+    bottom->addWidget(exMode_);
     column->addLayout(bottom);
     column->addStretch(1);
     connect(print, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton18Click));
@@ -121,26 +121,26 @@ void EditCreatePage::sheetPlaceChanged(QLineEdit* edit, double& place) {
 }
 
 void EditCreatePage::LabeledEdit18Change() {
-    sheetSideChanged(LabeledEdit18, ctx_.doc.SheetWidth);
+    sheetSideChanged(sheetWidth_, ctx_.doc.SheetWidth);
 }
 
 void EditCreatePage::LabeledEdit19Change() {
-    sheetSideChanged(LabeledEdit19, ctx_.doc.SheetHeight);
+    sheetSideChanged(sheetHeight_, ctx_.doc.SheetHeight);
 }
 
 void EditCreatePage::LabeledEdit20Change() {
-    sheetPlaceChanged(LabeledEdit20, ctx_.doc.SheetPlaceX);
+    sheetPlaceChanged(sheetPlaceX_, ctx_.doc.SheetPlaceX);
 }
 
 void EditCreatePage::LabeledEdit21Change() {
-    sheetPlaceChanged(LabeledEdit21, ctx_.doc.SheetPlaceY);
+    sheetPlaceChanged(sheetPlaceY_, ctx_.doc.SheetPlaceY);
 }
 
 // The panel is resized here rather than by a layout, and Panel7Resize runs right after a
 // real change of size, as the panel's resize event would run it.
 void EditCreatePage::setPanelSize(QSize size) {
-    const bool changed = Panel7->size() != size;
-    Panel7->setGeometry(sheetPanelLeft(size), 0, size.width(), size.height());
+    const bool changed = sheetPanel_->size() != size;
+    sheetPanel_->setGeometry(sheetPanelLeft(size), 0, size.width(), size.height());
     if (changed)
         Panel7Resize();
 }
@@ -150,25 +150,25 @@ void EditCreatePage::Panel7Resize() {
     const PullBack pulled =
         pullPlaceOntoSheet(d.SheetPlaceX, d.SheetPlaceY, d.SheetWidth, d.SheetHeight);
     if (pulled.x)
-        LabeledEdit20->setText(floatToText(d.SheetPlaceX));
+        sheetPlaceX_->setText(floatToText(d.SheetPlaceX));
     if (pulled.y)
-        LabeledEdit21->setText(floatToText(d.SheetPlaceY));
+        sheetPlaceY_->setText(floatToText(d.SheetPlaceY));
     showcr();
 }
 
 void EditCreatePage::Panel7MouseUp(QPoint p) {
     const SealDocument& d = ctx_.doc;
-    const QPointF place = placeFromPanelClick(p, Panel7->size(), d.SheetWidth, d.SheetHeight);
-    LabeledEdit20->setText(floatToText(place.x()));
-    LabeledEdit21->setText(floatToText(place.y()));
+    const QPointF place = placeFromPanelClick(p, sheetPanel_->size(), d.SheetWidth, d.SheetHeight);
+    sheetPlaceX_->setText(floatToText(place.x()));
+    sheetPlaceY_->setText(floatToText(place.y()));
 }
 
 void EditCreatePage::showcr() {
     const SealDocument& d = ctx_.doc;
-    const QPoint c =
-        crossPosition(Panel7->size(), d.SheetWidth, d.SheetHeight, d.SheetPlaceX, d.SheetPlaceY);
-    Shape1->setGeometry(c.x(), c.y() - kCrossArm, 1, 2 * kCrossArm + 1);
-    Shape2->setGeometry(c.x() - kCrossArm, c.y(), 2 * kCrossArm + 1, 1);
+    const QPoint c = crossPosition(sheetPanel_->size(), d.SheetWidth, d.SheetHeight, d.SheetPlaceX,
+                                   d.SheetPlaceY);
+    crossUpright_->setGeometry(c.x(), c.y() - kCrossArm, 1, 2 * kCrossArm + 1);
+    crossBar_->setGeometry(c.x() - kCrossArm, c.y(), 2 * kCrossArm + 1, 1);
 }
 
 // Print: the sheet of the group as the printer's page, the seal at its real size with its

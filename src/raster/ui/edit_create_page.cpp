@@ -120,79 +120,80 @@ void EditCreatePage::buildCreateColumn(QWidget* column) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
 
-    SpeedButton3 = makeButton(column, "SpeedButton3", QStringLiteral("Create"));
+    createButton_ = makeButton(column, "SpeedButton3", QStringLiteral("Create"));
     auto* sizeLabel = namedLabel(column, "Label35", QStringLiteral("Size in pixels"));
-    Edit13 = fixedWidthEdit(column, "Edit13", 40);
-    Edit13->setText(QStringLiteral("1000"));
-    UpDown22 = rangedUpDown(column, "UpDown22", kMinRasterSize, kMaxRasterSize, 1000);
-    UpDown22->setIncrement(1);
+    rasterSize_ = fixedWidthEdit(column, "Edit13", 40);
+    rasterSize_->setText(QStringLiteral("1000"));
+    rasterSizeArrows_ = rangedUpDown(column, "UpDown22", kMinRasterSize, kMaxRasterSize, 1000);
+    rasterSizeArrows_->setIncrement(1);
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
-    top->addWidget(SpeedButton3);
+    top->addWidget(createButton_);
     top->addWidget(sizeLabel);
-    top->addWidget(editWithUpDown(column, Edit13, UpDown22));
+    top->addWidget(editWithUpDown(column, rasterSize_, rasterSizeArrows_));
     top->addStretch(1);
     grid->addLayout(top, 0, 0, 1, 2);
 
-    Image5 = new QLabel(column);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setFixedSize(kViewControlSize, kViewControlSize);
-    Image5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image5->setMouseTracking(false);
-    Image5->installEventFilter(this);
-    Image5->setVisible(false);
-    grid->addWidget(Image5, 1, 0);
-    ScrollBar2 = new QScrollBar(Qt::Vertical, column);
-    ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, column);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
+    viewportLabel_ = new QLabel(column);
+    viewportLabel_->setObjectName(QStringLiteral("Image5"));
+    viewportLabel_->setFixedSize(kViewControlSize, kViewControlSize);
+    viewportLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    viewportLabel_->setMouseTracking(false);
+    viewportLabel_->installEventFilter(this);
+    viewportLabel_->setVisible(false);
+    grid->addWidget(viewportLabel_, 1, 0);
+    verticalScroll_ = new QScrollBar(Qt::Vertical, column);
+    verticalScroll_->setObjectName(QStringLiteral("ScrollBar2"));
+    horizontalScroll_ = new QScrollBar(Qt::Horizontal, column);
+    horizontalScroll_->setObjectName(QStringLiteral("ScrollBar1"));
+    for (QScrollBar* s : {horizontalScroll_, verticalScroll_}) {
         s->setRange(0, 0);
         s->setSingleStep(5);
         s->setPageStep(20);
         s->setVisible(false);
     }
-    grid->addWidget(ScrollBar2, 1, 1);
-    grid->addWidget(ScrollBar1, 2, 0);
+    grid->addWidget(verticalScroll_, 1, 1);
+    grid->addWidget(horizontalScroll_, 2, 0);
 
-    SpeedButton17 = makeButton(column, "SpeedButton17", QStringLiteral("+"));
-    SpeedButton17->setCheckable(true);
-    SpeedButton17->setVisible(false);
-    SpeedButton15 = makeButton(column, "SpeedButton15", QStringLiteral("C"));
-    SpeedButton15->setVisible(false);
-    SpeedButton32 = makeButton(column, "SpeedButton32", QStringLiteral("Undo"));
-    SpeedButton32->setVisible(false);
-    SpeedButton43 = makeButton(column, "SpeedButton43", QStringLiteral("Paste in MS Word"));
+    oneToOneButton_ = makeButton(column, "SpeedButton17", QStringLiteral("+"));
+    oneToOneButton_->setCheckable(true);
+    oneToOneButton_->setVisible(false);
+    centreViewButton_ = makeButton(column, "SpeedButton15", QStringLiteral("C"));
+    centreViewButton_->setVisible(false);
+    undoButton_ = makeButton(column, "SpeedButton32", QStringLiteral("Undo"));
+    undoButton_->setVisible(false);
+    pasteInWordButton_ = makeButton(column, "SpeedButton43", QStringLiteral("Paste in MS Word"));
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(2);
-    bottom->addWidget(SpeedButton17);
-    bottom->addWidget(SpeedButton15);
-    bottom->addWidget(SpeedButton32);
+    bottom->addWidget(oneToOneButton_);
+    bottom->addWidget(centreViewButton_);
+    bottom->addWidget(undoButton_);
     bottom->addStretch(1);
-    bottom->addWidget(SpeedButton43);
+    bottom->addWidget(pasteInWordButton_);
     grid->addLayout(bottom, 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
     // The column keeps the room of the viewport with its scroll bar from the start, so
     // that the other groups do not move under the mouse at "Create" or "+".
-    column->setMinimumWidth(kViewControlSize + grid->spacing() + ScrollBar2->sizeHint().width());
+    column->setMinimumWidth(kViewControlSize + grid->spacing() +
+                            verticalScroll_->sizeHint().width());
 
     auto guarded = [this](void (EditCreatePage::*h)()) {
         return [this, h] { ctx_.guard([&] { (this->*h)(); }); };
     };
-    connect(SpeedButton3, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton3Click));
-    connect(Edit13, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit13Change));
-    connect(UpDown22, &UpDown::clicked, this, guarded(&EditCreatePage::UpDown22Click));
-    connect(SpeedButton17, &QToolButton::clicked, this,
+    connect(createButton_, &QToolButton::clicked, this,
+            guarded(&EditCreatePage::SpeedButton3Click));
+    connect(rasterSize_, &QLineEdit::textChanged, this, guarded(&EditCreatePage::Edit13Change));
+    connect(rasterSizeArrows_, &UpDown::clicked, this, guarded(&EditCreatePage::UpDown22Click));
+    connect(oneToOneButton_, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton17Click));
-    connect(SpeedButton15, &QToolButton::clicked, this,
+    connect(centreViewButton_, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton15Click));
-    connect(ScrollBar1, &QScrollBar::valueChanged, this,
+    connect(horizontalScroll_, &QScrollBar::valueChanged, this,
             guarded(&EditCreatePage::ScrollBar1Change));
-    connect(ScrollBar2, &QScrollBar::valueChanged, this,
+    connect(verticalScroll_, &QScrollBar::valueChanged, this,
             guarded(&EditCreatePage::ScrollBar1Change));
-    connect(SpeedButton32, &QToolButton::clicked, this,
-            guarded(&EditCreatePage::SpeedButton32Click));
-    connect(SpeedButton43, &QToolButton::clicked, this,
+    connect(undoButton_, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton32Click));
+    connect(pasteInWordButton_, &QToolButton::clicked, this,
             guarded(&EditCreatePage::SpeedButton43Click));
 }
 
@@ -221,7 +222,7 @@ void EditCreatePage::startup(StartupStep step) {
         // The generator of the raster effects, seeded from the clock.
         rng_.seed(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
         ctx_.doc.SmudgeMode = true;
-        SpeedButton28->setChecked(true);
+        smudgeButton_->setChecked(true);
         break;
     }
     case StartupStep::SheetPlacement:
@@ -229,10 +230,10 @@ void EditCreatePage::startup(StartupStep step) {
         ctx_.doc.SheetHeight = 29.7;
         ctx_.doc.SheetPlaceX = 10.5;
         ctx_.doc.SheetPlaceY = 10.0;
-        LabeledEdit20->setText(floatToText(ctx_.doc.SheetPlaceX));
-        LabeledEdit21->setText(floatToText(ctx_.doc.SheetPlaceY));
-        LabeledEdit19->setText(floatToText(ctx_.doc.SheetHeight));
-        LabeledEdit18->setText(floatToText(ctx_.doc.SheetWidth));
+        sheetPlaceX_->setText(floatToText(ctx_.doc.SheetPlaceX));
+        sheetPlaceY_->setText(floatToText(ctx_.doc.SheetPlaceY));
+        sheetHeight_->setText(floatToText(ctx_.doc.SheetHeight));
+        sheetWidth_->setText(floatToText(ctx_.doc.SheetWidth));
         break;
     case StartupStep::StatusAndSheetSample:
         showcr();
@@ -246,18 +247,18 @@ void EditCreatePage::startup(StartupStep step) {
 // buttons and the sheet, shown and stored.
 void EditCreatePage::parametersRead() {
     ControlValues& v = ctx_.doc.Controls;
-    v.RasterSize = UpDown22->position();
-    Edit13->setText(QString::number(v.RasterSize));
-    v.StrokeCount = UpDown40->position();
-    v.SmudgeGap = UpDown41->position();
-    v.RotationAngle = UpDown39->position();
-    SpeedButton28->setChecked(ctx_.doc.SmudgeMode);
-    SpeedButton29->setChecked(!ctx_.doc.SmudgeMode);
-    const bool oneToOne = SpeedButton17->isChecked() && !SpeedButton17->isHidden();
-    ScrollBar1->setVisible(oneToOne);
-    ScrollBar2->setVisible(oneToOne);
-    SpeedButton15->setVisible(oneToOne);
-    Shape3->setStyleSheet(
+    v.RasterSize = rasterSizeArrows_->position();
+    rasterSize_->setText(QString::number(v.RasterSize));
+    v.StrokeCount = strokeCountArrows_->position();
+    v.SmudgeGap = smudgeGapArrows_->position();
+    v.RotationAngle = rotationAngleArrows_->position();
+    smudgeButton_->setChecked(ctx_.doc.SmudgeMode);
+    discrepancyButton_->setChecked(!ctx_.doc.SmudgeMode);
+    const bool oneToOne = oneToOneButton_->isChecked() && !oneToOneButton_->isHidden();
+    horizontalScroll_->setVisible(oneToOne);
+    verticalScroll_->setVisible(oneToOne);
+    centreViewButton_->setVisible(oneToOne);
+    inkSwatch_->setStyleSheet(
         QStringLiteral("background: %1; border: 1px solid gray; border-radius: 3px;")
             .arg(toQColor(ctx_.doc.InkColour).name()));
     setPanelSize(sheetPanelSize(ctx_.doc.SheetWidth, ctx_.doc.SheetHeight));
@@ -265,7 +266,7 @@ void EditCreatePage::parametersRead() {
 }
 
 bool EditCreatePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image5) {
+    if (watched == viewportLabel_) {
         auto* e = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -280,7 +281,7 @@ bool EditCreatePage::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if (watched == Panel7 && event->type() == QEvent::MouseButtonRelease) {
+    } else if (watched == sheetPanel_ && event->type() == QEvent::MouseButtonRelease) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         ctx_.guard([&] { Panel7MouseUp(p); });
     }
@@ -295,7 +296,7 @@ void EditCreatePage::status(const QString& text) {
 }
 
 ViewState EditCreatePage::viewState() const {
-    return {SpeedButton17->isChecked(), ScrollBar1->value(), ScrollBar2->value()};
+    return {oneToOneButton_->isChecked(), horizontalScroll_->value(), verticalScroll_->value()};
 }
 
 void EditCreatePage::SpeedButton3Click() {
@@ -305,14 +306,14 @@ void EditCreatePage::SpeedButton3Click() {
             ctx_.showMessage(QStringLiteral("Set the shape!"));
         return;
     }
-    SpeedButton32->setVisible(false);
-    Image5->setVisible(true);
-    SpeedButton17->setVisible(true);
-    const int size = UpDown22->position();
+    undoButton_->setVisible(false);
+    viewportLabel_->setVisible(true);
+    oneToOneButton_->setVisible(true);
+    const int size = rasterSizeArrows_->position();
     ctx_.doc.Controls.RasterSize = size;
-    Edit13->setText(QString::number(size));
+    rasterSize_->setText(QString::number(size));
     const ScrollLayout scroll = creationScrollLayout(size);
-    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
+    for (QScrollBar* s : {horizontalScroll_, verticalScroll_}) {
         const QSignalBlocker quiet(s); // one refresh at the end, not one per bar
         s->setRange(0, scroll.maximum);
         s->setValue(scroll.position);
@@ -324,25 +325,25 @@ void EditCreatePage::SpeedButton3Click() {
 }
 
 void EditCreatePage::Edit13Change() {
-    const int v = textToInt(Edit13->text());
-    UpDown22->setPosition(pinRasterSize(v));
-    ctx_.doc.Controls.RasterSize = UpDown22->position();
+    const int v = textToInt(rasterSize_->text());
+    rasterSizeArrows_->setPosition(pinRasterSize(v));
+    ctx_.doc.Controls.RasterSize = rasterSizeArrows_->position();
 }
 
 void EditCreatePage::UpDown22Click() {
-    Edit13->setText(QString::number(UpDown22->position()));
+    rasterSize_->setText(QString::number(rasterSizeArrows_->position()));
 }
 
 void EditCreatePage::SpeedButton17Click() {
-    const bool down = SpeedButton17->isChecked();
-    ScrollBar1->setVisible(down);
-    ScrollBar2->setVisible(down);
-    SpeedButton15->setVisible(down);
+    const bool down = oneToOneButton_->isChecked();
+    horizontalScroll_->setVisible(down);
+    verticalScroll_->setVisible(down);
+    centreViewButton_->setVisible(down);
     showim();
 }
 
 void EditCreatePage::SpeedButton15Click() {
-    for (QScrollBar* s : {ScrollBar1, ScrollBar2}) {
+    for (QScrollBar* s : {horizontalScroll_, verticalScroll_}) {
         const QSignalBlocker quiet(s);
         s->setValue(centredScrollPosition(s->maximum()));
     }
@@ -355,11 +356,11 @@ void EditCreatePage::ScrollBar1Change() {
 
 void EditCreatePage::showim() {
     renderView(ctx_.raster, viewState(), viewport_);
-    Image5->setPixmap(QPixmap::fromImage(viewport_));
+    viewportLabel_->setPixmap(QPixmap::fromImage(viewport_));
 }
 
 void EditCreatePage::showUndoButton() {
-    SpeedButton32->setVisible(undo_.count() > 0);
+    undoButton_->setVisible(undo_.count() > 0);
 }
 
 DesignPage* createEditCreatePage(DesignContext& ctx, QWidget* parent) {

@@ -1,6 +1,6 @@
 #pragma once
 // "Edit and Create": "Create" renders the seal into the creation raster, the 200 x 200
-// viewport Image5 shows it, the group "Edit the seal" runs the raster effects, the group
+// viewport (Image5) shows it, the group "Edit the seal" runs the raster effects, the group
 // "Print the seal" places the seal on a sheet. The page also carries the commands that
 // take the created seal out of the program: save as a picture, print, copy for a word
 // processor, and undo of the effects.
@@ -60,35 +60,35 @@ public:
 
 public slots:
     // Creation and viewport
-    void SpeedButton3Click(); // "Create"
-    void Edit13Change();
-    void UpDown22Click();
+    void SpeedButton3Click();  // "Create"
+    void Edit13Change();       // "Size in pixels"
+    void UpDown22Click();      // its arrows
     void SpeedButton17Click(); // "+"
     void SpeedButton15Click(); // "C"
-    void ScrollBar1Change();
+    void ScrollBar1Change();   // either scroll bar of the viewport
     void showim();
     // Strokes
     void directionClick(Direction d); // SpeedButton19..27
     void SpeedButton28Click();        // "Smudge"
     void SpeedButton29Click();        // "Discrepancy"
     void SpeedButton31Click();        // "Auto corr."
-    void Edit17Change();
-    void Edit18Change();
-    void Edit14Change();
-    void ComboBox2Change();
+    void Edit17Change();              // "Lines"
+    void Edit18Change();              // "Smudge gap"
+    void Edit14Change();              // "Rotation angle"
+    void ComboBox2Change();           // "On click"
     // Transforms and ink colour
     void SpeedButton30Click(); // "Rotate"
-    void CheckBox17Click();
+    void CheckBox17Click();    // "Smudge" (smeared rotation)
     void SpeedButton34Click(); // "Negative"
     void SpeedButton40Click(); // "Mirror"
-    void TrackBar2Change();
+    void TrackBar2Change();    // any of the "R:", "G:", "B:" bars
     void SpeedButton33Click(); // "Choose"
     // Sheet
-    void LabeledEdit18Change();
-    void LabeledEdit19Change();
-    void LabeledEdit20Change();
-    void LabeledEdit21Change();
-    void Panel7MouseUp(QPoint p);
+    void LabeledEdit18Change();   // "Sheet width in cm"
+    void LabeledEdit19Change();   // "Sheet height in cm"
+    void LabeledEdit20Change();   // "On X"
+    void LabeledEdit21Change();   // "On Y"
+    void Panel7MouseUp(QPoint p); // a click on the sheet in miniature
     void Panel7Resize();
     void showcr();
     // Getting the seal out
@@ -124,40 +124,40 @@ private:
     QImage viewport_;
 
     // Creation and viewport
-    QToolButton* SpeedButton3 = nullptr;
-    QLineEdit* Edit13 = nullptr;
-    UpDown* UpDown22 = nullptr;
-    QLabel* Image5 = nullptr;
-    QToolButton* SpeedButton17 = nullptr;
-    QToolButton* SpeedButton15 = nullptr;
-    QScrollBar* ScrollBar1 = nullptr;
-    QScrollBar* ScrollBar2 = nullptr;
-    QToolButton* SpeedButton32 = nullptr;
-    QToolButton* SpeedButton43 = nullptr;
+    QToolButton* createButton_ = nullptr;
+    QLineEdit* rasterSize_ = nullptr;
+    UpDown* rasterSizeArrows_ = nullptr;
+    QLabel* viewportLabel_ = nullptr;
+    QToolButton* oneToOneButton_ = nullptr;
+    QToolButton* centreViewButton_ = nullptr;
+    QScrollBar* horizontalScroll_ = nullptr;
+    QScrollBar* verticalScroll_ = nullptr;
+    QToolButton* undoButton_ = nullptr;
+    QToolButton* pasteInWordButton_ = nullptr;
     // Edit the seal
-    QToolButton* SpeedButton28 = nullptr;
-    QToolButton* SpeedButton29 = nullptr;
-    QLineEdit* Edit17 = nullptr;
-    UpDown* UpDown40 = nullptr;
-    QLineEdit* Edit18 = nullptr;
-    UpDown* UpDown41 = nullptr;
-    QLineEdit* Edit14 = nullptr;
-    UpDown* UpDown39 = nullptr;
-    QCheckBox* CheckBox17 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QSlider* TrackBar2 = nullptr;
-    QSlider* TrackBar3 = nullptr;
-    QSlider* TrackBar4 = nullptr;
-    QLabel* Shape3 = nullptr;
+    QToolButton* smudgeButton_ = nullptr;
+    QToolButton* discrepancyButton_ = nullptr;
+    QLineEdit* strokeCount_ = nullptr;
+    UpDown* strokeCountArrows_ = nullptr;
+    QLineEdit* smudgeGap_ = nullptr;
+    UpDown* smudgeGapArrows_ = nullptr;
+    QLineEdit* rotationAngle_ = nullptr;
+    UpDown* rotationAngleArrows_ = nullptr;
+    QCheckBox* smearedRotation_ = nullptr;
+    QComboBox* clickAction_ = nullptr;
+    QSlider* inkRed_ = nullptr;
+    QSlider* inkGreen_ = nullptr;
+    QSlider* inkBlue_ = nullptr;
+    QLabel* inkSwatch_ = nullptr;
     // Print the seal
-    QLineEdit* LabeledEdit18 = nullptr;
-    QLineEdit* LabeledEdit19 = nullptr;
-    QLineEdit* LabeledEdit20 = nullptr;
-    QLineEdit* LabeledEdit21 = nullptr;
-    ColourPanel* Panel7 = nullptr;
-    QWidget* Shape1 = nullptr;
-    QWidget* Shape2 = nullptr;
-    QCheckBox* CheckBox16 = nullptr;
+    QLineEdit* sheetWidth_ = nullptr;
+    QLineEdit* sheetHeight_ = nullptr;
+    QLineEdit* sheetPlaceX_ = nullptr;
+    QLineEdit* sheetPlaceY_ = nullptr;
+    ColourPanel* sheetPanel_ = nullptr;
+    QWidget* crossUpright_ = nullptr;
+    QWidget* crossBar_ = nullptr;
+    QCheckBox* exMode_ = nullptr;
 };
 
 } // namespace kelvane
