@@ -4,9 +4,9 @@
 //
 // A page's change handler follows one pattern:
 //
-//   void FramePage::Edit1Change() {
+//   void FrameSettingsBox::Edit1Change() { // "Line 1 thickness"
 //       ctx_.guard([&] {                       // errors end the handler and show a box
-//           double v = textToFloat(Edit1->text()); // ConversionError -> box, value stays
+//           double v = textToFloat(line1Thickness_->text()); // ConversionError -> box
 //           ctx_.doc.FrameLine1Thickness = std::max(v, 0.0);
 //           ctx_.showr();                      // request a redraw; never draw here
 //       });

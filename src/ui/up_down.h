@@ -1,7 +1,7 @@
 #pragma once
 // UpDown: a pair of small arrow buttons with a position, optionally tied to an edit.
 //
-//   [ Edit5 ][▲]      click ▲: position + increment (pinned to max), the tied edit shows
+//   [ 40    ][▲]      click ▲: position + increment (pinned to max), the tied edit shows
 //            [▼]      the new position, then clicked(true) is emitted.
 //
 // Setting the position from code (setPosition) updates the tied edit's text — whose own

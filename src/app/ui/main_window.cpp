@@ -117,8 +117,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         preview(doc_, state_, c, PreviewOptions{false, preview_ && preview_->isVisible()});
     });
     connect(preview_.get(), &TForm2::closed, this, [this] {
-        if (SpeedButton35)
-            SpeedButton35->setChecked(false);
+        if (previewToggle_)
+            previewToggle_->setChecked(false);
     });
     about7_ = std::make_unique<AboutWindow>(this);
     about3_ = std::make_unique<AboutWindow>(this);
@@ -166,9 +166,9 @@ void TForm1::buildToolBar(QWidget* panel) {
             this, &TForm1::N3Click);
     connect(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton36")), &QToolButton::clicked,
             this, &TForm1::N1Click);
-    SpeedButton35 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton35"));
-    SpeedButton35->setCheckable(true);
-    connect(SpeedButton35, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
+    previewToggle_ = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton35"));
+    previewToggle_->setCheckable(true);
+    connect(previewToggle_, &QToolButton::clicked, this, &TForm1::SpeedButton35Click);
 }
 
 void TForm1::buildMenus() {
@@ -311,7 +311,7 @@ void TForm1::SpeedButton35Click() {
         ctx_->showMessage(QStringLiteral("Set the shape!"));
         return;
     }
-    PreviewWindowOn = SpeedButton35->isChecked();
+    PreviewWindowOn = previewToggle_->isChecked();
     if (PreviewWindowOn) {
         preview_->show();
         preview_->redraw();

@@ -111,7 +111,7 @@ private:
     QtSwitchableTimer timer1Adapter_{Timer1}, timer2Adapter_{Timer2};
     std::unique_ptr<RedrawScheduler> scheduler_;
     QTabWidget* notebook_ = nullptr;
-    QToolButton* SpeedButton35 = nullptr;
+    QToolButton* previewToggle_ = nullptr;
     std::vector<DesignPage*> pages_;
     std::unique_ptr<TForm2> preview_;
     std::unique_ptr<AboutWindow> about7_, about3_;
