@@ -30,7 +30,8 @@ const char* const kHelp =
     "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg]\n"
     "                [-j N] [--save-designs] [options]\n"
     "                                  one seal per row, {{column}} in the texts filled in\n"
-
+    "  kelvane templates               list the templates shipped with the program\n"
+    "  kelvane new TEMPLATE design.kvf write a template out as a design to start from\n"
     "  kelvane --help                  this text\n";
 
 } // namespace
@@ -38,8 +39,8 @@ const char* const kHelp =
 bool isCommandLineRequest(const QStringList& args) {
     if (args.isEmpty())
         return false;
-    static const QStringList commands{"render", "info",   "check", "convert",
-                                      "batch",  "--help", "-h",    "help"};
+    static const QStringList commands{"render",    "info", "check",  "convert", "batch",
+                                      "templates", "new",  "--help", "-h",      "help"};
     return commands.contains(args.first());
 }
 
@@ -49,6 +50,8 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 int runCommandLine(const QStringList& args) {
     try {
@@ -63,6 +66,10 @@ int runCommandLine(const QStringList& args) {
             return runConvertCommand(args, out(), err());
         if (cmd == QLatin1String("batch"))
             return runBatchCommand(args, out(), err());
+        if (cmd == QLatin1String("templates"))
+            return runTemplatesCommand(args, out(), err());
+        if (cmd == QLatin1String("new"))
+            return runNewCommand(args, out(), err());
         out() << kHelp << "Options of render and batch:\n" << kRenderOptionsHelp;
         return 0;
     } catch (const KelvaneError& e) {

@@ -3,6 +3,7 @@
 #include "app/design_loading.h"
 #include "app/render_pipeline.h"
 #include "app/ui/preview_window.h"
+#include "app/ui/template_gallery.h"
 #include "platform/number_text.h"
 #include "ui/page_factory.h"
 
@@ -187,6 +188,10 @@ void TForm1::buildMenus() {
             &TForm1::SpeedButton41Click);
     connect(findChild<QAction*>(QStringLiteral("N1")), &QAction::triggered, this, &TForm1::N1Click);
     connect(findChild<QAction*>(QStringLiteral("N3")), &QAction::triggered, this, &TForm1::N3Click);
+    auto* fromTemplate = new QAction(QStringLiteral("New from template..."), file);
+    fromTemplate->setObjectName(QStringLiteral("NewFromTemplate"));
+    file->insertAction(findChild<QAction*>(QStringLiteral("N1")), fromTemplate);
+    connect(fromTemplate, &QAction::triggered, this, [this] { runTemplateGallery(*this); });
     file->addSeparator();
     QAction* exit = file->addAction(QString());
     exit->setObjectName(QStringLiteral("N6"));
