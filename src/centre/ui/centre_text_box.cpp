@@ -56,26 +56,26 @@ QWidget* labelled(QWidget* parent, const char* labelName, const QString& caption
 CentreTextBox::CentreTextBox(DesignContext& ctx, QWidget* parent) : DesignPage(ctx, parent) {
     setObjectName(QStringLiteral("CentreTextBox"));
     row_ = new FontControlRow(ctx, FontControlRow::Kind::Centre, this);
-    row_->editor = [this] { return editorc; };
+    row_->editor = [this] { return centreLines_; };
 
-    editorc = new QTextEdit(this);
-    editorc->setObjectName(QStringLiteral("editorc"));
-    editorc->setLineWrapMode(QTextEdit::NoWrap);
+    centreLines_ = new QTextEdit(this);
+    centreLines_->setObjectName(QStringLiteral("editorc"));
+    centreLines_->setLineWrapMode(QTextEdit::NoWrap);
     const QFont typing = ctx.doc.CentreLines->defaultFont();
-    editorc->setDocument(ctx.doc.CentreLines.get());
+    centreLines_->setDocument(ctx.doc.CentreLines.get());
     ctx.doc.CentreLines->setDefaultFont(typing);
 
     // The form's values: percentages 100 (their arrows tied to the fields).
-    LabeledEdit9 = field(this, "LabeledEdit9");
-    LabeledEdit10 = field(this, "LabeledEdit10");
-    UpDown25 = arrows(this, "UpDown25", LabeledEdit9);
-    UpDown26 = arrows(this, "UpDown26", LabeledEdit10);
-    LabeledEdit16 = field(this, "LabeledEdit16");
-    LabeledEdit17 = field(this, "LabeledEdit17");
-    LabeledEdit13 = field(this, "LabeledEdit13");
-    UpDown33 = arrows(this, "UpDown33", nullptr);
-    UpDown34 = arrows(this, "UpDown34", nullptr);
-    UpDown29 = arrows(this, "UpDown29", nullptr);
+    charWidth_ = field(this, "LabeledEdit9");
+    charHeight_ = field(this, "LabeledEdit10");
+    charWidthArrows_ = arrows(this, "UpDown25", charWidth_);
+    charHeightArrows_ = arrows(this, "UpDown26", charHeight_);
+    charSpacing_ = field(this, "LabeledEdit16");
+    lineSpacing_ = field(this, "LabeledEdit17");
+    contourThickness_ = field(this, "LabeledEdit13");
+    charSpacingArrows_ = arrows(this, "UpDown33", nullptr);
+    lineSpacingArrows_ = arrows(this, "UpDown34", nullptr);
+    contourThicknessArrows_ = arrows(this, "UpDown29", nullptr);
 
     auto* label28 = new QLabel(QStringLiteral("Central Lines"), this);
     label28->setObjectName(QStringLiteral("Label28"));
@@ -88,39 +88,41 @@ CentreTextBox::CentreTextBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     grid->setVerticalSpacing(1);
     grid->addWidget(label28, 0, 0, 1, 3);
     grid->addWidget(row_, 1, 0, 1, 3);
-    grid->addWidget(
-        labelled(this, "LabeledEdit9Label", QStringLiteral("Symb. width"), LabeledEdit9, UpDown25),
-        2, 0);
+    grid->addWidget(labelled(this, "LabeledEdit9Label", QStringLiteral("Symb. width"), charWidth_,
+                             charWidthArrows_),
+                    2, 0);
     grid->addWidget(labelled(this, "LabeledEdit10Label", QStringLiteral("Symb. height in %"),
-                             LabeledEdit10, UpDown26),
+                             charHeight_, charHeightArrows_),
                     2, 1);
     grid->addWidget(labelled(this, "LabeledEdit13Label", QStringLiteral("Thickness of contour"),
-                             LabeledEdit13, UpDown29),
+                             contourThickness_, contourThicknessArrows_),
                     2, 2);
     grid->addWidget(label34, 3, 0);
     grid->addWidget(labelled(this, "LabeledEdit16Label", QStringLiteral("Between symbols"),
-                             LabeledEdit16, UpDown33),
+                             charSpacing_, charSpacingArrows_),
                     3, 1);
     grid->addWidget(labelled(this, "LabeledEdit17Label", QStringLiteral("Between lines"),
-                             LabeledEdit17, UpDown34),
+                             lineSpacing_, lineSpacingArrows_),
                     3, 2);
-    grid->addWidget(editorc, 4, 0, 1, 3);
+    grid->addWidget(centreLines_, 4, 0, 1, 3);
     grid->setRowStretch(4, 1);
-    editorc->setMinimumHeight(40);
+    centreLines_->setMinimumHeight(40);
 
-    PopupMenu1 = attachEditorPopup(ctx, editorc, this);
+    editorMenu_ = attachEditorPopup(ctx, centreLines_, this);
 
-    connect(editorc, &QTextEdit::textChanged, this, [this] { editorcChange(); });
-    connect(editorc, &QTextEdit::cursorPositionChanged, this, [this] { editorcSelectionChange(); });
-    connect(editorc, &QTextEdit::selectionChanged, this, [this] { editorcSelectionChange(); });
-    connect(LabeledEdit9, &QLineEdit::textChanged, this, [this] { LabeledEdit9Change(); });
-    connect(LabeledEdit10, &QLineEdit::textChanged, this, [this] { LabeledEdit10Change(); });
-    connect(LabeledEdit16, &QLineEdit::textChanged, this, [this] { LabeledEdit16Change(); });
-    connect(LabeledEdit17, &QLineEdit::textChanged, this, [this] { LabeledEdit17Change(); });
-    connect(LabeledEdit13, &QLineEdit::textChanged, this, [this] { LabeledEdit13Change(); });
-    connect(UpDown33, &UpDown::clicked, this, [this](bool up) { UpDown33Click(up); });
-    connect(UpDown34, &UpDown::clicked, this, [this](bool up) { UpDown34Click(up); });
-    connect(UpDown29, &UpDown::clicked, this, [this](bool up) { UpDown29Click(up); });
+    connect(centreLines_, &QTextEdit::textChanged, this, [this] { editorcChange(); });
+    connect(centreLines_, &QTextEdit::cursorPositionChanged, this,
+            [this] { editorcSelectionChange(); });
+    connect(centreLines_, &QTextEdit::selectionChanged, this, [this] { editorcSelectionChange(); });
+    connect(charWidth_, &QLineEdit::textChanged, this, [this] { LabeledEdit9Change(); });
+    connect(charHeight_, &QLineEdit::textChanged, this, [this] { LabeledEdit10Change(); });
+    connect(charSpacing_, &QLineEdit::textChanged, this, [this] { LabeledEdit16Change(); });
+    connect(lineSpacing_, &QLineEdit::textChanged, this, [this] { LabeledEdit17Change(); });
+    connect(contourThickness_, &QLineEdit::textChanged, this, [this] { LabeledEdit13Change(); });
+    connect(charSpacingArrows_, &UpDown::clicked, this, [this](bool up) { UpDown33Click(up); });
+    connect(lineSpacingArrows_, &UpDown::clicked, this, [this](bool up) { UpDown34Click(up); });
+    connect(contourThicknessArrows_, &UpDown::clicked, this,
+            [this](bool up) { UpDown29Click(up); });
 }
 
 void CentreTextBox::editorcChange() {
@@ -189,28 +191,28 @@ void CentreTextBox::lengthStep(QLineEdit* edit, bool up) {
 }
 
 void CentreTextBox::LabeledEdit9Change() {
-    percentChange(LabeledEdit9, ctx_.doc.CentreCharWidthPercent);
+    percentChange(charWidth_, ctx_.doc.CentreCharWidthPercent);
 }
 void CentreTextBox::LabeledEdit10Change() {
-    percentChange(LabeledEdit10, ctx_.doc.CentreCharHeightPercent);
+    percentChange(charHeight_, ctx_.doc.CentreCharHeightPercent);
 }
 void CentreTextBox::LabeledEdit16Change() {
-    lengthChange(LabeledEdit16, ctx_.doc.CentreCharSpacing);
+    lengthChange(charSpacing_, ctx_.doc.CentreCharSpacing);
 }
 void CentreTextBox::LabeledEdit17Change() {
-    lengthChange(LabeledEdit17, ctx_.doc.CentreLineSpacing);
+    lengthChange(lineSpacing_, ctx_.doc.CentreLineSpacing);
 }
 void CentreTextBox::LabeledEdit13Change() {
-    lengthChange(LabeledEdit13, ctx_.doc.InnerContourThickness);
+    lengthChange(contourThickness_, ctx_.doc.InnerContourThickness);
 }
 void CentreTextBox::UpDown33Click(bool up) {
-    lengthStep(LabeledEdit16, up);
+    lengthStep(charSpacing_, up);
 }
 void CentreTextBox::UpDown34Click(bool up) {
-    lengthStep(LabeledEdit17, up);
+    lengthStep(lineSpacing_, up);
 }
 void CentreTextBox::UpDown29Click(bool up) {
-    lengthStep(LabeledEdit13, up);
+    lengthStep(contourThickness_, up);
 }
 
 void CentreTextBox::startup(StartupStep step) {
@@ -221,12 +223,12 @@ void CentreTextBox::startup(StartupStep step) {
     case StartupStep::CentreSpacing:
         ctx_.doc.CentreCharSpacing = 0.1;
         ctx_.doc.CentreLineSpacing = 0.1;
-        LabeledEdit16->setText(floatToText(ctx_.doc.CentreCharSpacing));
-        LabeledEdit17->setText(floatToText(ctx_.doc.CentreLineSpacing));
+        charSpacing_->setText(floatToText(ctx_.doc.CentreCharSpacing));
+        lineSpacing_->setText(floatToText(ctx_.doc.CentreLineSpacing));
         ctx_.doc.InnerContourThickness = 0.3;
         break;
     case StartupStep::InnerContourAndColour:
-        LabeledEdit13->setText(floatToText(ctx_.doc.InnerContourThickness));
+        contourThickness_->setText(floatToText(ctx_.doc.InnerContourThickness));
         break;
     case StartupStep::CentreCharSize:
         ctx_.doc.CentreCharWidthPercent = 100;
@@ -241,10 +243,10 @@ void CentreTextBox::startup(StartupStep step) {
         row_->fontSizeUpDown->setPosition(15);
         break;
     case StartupStep::EditorFonts: {
-        QTextCursor c = attributeCursor(editorc->textCursor());
+        QTextCursor c = attributeCursor(centreLines_->textCursor());
         applyFontName(c, QStringLiteral("Arial"));
         applyPointSize(c, 15);
-        editorc->setTextCursor(c);
+        centreLines_->setTextCursor(c);
         editorcSelectionChange();
         break;
     }

@@ -27,38 +27,25 @@ public:
     void startup(StartupStep step) override;
 
     FontControlRow* fontRow() const { return row_; }
-    QTextEdit* editorc = nullptr;
-    QLineEdit* LabeledEdit9 = nullptr;  // "Symb. width"
-    QLineEdit* LabeledEdit10 = nullptr; // "Symb. height in %"
-    QLineEdit* LabeledEdit16 = nullptr; // "Between symbols"
-    QLineEdit* LabeledEdit17 = nullptr; // "Between lines"
-    QLineEdit* LabeledEdit13 = nullptr; // "Thickness of contour"
-    UpDown* UpDown25 = nullptr;
-    UpDown* UpDown26 = nullptr;
-    UpDown* UpDown33 = nullptr;
-    UpDown* UpDown34 = nullptr;
-    UpDown* UpDown29 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-
-    // Handlers, named after their control and event.
-    void editorcChange();
-    void editorcSelectionChange();
-    void fontnamecChange();
-    void FontsizecChange();
-    void SpeedButton11Click();
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void ComboBox4Change();
-    void Edit15Change();
-    void UpDown24Click(bool up);
-    void LabeledEdit9Change();
-    void LabeledEdit10Change();
-    void LabeledEdit16Change();
-    void LabeledEdit17Change();
-    void LabeledEdit13Change();
-    void UpDown33Click(bool up);
-    void UpDown34Click(bool up);
-    void UpDown29Click(bool up);
+    // Handlers, named after their control's object name and event.
+    void editorcChange();          // "Central Lines"
+    void editorcSelectionChange(); // the font row shows the selection
+    void fontnamecChange();        // "Font"
+    void FontsizecChange();        // "Size"
+    void SpeedButton11Click();     // [B]
+    void SpeedButton12Click();     // [I]
+    void SpeedButton13Click();     // [F], the font dialog
+    void ComboBox4Change();        // "Encoding"
+    void Edit15Change();           // "mm on px"
+    void UpDown24Click(bool up);   // its arrows
+    void LabeledEdit9Change();     // "Symb. width"
+    void LabeledEdit10Change();    // "Symb. height in %"
+    void LabeledEdit16Change();    // "Space": "Between symbols"
+    void LabeledEdit17Change();    // "Space": "Between lines"
+    void LabeledEdit13Change();    // "Thickness of contour"
+    void UpDown33Click(bool up);   // arrows of "Between symbols"
+    void UpDown34Click(bool up);   // arrows of "Between lines"
+    void UpDown29Click(bool up);   // arrows of "Thickness of contour"
 
 private:
     void percentChange(QLineEdit* edit, std::int32_t& value);
@@ -66,6 +53,18 @@ private:
     void lengthStep(QLineEdit* edit, bool up);
 
     FontControlRow* row_ = nullptr;
+    QTextEdit* centreLines_ = nullptr; // "Central Lines"
+    QLineEdit* charWidth_ = nullptr;   // "Symb. width"
+    UpDown* charWidthArrows_ = nullptr;
+    QLineEdit* charHeight_ = nullptr; // "Symb. height in %"
+    UpDown* charHeightArrows_ = nullptr;
+    QLineEdit* charSpacing_ = nullptr; // "Space": "Between symbols"
+    UpDown* charSpacingArrows_ = nullptr;
+    QLineEdit* lineSpacing_ = nullptr; // "Space": "Between lines"
+    UpDown* lineSpacingArrows_ = nullptr;
+    QLineEdit* contourThickness_ = nullptr; // "Thickness of contour"
+    UpDown* contourThicknessArrows_ = nullptr;
+    QMenu* editorMenu_ = nullptr; // the editor's popup menu
 };
 
 // The "Text in center" group hosted on "Center of the seal".

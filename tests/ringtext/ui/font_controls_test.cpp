@@ -30,6 +30,11 @@ struct FontControls : ::testing::Test, test::PageRig {
     // The editors, found by the object names the popup menu and the window know them by.
     QTextEdit* topLines = nullptr;
     QTextEdit* bottomLines = nullptr;
+    QTextEdit* centreLines = nullptr;
+    // The centre text's own settings, by the names the parameter file knows them by.
+    QLineEdit *centreCharWidth = nullptr, *centreCharHeight = nullptr;
+    QLineEdit *centreCharSpacing = nullptr, *centreLineSpacing = nullptr;
+    QLineEdit* contourThickness = nullptr;
 
     void SetUp() override {
         resetToStartup(doc, QImage());
@@ -38,6 +43,12 @@ struct FontControls : ::testing::Test, test::PageRig {
         startup({lines, centre});
         topLines = child<QTextEdit>(lines, "Editor1");
         bottomLines = child<QTextEdit>(lines, "Editor2");
+        centreLines = child<QTextEdit>(centre, "editorc");
+        centreCharWidth = child<QLineEdit>(centre, "LabeledEdit9");
+        centreCharHeight = child<QLineEdit>(centre, "LabeledEdit10");
+        centreCharSpacing = child<QLineEdit>(centre, "LabeledEdit16");
+        centreLineSpacing = child<QLineEdit>(centre, "LabeledEdit17");
+        contourThickness = child<QLineEdit>(centre, "LabeledEdit13");
     }
     template <class W> static W* child(QWidget* page, const char* name) {
         W* w = page->findChild<W*>(QString::fromLatin1(name));
@@ -78,9 +89,9 @@ TEST_F(FontControls, StartUpValues) {
     EXPECT_EQ(cen().sizeInMm->text(), QStringLiteral("7.5"));
     EXPECT_EQ(ring().fontSize->text(), QStringLiteral("15"));
     EXPECT_EQ(ring().fontName->currentText(), QStringLiteral("Arial"));
-    EXPECT_EQ(centre->LabeledEdit16->text(), QStringLiteral("0.1"));
-    EXPECT_EQ(centre->LabeledEdit13->text(), QStringLiteral("0.3"));
-    EXPECT_EQ(centre->LabeledEdit9->text(), QStringLiteral("100"));
+    EXPECT_EQ(centreCharSpacing->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(contourThickness->text(), QStringLiteral("0.3"));
+    EXPECT_EQ(centreCharWidth->text(), QStringLiteral("100"));
     EXPECT_EQ(doc.ActiveRingEditor, 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(';').toStdString();
     // The font list is the installed families, sorted, with the program's faces.
@@ -134,13 +145,13 @@ TEST_F(FontControls, MovingTheCaretShowsAttributesWithoutChangingText) {
     EXPECT_EQ(formatOf(topLines, 1).fontPointSize(), 15); // "b" keeps its 15 pt
     EXPECT_FALSE(ctx.fontControlsSyncing);
     // The same holds in the centre editor.
-    type(centre->editorc, QStringLiteral("xy"));
-    caret(centre->editorc, 1, 0);
+    type(centreLines, QStringLiteral("xy"));
+    caret(centreLines, 1, 0);
     cen().fontSize->setText(QStringLiteral("40"));
-    caret(centre->editorc, 1);
+    caret(centreLines, 1);
     EXPECT_EQ(cen().fontSize->text(), QStringLiteral("15"));
-    EXPECT_FALSE(centre->editorc->textCursor().hasSelection());
-    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("xy"));
+    EXPECT_FALSE(centreLines->textCursor().hasSelection());
+    EXPECT_EQ(centreLines->toPlainText(), QStringLiteral("xy"));
 }
 
 TEST_F(FontControls, RowFollowsTheRingEditorWithTheFocus) {
@@ -209,8 +220,8 @@ TEST_F(FontControls, SizeFieldRejectsTextAndKeepsTheSize) {
 }
 
 TEST_F(FontControls, FontDialogSetsEverythingAndRefreshesTheRow) {
-    type(centre->editorc, QStringLiteral("q"));
-    caret(centre->editorc, 0);
+    type(centreLines, QStringLiteral("q"));
+    caret(centreLines, 0);
     SelectionAttributes seen;
     cen().chooseFont = [&](const SelectionAttributes& a) {
         seen = a;
@@ -224,7 +235,7 @@ TEST_F(FontControls, FontDialogSetsEverythingAndRefreshesTheRow) {
     };
     emit cen().fontDialog->clicked(false);
     EXPECT_EQ(seen.pointSize, 15);
-    const QTextCharFormat f = formatOf(centre->editorc, 0);
+    const QTextCharFormat f = formatOf(centreLines, 0);
     EXPECT_EQ(f.font().family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(f.fontPointSize(), 22);
     EXPECT_TRUE(f.fontItalic());
@@ -238,7 +249,7 @@ TEST_F(FontControls, FontDialogSetsEverythingAndRefreshesTheRow) {
         return std::optional<SelectionAttributes>();
     };
     emit cen().fontDialog->clicked(false);
-    EXPECT_EQ(formatOf(centre->editorc, 0).fontPointSize(), 22);
+    EXPECT_EQ(formatOf(centreLines, 0).fontPointSize(), 22);
 }
 
 // "Arial" and "Times New Roman" are aliases that the dialog's face list cannot show; OK
@@ -274,7 +285,7 @@ TEST_F(FontControls, PopupActsOnTheEditorOfTheShownPage) {
     QApplication::clipboard()->setText(QStringLiteral("P"));
     ctx.popupOnCentreEditor = true;
     N12Click(ctx, lines);
-    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("P"));
+    EXPECT_EQ(centreLines->toPlainText(), QStringLiteral("P"));
     EXPECT_EQ(topLines->toPlainText(), QStringLiteral("top"));
     ctx.popupOnCentreEditor = false;
     caret(topLines, 3, 0);
@@ -295,24 +306,24 @@ TEST_F(FontControls, ClearEmptiesOneEditor) {
 }
 
 TEST_F(FontControls, CentreSettings) {
-    centre->LabeledEdit17->setText(QStringLiteral("-1"));
+    centreLineSpacing->setText(QStringLiteral("-1"));
     EXPECT_DOUBLE_EQ(doc.CentreLineSpacing, 0);
-    EXPECT_EQ(centre->LabeledEdit17->text(), QStringLiteral("0"));
-    centre->LabeledEdit16->setText(QStringLiteral("0."));
-    EXPECT_EQ(centre->LabeledEdit16->text(), QStringLiteral("0.")); // typing goes on
-    centre->LabeledEdit16->setText(QStringLiteral("0.1"));
-    centre->UpDown33->click(false);
-    EXPECT_EQ(centre->LabeledEdit16->text(), QStringLiteral("0"));
+    EXPECT_EQ(centreLineSpacing->text(), QStringLiteral("0"));
+    centreCharSpacing->setText(QStringLiteral("0."));
+    EXPECT_EQ(centreCharSpacing->text(), QStringLiteral("0.")); // typing goes on
+    centreCharSpacing->setText(QStringLiteral("0.1"));
+    child<UpDown>(centre, "UpDown33")->click(false);
+    EXPECT_EQ(centreCharSpacing->text(), QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(doc.CentreCharSpacing, 0);
-    centre->UpDown29->click(true);
+    child<UpDown>(centre, "UpDown29")->click(true);
     EXPECT_DOUBLE_EQ(doc.InnerContourThickness, 0.4);
-    centre->LabeledEdit9->setText(QStringLiteral("0"));
+    centreCharWidth->setText(QStringLiteral("0"));
     EXPECT_EQ(doc.CentreCharWidthPercent, 1);
-    EXPECT_EQ(centre->LabeledEdit9->text(), QStringLiteral("0"));
-    centre->LabeledEdit10->setText(QStringLiteral("250"));
+    EXPECT_EQ(centreCharWidth->text(), QStringLiteral("0"));
+    centreCharHeight->setText(QStringLiteral("250"));
     EXPECT_EQ(doc.CentreCharHeightPercent, 250);
     const int before = errors.size();
-    centre->LabeledEdit13->setText(QStringLiteral("thick"));
+    contourThickness->setText(QStringLiteral("thick"));
     EXPECT_EQ(errors.size(), before + 1);
     EXPECT_DOUBLE_EQ(doc.InnerContourThickness, 0.4);
 }
@@ -320,12 +331,12 @@ TEST_F(FontControls, CentreSettings) {
 TEST_F(FontControls, QuotesInTheCentreEditor) {
     doc.Controls.QuotationMarks = true;
     const int before = redraws;
-    type(centre->editorc, QStringLiteral("\"word\""));
-    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("«word»"));
+    type(centreLines, QStringLiteral("\"word\""));
+    EXPECT_EQ(centreLines->toPlainText(), QStringLiteral("«word»"));
     EXPECT_GT(redraws, before);
     doc.Controls.QuotationMarks = false;
-    type(centre->editorc, QStringLiteral(" \"x"));
-    EXPECT_EQ(centre->editorc->toPlainText(), QStringLiteral("«word» \"x"));
+    type(centreLines, QStringLiteral(" \"x"));
+    EXPECT_EQ(centreLines->toPlainText(), QStringLiteral("«word» \"x"));
 }
 
 } // namespace
