@@ -22,7 +22,7 @@ namespace kelvane {
 
 namespace {
 
-constexpr int kImageSide = 64; // Image4, the sample of the current picture
+constexpr int kImageSide = 64; // the sample of the current picture
 
 // A labelled edit: the edit named name, its caption above it named name + "Label".
 QLineEdit* labeledEdit(QWidget* parent, QGridLayout* grid, int row, int column, const char* name,
@@ -55,74 +55,76 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     grid->setVerticalSpacing(1);
 
     // Row 0-1: which picture, whether it is shown, its sample, file, colour, brightness.
-    CheckBox12 = new QCheckBox(QStringLiteral("Picture 1 in the center"), this);
-    CheckBox12->setObjectName(QStringLiteral("CheckBox12"));
-    CheckBox12->setChecked(true);
-    UpDown32 = new UpDown(this, Qt::Horizontal);
-    UpDown32->setObjectName(QStringLiteral("UpDown32"));
-    UpDown32->setToolTip(QStringLiteral("Next/Prev picture"));
-    UpDown32->setRange(1, 5);
-    UpDown32->setPosition(5);
+    pictureShown_ = new QCheckBox(QStringLiteral("Picture 1 in the center"), this);
+    pictureShown_->setObjectName(QStringLiteral("CheckBox12"));
+    pictureShown_->setChecked(true);
+    picturePicker_ = new UpDown(this, Qt::Horizontal);
+    picturePicker_->setObjectName(QStringLiteral("UpDown32"));
+    picturePicker_->setToolTip(QStringLiteral("Next/Prev picture"));
+    picturePicker_->setRange(1, 5);
+    picturePicker_->setPosition(5);
     auto* pick = new QHBoxLayout;
-    pick->addWidget(CheckBox12);
-    pick->addWidget(UpDown32);
+    pick->addWidget(pictureShown_);
+    pick->addWidget(picturePicker_);
     pick->addStretch(1);
     grid->addLayout(pick, 0, 0, 1, 9);
 
-    Image4 = new QLabel(this);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setFixedSize(kImageSide, kImageSide);
-    Image4->setAlignment(Qt::AlignCenter);
-    Image4->setFrameShape(QFrame::Box);
-    grid->addWidget(Image4, 0, 9, 4, 1);
+    sample_ = new QLabel(this);
+    sample_->setObjectName(QStringLiteral("Image4"));
+    sample_->setFixedSize(kImageSide, kImageSide);
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setFrameShape(QFrame::Box);
+    grid->addWidget(sample_, 0, 9, 4, 1);
 
-    SpeedButton16 = new QToolButton(this);
-    SpeedButton16->setObjectName(QStringLiteral("SpeedButton16"));
-    SpeedButton16->setText(QStringLiteral("Open"));
-    Panel5 = new ColourPanel(QStringLiteral("Choose color"), this);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setFixedSize(80, 22);
-    Label27 = new QLabel(QStringLiteral("Brightness"), this);
-    Label27->setObjectName(QStringLiteral("Label27"));
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(0, 254);
-    TrackBar1->setValue(127);
-    TrackBar1->setFixedWidth(84);
+    openFile_ = new QToolButton(this);
+    openFile_->setObjectName(QStringLiteral("SpeedButton16"));
+    openFile_->setText(QStringLiteral("Open"));
+    pictureColour_ = new ColourPanel(QStringLiteral("Choose color"), this);
+    pictureColour_->setObjectName(QStringLiteral("Panel5"));
+    pictureColour_->setFixedSize(80, 22);
+    brightnessLabel_ = new QLabel(QStringLiteral("Brightness"), this);
+    brightnessLabel_->setObjectName(QStringLiteral("Label27"));
+    brightness_ = new QSlider(Qt::Horizontal, this);
+    brightness_->setObjectName(QStringLiteral("TrackBar1"));
+    brightness_->setRange(0, 254);
+    brightness_->setValue(127);
+    brightness_->setFixedWidth(84);
     auto* side = new QGridLayout;
-    side->addWidget(SpeedButton16, 0, 0);
-    side->addWidget(Panel5, 1, 0);
-    side->addWidget(Label27, 0, 1);
-    side->addWidget(TrackBar1, 1, 1);
+    side->addWidget(openFile_, 0, 0);
+    side->addWidget(pictureColour_, 1, 0);
+    side->addWidget(brightnessLabel_, 0, 1);
+    side->addWidget(brightness_, 1, 1);
     grid->addLayout(side, 0, 10, 4, 1);
-    pictureControls_ << Image4 << SpeedButton16 << Panel5 << Label27 << TrackBar1;
+    pictureControls_ << sample_ << openFile_ << pictureColour_ << brightnessLabel_ << brightness_;
 
     // Rows 1-3: size (left) and displacement (right).
-    CheckBox13 = new QCheckBox(QStringLiteral("Auto Size"), this);
-    CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
-    CheckBox13->setChecked(true);
-    grid->addWidget(CheckBox13, 1, 0, 1, 4);
-    pictureControls_ << CheckBox13;
-    LabeledEdit11 = labeledEdit(this, grid, 2, 0, "LabeledEdit11", "Width in %", pictureControls_);
-    UpDown27 = upDown(this, grid, 3, 1, "UpDown27", pictureControls_);
-    LabeledEdit12 = labeledEdit(this, grid, 2, 2, "LabeledEdit12", "Height in %", pictureControls_);
-    UpDown28 = upDown(this, grid, 3, 3, "UpDown28", pictureControls_);
-    for (UpDown* ud : {UpDown27, UpDown28})
+    autoSize_ = new QCheckBox(QStringLiteral("Auto Size"), this);
+    autoSize_->setObjectName(QStringLiteral("CheckBox13"));
+    autoSize_->setChecked(true);
+    grid->addWidget(autoSize_, 1, 0, 1, 4);
+    pictureControls_ << autoSize_;
+    widthPercent_ = labeledEdit(this, grid, 2, 0, "LabeledEdit11", "Width in %", pictureControls_);
+    widthArrows_ = upDown(this, grid, 3, 1, "UpDown27", pictureControls_);
+    heightPercent_ =
+        labeledEdit(this, grid, 2, 2, "LabeledEdit12", "Height in %", pictureControls_);
+    heightArrows_ = upDown(this, grid, 3, 3, "UpDown28", pictureControls_);
+    for (UpDown* ud : {widthArrows_, heightArrows_})
         ud->setRange(1, 999);
-    Label33 = new QLabel(QStringLiteral("Picture disposition"), this);
-    Label33->setObjectName(QStringLiteral("Label33"));
-    grid->addWidget(Label33, 1, 4, 1, 4);
-    pictureControls_ << Label33;
-    LabeledEdit15 = labeledEdit(this, grid, 2, 4, "LabeledEdit15", "On X", pictureControls_);
-    UpDown31 = upDown(this, grid, 3, 5, "UpDown31", pictureControls_);
-    LabeledEdit14 = labeledEdit(this, grid, 2, 6, "LabeledEdit14", "On Y", pictureControls_);
-    UpDown30 = upDown(this, grid, 3, 7, "UpDown30", pictureControls_);
-    for (UpDown* ud : {UpDown30, UpDown31})
+    dispositionLabel_ = new QLabel(QStringLiteral("Picture disposition"), this);
+    dispositionLabel_->setObjectName(QStringLiteral("Label33"));
+    grid->addWidget(dispositionLabel_, 1, 4, 1, 4);
+    pictureControls_ << dispositionLabel_;
+    offsetX_ = labeledEdit(this, grid, 2, 4, "LabeledEdit15", "On X", pictureControls_);
+    offsetXArrows_ = upDown(this, grid, 3, 5, "UpDown31", pictureControls_);
+    offsetY_ = labeledEdit(this, grid, 2, 6, "LabeledEdit14", "On Y", pictureControls_);
+    offsetYArrows_ = upDown(this, grid, 3, 7, "UpDown30", pictureControls_);
+    for (UpDown* ud : {offsetYArrows_, offsetXArrows_})
         ud->setRange(-32768, 32767); // decimal steppers: the position is not used
     grid->setColumnStretch(8, 1);
     grid->setRowStretch(4, 1);
     // Hidden picture controls keep their room: without it the box shrinks and the page
-    // slides CheckBox12 and UpDown32 down, away from where the user just unchecked it.
+    // slides "Picture n in the center" and its arrows down, away from where the user just
+    // unchecked it.
     for (QWidget* w : pictureControls_) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -130,37 +132,37 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     }
 
     // The form's texts; the handlers are connected afterwards, so these store nothing.
-    LabeledEdit11->setText(QStringLiteral("90"));
-    LabeledEdit12->setText(QStringLiteral("90"));
-    UpDown27->setPosition(90);
-    UpDown28->setPosition(90);
-    LabeledEdit14->setText(QStringLiteral("0"));
-    LabeledEdit15->setText(QStringLiteral("0"));
+    widthPercent_->setText(QStringLiteral("90"));
+    heightPercent_->setText(QStringLiteral("90"));
+    widthArrows_->setPosition(90);
+    heightArrows_->setPosition(90);
+    offsetY_->setText(QStringLiteral("0"));
+    offsetX_->setText(QStringLiteral("0"));
 
     chooseFile = [this](const QString& filter) { return askFileToOpen(ctx_.window, filter); };
     chooseColour = [this](Colour initial) { return askColour(ctx_.window, initial); };
 
-    connect(UpDown32, &UpDown::clicked, this, [this] { UpDown32Click(); });
-    connect(CheckBox12, &QCheckBox::toggled, this, [this] { CheckBox12Click(); });
-    connect(CheckBox13, &QCheckBox::toggled, this, [this] { CheckBox13Click(); });
-    connect(LabeledEdit11, &QLineEdit::textChanged, this, [this] { LabeledEdit11Change(); });
-    connect(LabeledEdit12, &QLineEdit::textChanged, this, [this] { LabeledEdit12Change(); });
-    connect(LabeledEdit14, &QLineEdit::textChanged, this, [this] { LabeledEdit14Change(); });
-    connect(LabeledEdit15, &QLineEdit::textChanged, this, [this] { LabeledEdit15Change(); });
-    connect(UpDown27, &UpDown::clicked, this, [this] { UpDown27Click(); });
-    connect(UpDown28, &UpDown::clicked, this, [this] { UpDown28Click(); });
-    connect(UpDown30, &UpDown::clicked, this, [this](bool up) { UpDown30Click(up); });
-    connect(UpDown31, &UpDown::clicked, this, [this](bool up) { UpDown31Click(up); });
-    connect(Panel5, &ColourPanel::clicked, this, [this] { Panel5Click(); });
-    connect(SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(); });
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(picturePicker_, &UpDown::clicked, this, [this] { UpDown32Click(); });
+    connect(pictureShown_, &QCheckBox::toggled, this, [this] { CheckBox12Click(); });
+    connect(autoSize_, &QCheckBox::toggled, this, [this] { CheckBox13Click(); });
+    connect(widthPercent_, &QLineEdit::textChanged, this, [this] { LabeledEdit11Change(); });
+    connect(heightPercent_, &QLineEdit::textChanged, this, [this] { LabeledEdit12Change(); });
+    connect(offsetY_, &QLineEdit::textChanged, this, [this] { LabeledEdit14Change(); });
+    connect(offsetX_, &QLineEdit::textChanged, this, [this] { LabeledEdit15Change(); });
+    connect(widthArrows_, &UpDown::clicked, this, [this] { UpDown27Click(); });
+    connect(heightArrows_, &UpDown::clicked, this, [this] { UpDown28Click(); });
+    connect(offsetYArrows_, &UpDown::clicked, this, [this](bool up) { UpDown30Click(up); });
+    connect(offsetXArrows_, &UpDown::clicked, this, [this](bool up) { UpDown31Click(up); });
+    connect(pictureColour_, &ColourPanel::clicked, this, [this] { Panel5Click(); });
+    connect(openFile_, &QToolButton::clicked, this, [this] { SpeedButton16Click(); });
+    connect(brightness_, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 }
 
 void CentrePictureBox::startup(StartupStep step) {
     if (step == StartupStep::DefaultCentrePicture)
         showBitmap(ctx_.doc.CentrePictures[1].Bitmap); // the default picture
     if (step == StartupStep::InnerContourAndColour)
-        Panel5->setColourWithInverseCaption(ctx_.doc.CentrePictures[1].Colour);
+        pictureColour_->setColourWithInverseCaption(ctx_.doc.CentrePictures[1].Colour);
 }
 
 CentrePicture& CentrePictureBox::current() {
@@ -170,12 +172,12 @@ CentrePicture& CentrePictureBox::current() {
 
 void CentrePictureBox::showBitmap(const QImage& bitmap) {
     if (bitmap.isNull()) {
-        Image4->clear();
+        sample_->clear();
         return;
     }
-    Image4->setPixmap(
+    sample_->setPixmap(
         QPixmap::fromImage(bitmap.convertToFormat(QImage::Format_RGB32))
-            .scaled(Image4->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            .scaled(sample_->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void CentrePictureBox::showPictureControls(bool on) {
@@ -184,7 +186,7 @@ void CentrePictureBox::showPictureControls(bool on) {
 }
 
 void CentrePictureBox::UpDown32Click() {
-    ctx_.doc.CurrentCentrePicture = 6 - UpDown32->position();
+    ctx_.doc.CurrentCentrePicture = 6 - picturePicker_->position();
     refreshFromDocument();
 }
 
@@ -194,25 +196,25 @@ void CentrePictureBox::refreshFromDocument() {
     const int n = std::clamp(int(ctx_.doc.CurrentCentrePicture), 1, kCentrePictureCount);
     const CentrePicture pic = ctx_.doc.CentrePictures[n];
     showBitmap(pic.Bitmap);
-    CheckBox12->setChecked(pic.Shown);
-    CheckBox12->setText(QStringLiteral("Picture ") + QString::number(n) +
-                        QStringLiteral(" in center"));
-    Panel5->setColourWithInverseCaption(pic.Colour);
-    CheckBox13->setChecked(pic.AutoSize);
-    LabeledEdit11->setText(intToText(pic.WidthPercent));
-    LabeledEdit12->setText(intToText(pic.HeightPercent));
-    LabeledEdit15->setText(floatToText(pic.OffsetX));
-    LabeledEdit14->setText(floatToText(pic.OffsetY));
+    pictureShown_->setChecked(pic.Shown);
+    pictureShown_->setText(QStringLiteral("Picture ") + QString::number(n) +
+                           QStringLiteral(" in center"));
+    pictureColour_->setColourWithInverseCaption(pic.Colour);
+    autoSize_->setChecked(pic.AutoSize);
+    widthPercent_->setText(intToText(pic.WidthPercent));
+    heightPercent_->setText(intToText(pic.HeightPercent));
+    offsetX_->setText(floatToText(pic.OffsetX));
+    offsetY_->setText(floatToText(pic.OffsetY));
 }
 
 void CentrePictureBox::CheckBox12Click() {
-    current().Shown = CheckBox12->isChecked();
-    showPictureControls(CheckBox12->isChecked());
+    current().Shown = pictureShown_->isChecked();
+    showPictureControls(pictureShown_->isChecked());
     ctx_.showr();
 }
 
 void CentrePictureBox::CheckBox13Click() {
-    current().AutoSize = CheckBox13->isChecked();
+    current().AutoSize = autoSize_->isChecked();
     ctx_.showr();
 }
 
@@ -220,38 +222,38 @@ void CentrePictureBox::CheckBox13Click() {
 // beside each follows the text, so that its arrows step from the value shown.
 void CentrePictureBox::LabeledEdit11Change() {
     ctx_.guard([&] {
-        current().WidthPercent = textToInt(LabeledEdit11->text());
-        UpDown27->setPosition(current().WidthPercent);
+        current().WidthPercent = textToInt(widthPercent_->text());
+        widthArrows_->setPosition(current().WidthPercent);
         ctx_.showr();
     });
 }
 
 void CentrePictureBox::LabeledEdit12Change() {
     ctx_.guard([&] {
-        current().HeightPercent = textToInt(LabeledEdit12->text());
-        UpDown28->setPosition(current().HeightPercent);
+        current().HeightPercent = textToInt(heightPercent_->text());
+        heightArrows_->setPosition(current().HeightPercent);
         ctx_.showr();
     });
 }
 
 void CentrePictureBox::UpDown27Click() {
-    LabeledEdit11->setText(intToText(UpDown27->position()));
+    widthPercent_->setText(intToText(widthArrows_->position()));
 }
 
 void CentrePictureBox::UpDown28Click() {
-    LabeledEdit12->setText(intToText(UpDown28->position()));
+    heightPercent_->setText(intToText(heightArrows_->position()));
 }
 
 void CentrePictureBox::LabeledEdit15Change() {
     ctx_.guard([&] {
-        current().OffsetX = textToFloat(LabeledEdit15->text());
+        current().OffsetX = textToFloat(offsetX_->text());
         ctx_.showr();
     });
 }
 
 void CentrePictureBox::LabeledEdit14Change() {
     ctx_.guard([&] {
-        current().OffsetY = textToFloat(LabeledEdit14->text());
+        current().OffsetY = textToFloat(offsetY_->text());
         ctx_.showr();
     });
 }
@@ -268,11 +270,11 @@ void CentrePictureBox::stepOffset(QLineEdit* edit, bool up) {
 }
 
 void CentrePictureBox::UpDown31Click(bool up) {
-    stepOffset(LabeledEdit15, up);
+    stepOffset(offsetX_, up);
 }
 
 void CentrePictureBox::UpDown30Click(bool up) {
-    stepOffset(LabeledEdit14, up);
+    stepOffset(offsetY_, up);
 }
 
 void CentrePictureBox::Panel5Click() {
@@ -280,7 +282,7 @@ void CentrePictureBox::Panel5Click() {
     if (!c)
         return;
     current().Colour = *c;
-    Panel5->setColourWithInverseCaption(*c);
+    pictureColour_->setColourWithInverseCaption(*c);
     ctx_.showr();
 }
 
@@ -293,7 +295,7 @@ void CentrePictureBox::SpeedButton16Click() {
 bool CentrePictureBox::openPictureFile(const QString& path) {
     bool read = false;
     ctx_.guard([&] {
-        const QImage mask = uncolorMask(readPictureFile(path), 255 - TrackBar1->value());
+        const QImage mask = uncolorMask(readPictureFile(path), 255 - brightness_->value());
         // Only a picture that was read changes the record, its opening colour included.
         CentrePicture& pic = current();
         pic.OpenedColour = pic.Colour;
@@ -306,7 +308,7 @@ bool CentrePictureBox::openPictureFile(const QString& path) {
 }
 
 void CentrePictureBox::TrackBar1Change() {
-    ctx_.doc.Controls.Brightness = TrackBar1->value();
+    ctx_.doc.Controls.Brightness = brightness_->value();
     // Centre pictures take the threshold when they are opened; only a sub-picture in use
     // follows it at once.
     if (ctx_.doc.Controls.UseSubPicture && !ctx_.doc.Controls.SubPicture.isNull())

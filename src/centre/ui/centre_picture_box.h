@@ -6,10 +6,10 @@
 //   Width in %  Height in % On X      On Y      |        |
 //   [90]^v      [90]^v      [0]^v     [0]^v     +--------+
 //
-// UpDown32 picks the picture (picture = 6 - position); every other control shows and edits
-// that picture of the document. "Open" reads a file, makes it one-colour at threshold
-// 255 - brightness and replaces the picture's bitmap; a file that cannot be read changes
-// nothing.
+// The "Next/Prev picture" arrows pick the picture (picture = 6 - position); every other
+// control shows and edits that picture of the document. "Open" reads a file, makes it
+// one-colour at threshold 255 - brightness and replaces the picture's bitmap; a file that
+// cannot be read changes nothing.
 #include "platform/colour.h"
 #include "ui/design_page.h"
 
@@ -45,21 +45,21 @@ public:
     std::function<QString(const QString& filter)> chooseFile;
     std::function<std::optional<Colour>(Colour initial)> chooseColour;
 
-    // Handlers, named after their control and event.
-    void UpDown32Click();
-    void CheckBox12Click();
-    void CheckBox13Click();
-    void LabeledEdit11Change();
-    void LabeledEdit12Change();
-    void LabeledEdit14Change();
-    void LabeledEdit15Change();
-    void UpDown27Click();
-    void UpDown28Click();
-    void UpDown30Click(bool up);
-    void UpDown31Click(bool up);
-    void Panel5Click();
-    void SpeedButton16Click();
-    void TrackBar1Change();
+    // Handlers, named after their control's object name and event.
+    void UpDown32Click();        // "Next/Prev picture"
+    void CheckBox12Click();      // "Picture n in the center"
+    void CheckBox13Click();      // "Auto Size"
+    void LabeledEdit11Change();  // "Width in %"
+    void LabeledEdit12Change();  // "Height in %"
+    void LabeledEdit14Change();  // "On Y"
+    void LabeledEdit15Change();  // "On X"
+    void UpDown27Click();        // arrows of "Width in %"
+    void UpDown28Click();        // arrows of "Height in %"
+    void UpDown30Click(bool up); // arrows of "On Y"
+    void UpDown31Click(bool up); // arrows of "On X"
+    void Panel5Click();          // "Choose color"
+    void SpeedButton16Click();   // "Open"
+    void TrackBar1Change();      // "Brightness"
 
 private:
     CentrePicture& current();
@@ -67,24 +67,25 @@ private:
     void showPictureControls(bool on);
     void stepOffset(QLineEdit* edit, bool up);
 
-    QCheckBox* CheckBox12 = nullptr;
-    QCheckBox* CheckBox13 = nullptr;
-    UpDown* UpDown32 = nullptr;
-    QLabel* Image4 = nullptr;
-    QToolButton* SpeedButton16 = nullptr;
-    ColourPanel* Panel5 = nullptr;
-    QLabel* Label27 = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLineEdit* LabeledEdit11 = nullptr;
-    QLineEdit* LabeledEdit12 = nullptr;
-    QLineEdit* LabeledEdit14 = nullptr;
-    QLineEdit* LabeledEdit15 = nullptr;
-    UpDown* UpDown27 = nullptr;
-    UpDown* UpDown28 = nullptr;
-    UpDown* UpDown30 = nullptr;
-    UpDown* UpDown31 = nullptr;
-    // The picture controls that CheckBox12 shows and hides (labels of the edits included).
+    QCheckBox* pictureShown_ = nullptr;    // "Picture n in the center"
+    UpDown* picturePicker_ = nullptr;      // "Next/Prev picture"
+    QLabel* sample_ = nullptr;             // the current picture, small
+    QToolButton* openFile_ = nullptr;      // "Open"
+    ColourPanel* pictureColour_ = nullptr; // "Choose color"
+    QLabel* brightnessLabel_ = nullptr;    // "Brightness"
+    QSlider* brightness_ = nullptr;        // threshold 255 - value for "Open"
+    QCheckBox* autoSize_ = nullptr;        // "Auto Size"
+    QLineEdit* widthPercent_ = nullptr;    // "Width in %"
+    UpDown* widthArrows_ = nullptr;
+    QLineEdit* heightPercent_ = nullptr; // "Height in %"
+    UpDown* heightArrows_ = nullptr;
+    QLabel* dispositionLabel_ = nullptr; // "Picture disposition"
+    QLineEdit* offsetX_ = nullptr;       // "On X"
+    UpDown* offsetXArrows_ = nullptr;
+    QLineEdit* offsetY_ = nullptr; // "On Y"
+    UpDown* offsetYArrows_ = nullptr;
+    // The picture controls that "Picture n in the center" shows and hides (labels of the
+    // edits included).
     QList<QWidget*> pictureControls_;
 };
 
