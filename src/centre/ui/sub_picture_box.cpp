@@ -46,74 +46,74 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     rows->setContentsMargins(6, 2, 6, 4);
     rows->setSpacing(2);
 
-    CheckBox18 = new QCheckBox(QStringLiteral("Use subpicture"), group);
-    CheckBox18->setObjectName(QStringLiteral("CheckBox18"));
-    Button1 = new QPushButton(QStringLiteral("Open"), group);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Image6 = new QLabel(group);
-    Image6->setObjectName(QStringLiteral("Image6"));
-    Image6->setFixedSize(40, 40);
-    Image6->setFrameShape(QFrame::Box);
-    Image6->setAlignment(Qt::AlignCenter);
+    useSubPicture_ = new QCheckBox(QStringLiteral("Use subpicture"), group);
+    useSubPicture_->setObjectName(QStringLiteral("CheckBox18"));
+    openFile_ = new QPushButton(QStringLiteral("Open"), group);
+    openFile_->setObjectName(QStringLiteral("Button1"));
+    sample_ = new QLabel(group);
+    sample_->setObjectName(QStringLiteral("Image6"));
+    sample_->setFixedSize(40, 40);
+    sample_->setFrameShape(QFrame::Box);
+    sample_->setAlignment(Qt::AlignCenter);
     auto* top = new QHBoxLayout;
-    top->addWidget(CheckBox18);
-    top->addWidget(Button1);
+    top->addWidget(useSubPicture_);
+    top->addWidget(openFile_);
     top->addStretch(1);
-    top->addWidget(Image6);
+    top->addWidget(sample_);
     rows->addLayout(top);
 
-    TrackBar5 = sizeBar(group, "TrackBar5");
-    TrackBar6 = sizeBar(group, "TrackBar6");
+    widthBar_ = sizeBar(group, "TrackBar5");
+    heightBar_ = sizeBar(group, "TrackBar6");
     auto* size = new QHBoxLayout;
     size->addWidget(namedLabel(group, "Label45", QStringLiteral("Size")));
     size->addSpacing(4);
     size->addWidget(namedLabel(group, nullptr, QStringLiteral("X:")));
-    size->addWidget(TrackBar5);
+    size->addWidget(widthBar_);
     size->addSpacing(4);
     size->addWidget(namedLabel(group, nullptr, QStringLiteral("Y:")));
-    size->addWidget(TrackBar6);
+    size->addWidget(heightBar_);
     size->addStretch(1);
     rows->addLayout(size);
 
-    Edit19 = new QLineEdit(QStringLiteral("0"), group);
-    Edit19->setObjectName(QStringLiteral("Edit19"));
-    Edit20 = new QLineEdit(QStringLiteral("0"), group);
-    Edit20->setObjectName(QStringLiteral("Edit20"));
-    UpDown42 = new UpDown(group);
-    UpDown42->setObjectName(QStringLiteral("UpDown42"));
-    UpDown43 = new UpDown(group);
-    UpDown43->setObjectName(QStringLiteral("UpDown43"));
+    offsetX_ = new QLineEdit(QStringLiteral("0"), group);
+    offsetX_->setObjectName(QStringLiteral("Edit19"));
+    offsetY_ = new QLineEdit(QStringLiteral("0"), group);
+    offsetY_->setObjectName(QStringLiteral("Edit20"));
+    offsetXArrows_ = new UpDown(group);
+    offsetXArrows_->setObjectName(QStringLiteral("UpDown42"));
+    offsetYArrows_ = new UpDown(group);
+    offsetYArrows_->setObjectName(QStringLiteral("UpDown43"));
     auto* displacement = new QHBoxLayout;
     displacement->setSpacing(3);
     displacement->addWidget(namedLabel(group, "Label46", QStringLiteral("Displacement")));
     displacement->addSpacing(4);
     displacement->addWidget(namedLabel(group, "Label48", QStringLiteral("X")));
-    displacement->addWidget(Edit19);
-    displacement->addWidget(UpDown42);
+    displacement->addWidget(offsetX_);
+    displacement->addWidget(offsetXArrows_);
     displacement->addSpacing(4);
     displacement->addWidget(namedLabel(group, "Label49", QStringLiteral("Y")));
-    displacement->addWidget(Edit20);
-    displacement->addWidget(UpDown43);
-    for (QLineEdit* edit : {Edit19, Edit20})
+    displacement->addWidget(offsetY_);
+    displacement->addWidget(offsetYArrows_);
+    for (QLineEdit* edit : {offsetX_, offsetY_})
         edit->setFixedWidth(40);
-    for (UpDown* ud : {UpDown42, UpDown43})
+    for (UpDown* ud : {offsetXArrows_, offsetYArrows_})
         ud->setRange(-32768, 32767); // decimal steppers: the position is not used
     displacement->addStretch(1);
     rows->addLayout(displacement);
 
     chooseFile = [this](const QString& filter) { return askFileToOpen(ctx_.window, filter); };
-    connect(CheckBox18, &QCheckBox::toggled, this, [this] { CheckBox18Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Edit19, &QLineEdit::textChanged, this, [this] { Edit19Change(); });
-    connect(Edit20, &QLineEdit::textChanged, this, [this] { Edit20Change(); });
-    connect(UpDown42, &UpDown::clicked, this, [this](bool up) { UpDown42Click(up); });
-    connect(UpDown43, &UpDown::clicked, this, [this](bool up) { UpDown43Click(up); });
-    connect(TrackBar5, &QSlider::valueChanged, this, [this] { TrackBar5Change(); });
-    connect(TrackBar6, &QSlider::valueChanged, this, [this] { TrackBar5Change(); });
+    connect(useSubPicture_, &QCheckBox::toggled, this, [this] { CheckBox18Click(); });
+    connect(openFile_, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(offsetX_, &QLineEdit::textChanged, this, [this] { Edit19Change(); });
+    connect(offsetY_, &QLineEdit::textChanged, this, [this] { Edit20Change(); });
+    connect(offsetXArrows_, &UpDown::clicked, this, [this](bool up) { UpDown42Click(up); });
+    connect(offsetYArrows_, &UpDown::clicked, this, [this](bool up) { UpDown43Click(up); });
+    connect(widthBar_, &QSlider::valueChanged, this, [this] { TrackBar5Change(); });
+    connect(heightBar_, &QSlider::valueChanged, this, [this] { TrackBar5Change(); });
 }
 
 void SubPictureBox::CheckBox18Click() {
-    ctx_.doc.Controls.UseSubPicture = CheckBox18->isChecked();
+    ctx_.doc.Controls.UseSubPicture = useSubPicture_->isChecked();
     ctx_.showr();
 }
 
@@ -128,8 +128,8 @@ bool SubPictureBox::openPictureFile(const QString& path) {
     ctx_.guard([&] {
         const QImage picture = readPictureFile(path);
         ctx_.doc.Controls.SubPicture = picture;
-        Image6->setPixmap(QPixmap::fromImage(picture).scaled(
-            Image6->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        sample_->setPixmap(QPixmap::fromImage(picture).scaled(
+            sample_->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         read = true;
         ctx_.showr();
     });
@@ -138,14 +138,14 @@ bool SubPictureBox::openPictureFile(const QString& path) {
 
 void SubPictureBox::Edit19Change() {
     ctx_.guard([&] {
-        ctx_.doc.SubPictureOffsetX = textToFloat(Edit19->text());
+        ctx_.doc.SubPictureOffsetX = textToFloat(offsetX_->text());
         ctx_.showr();
     });
 }
 
 void SubPictureBox::Edit20Change() {
     ctx_.guard([&] {
-        ctx_.doc.SubPictureOffsetY = textToFloat(Edit20->text());
+        ctx_.doc.SubPictureOffsetY = textToFloat(offsetY_->text());
         ctx_.showr();
     });
 }
@@ -158,17 +158,17 @@ void SubPictureBox::stepDisplacement(QLineEdit* edit, bool up) {
 }
 
 void SubPictureBox::UpDown42Click(bool up) {
-    stepDisplacement(Edit19, up);
+    stepDisplacement(offsetX_, up);
 }
 
 void SubPictureBox::UpDown43Click(bool up) {
-    stepDisplacement(Edit20, up);
+    stepDisplacement(offsetY_, up);
 }
 
 // Both size track bars.
 void SubPictureBox::TrackBar5Change() {
-    ctx_.doc.Controls.SubPictureWidthPercent = TrackBar5->value();
-    ctx_.doc.Controls.SubPictureHeightPercent = TrackBar6->value();
+    ctx_.doc.Controls.SubPictureWidthPercent = widthBar_->value();
+    ctx_.doc.Controls.SubPictureHeightPercent = heightBar_->value();
     ctx_.showr();
 }
 

@@ -34,26 +34,27 @@ public:
     // The open dialog, replaceable by tests; an empty path means "cancelled".
     std::function<QString(const QString& filter)> chooseFile;
 
-    void CheckBox18Click();
-    void Button1Click();
-    void Edit19Change();
-    void Edit20Change();
-    void UpDown42Click(bool up);
-    void UpDown43Click(bool up);
-    void TrackBar5Change();
+    // Handlers, named after their control's object name and event.
+    void CheckBox18Click();      // "Use subpicture"
+    void Button1Click();         // "Open"
+    void Edit19Change();         // "Displacement" "X"
+    void Edit20Change();         // "Displacement" "Y"
+    void UpDown42Click(bool up); // arrows of "X"
+    void UpDown43Click(bool up); // arrows of "Y"
+    void TrackBar5Change();      // "Size" "X:" and "Y:", both bars
 
 private:
     void stepDisplacement(QLineEdit* edit, bool up);
 
-    QCheckBox* CheckBox18 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* Image6 = nullptr;
-    QSlider* TrackBar5 = nullptr;
-    QSlider* TrackBar6 = nullptr;
-    QLineEdit* Edit19 = nullptr;
-    QLineEdit* Edit20 = nullptr;
-    UpDown* UpDown42 = nullptr;
-    UpDown* UpDown43 = nullptr;
+    QCheckBox* useSubPicture_ = nullptr; // "Use subpicture"
+    QPushButton* openFile_ = nullptr;    // "Open"
+    QLabel* sample_ = nullptr;           // the sub-picture, small
+    QSlider* widthBar_ = nullptr;        // "Size" "X:"
+    QSlider* heightBar_ = nullptr;       // "Size" "Y:"
+    QLineEdit* offsetX_ = nullptr;       // "Displacement" "X"
+    UpDown* offsetXArrows_ = nullptr;
+    QLineEdit* offsetY_ = nullptr; // "Displacement" "Y"
+    UpDown* offsetYArrows_ = nullptr;
 };
 
 } // namespace kelvane
