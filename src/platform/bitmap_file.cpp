@@ -483,12 +483,18 @@ BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset
     r.image.fill(0);     // pixels a delta skips keep colour 0
     qint64 x = 0, y = 0; // y counts rows from the bottom
     int maxIndex = 0;
-    auto put = [&](uchar index) {
-        if (x < w && y < hh) {
-            r.image.scanLine(int(hh - 1 - y))[x] = index;
-            maxIndex = std::max<int>(maxIndex, index);
+    // Puts the first of n pixels that fit in the row (index(i) gives pixel i) and moves
+    // past all n: pixels beyond the right edge are dropped by arithmetic, not one by one,
+    // so a stream of runs outside a small picture costs no more than reading it.
+    auto putRun = [&](int n, auto index) {
+        const qint64 shown = std::clamp<qint64>(w - x, 0, n);
+        uchar* row = shown > 0 ? r.image.scanLine(int(hh - 1 - y)) : nullptr;
+        for (qint64 i = 0; i < shown; ++i) {
+            const uchar v = index(int(i));
+            row[x + i] = v;
+            maxIndex = std::max<int>(maxIndex, v);
         }
-        x = std::min(x + 1, w);
+        x = std::min(x + n, w);
     };
     const auto rleError = [](const QString& why) {
         return failure(BitmapError::BadRle, QStringLiteral("The compressed bitmap ") + why);
@@ -501,8 +507,8 @@ BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset
         const int n = p[0], c = p[1];
         p += 2;
         if (n > 0) {
-            for (int i = 0; i < n; ++i)
-                put(rle4 ? uchar((i & 1) ? (c & 0x0F) : (c >> 4)) : uchar(c));
+            putRun(n,
+                   [&](int i) { return rle4 ? uchar((i & 1) ? (c & 0x0F) : (c >> 4)) : uchar(c); });
             continue;
         }
         if (c == 0) { // end of row
@@ -521,8 +527,9 @@ BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset
             const qint64 padded = (dataBytes + 1) & ~qint64(1);
             if (end - p < dataBytes)
                 return rleError(QStringLiteral("ends inside a run of %1 pixels.").arg(c));
-            for (int i = 0; i < c; ++i)
-                put(rle4 ? uchar((i & 1) ? (p[i / 2] & 0x0F) : (p[i / 2] >> 4)) : p[i]);
+            putRun(c, [&](int i) {
+                return rle4 ? uchar((i & 1) ? (p[i / 2] & 0x0F) : (p[i / 2] >> 4)) : p[i];
+            });
             p += std::min<qint64>(padded, end - p);
         }
     }

@@ -23,9 +23,27 @@ QString allPicturesFilter() {
     return QStringLiteral("All pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
-QString fileError(const QString& path, const QString& reason) {
+// The reasons given by the bitmap reader and by Qt are sentences with their own full
+// stop; the message ends in one, not two.
+QString fileError(const QString& path, QString reason) {
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
     return QStringLiteral("The picture \"%1\" cannot be read: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Qt's readers refuse a picture whose pixels would take more than the allocation limit
+// and say only "Unable to read image data": true when the header of the picture the
+// reader is about to read declares such a size.
+bool beyondAllocationLimit(QImageReader& reader, QSize size) {
+    const int limitMb = QImageReader::allocationLimit();
+    if (!size.isValid() || limitMb <= 0)
+        return false;
+    const QImage::Format format = reader.imageFormat();
+    const int depth =
+        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 rowBytes = (qint64(size.width()) * depth + 31) / 32 * 4;
+    return rowBytes * size.height() > qint64(limitMb) * 1024 * 1024;
 }
 
 } // namespace
@@ -56,13 +74,22 @@ QImage readPictureFile(const QString& path) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAutoTransform(true); // photographs keep the orientation they were taken in
+    reader.setAutoTransform(true);        // photographs keep the orientation they were taken in
+    const QSize declared = reader.size(); // from the header, before the pixels are read
+    const bool tooLarge = beyondAllocationLimit(reader, declared);
     QImage image = reader.read();
-    if (image.isNull())
-        throw FileError(
-            fileError(path, reader.error() == QImageReader::UnsupportedFormatError
-                                ? QStringLiteral("it is not a picture in a known format")
-                                : reader.errorString()));
+    if (image.isNull()) {
+        if (reader.error() == QImageReader::UnsupportedFormatError)
+            throw FileError(
+                fileError(path, QStringLiteral("it is not a picture in a known format")));
+        if (tooLarge)
+            throw FileError(fileError(path, QStringLiteral("it is too large (%1 x %2 pixels; a "
+                                                           "picture may take %3 MB)")
+                                                .arg(declared.width())
+                                                .arg(declared.height())
+                                                .arg(QImageReader::allocationLimit())));
+        throw FileError(fileError(path, reader.errorString()));
+    }
     return image;
 }
 

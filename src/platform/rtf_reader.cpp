@@ -155,6 +155,7 @@ private:
     QByteArray pendingBytes_; // text bytes in the current font's code page
     Paragraph paragraph_;
     QList<Paragraph> paragraphs_;
+    qint64 pieces_ = 0; // paragraphs ended and runs begun so far
 };
 
 bool isAsciiLetter(uchar c) {
@@ -165,6 +166,10 @@ QString RtfParser::parse() {
     if (!skipToSignature())
         return QStringLiteral("The text is not RTF: it does not start with \"{\\rtf\".");
     while (!atEnd()) {
+        if (pieces_ > kMaxRtfPieces)
+            return QStringLiteral("The RTF text has more than %1 paragraphs and formatting "
+                                  "changes; a seal's text has far fewer.")
+                .arg(kMaxRtfPieces);
         const uchar c = d_[pos_];
         if (c == '{') {
             if (!openBrace())
@@ -616,18 +621,28 @@ void RtfParser::appendText(const QString& text) {
     const RtfCharAttributes a = currentAttributes();
     if (!paragraph_.isEmpty() && paragraph_.back().attributes == a)
         paragraph_.back().text += text;
-    else
+    else {
         paragraph_.append({text, a});
+        ++pieces_;
+    }
 }
 
 void RtfParser::endParagraph() {
     flush();
     paragraphs_.append(std::exchange(paragraph_, Paragraph()));
+    ++pieces_;
 }
 
+// One edit block for the whole text: outside one the document lays its paragraph out
+// again after every insert, which made reading quadratic in the number of runs. Undo is
+// off meanwhile, so the load keeps no undo record per run (the document is new or
+// cleared: there is nothing to undo to).
 void fillDocument(const QList<Paragraph>& paragraphs, QTextDocument& document) {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     document.clear();
     QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     for (int i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
             cursor.insertBlock();
@@ -637,6 +652,8 @@ void fillDocument(const QList<Paragraph>& paragraphs, QTextDocument& document) {
                 cursor.insertText(text, formatOf(run.attributes));
         }
     }
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(undo);
 }
 
 } // namespace

@@ -15,6 +15,12 @@ namespace kelvane {
 // plain array, but a limit keeps a hostile file from taking memory for nothing.
 constexpr int kMaxRtfDepth = 512;
 
+// Texts with more paragraphs and formatting runs together than this are refused: a
+// text document spends hundreds of bytes on each, so the 15 MB a design file may hold
+// for a text could take gigabytes and half a minute to read, while a seal's text has a
+// few dozen.
+constexpr qint64 kMaxRtfPieces = 100000;
+
 struct RtfReadResult {
     std::unique_ptr<QTextDocument> document; // null when the data was refused
     QString error;                           // why; empty on success
@@ -23,7 +29,8 @@ struct RtfReadResult {
 };
 
 // Reads a complete RTF document. Refuses data that does not start with "{\rtf", groups
-// nested deeper than kMaxRtfDepth and a document that ends before its last "}".
+// nested deeper than kMaxRtfDepth, more than kMaxRtfPieces paragraphs and runs, and a
+// document that ends before its last "}".
 RtfReadResult readRtf(const QByteArray& rtf);
 
 // Reads the RTF and, only when it is sound, replaces the content of target with it;

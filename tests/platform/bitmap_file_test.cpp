@@ -252,6 +252,23 @@ TEST(BitmapFile, DecodesRle8AndRle4) {
     r = readBitmapFile(rleFile(8, QByteArray("\xFF\x03\x00\x00\xFF\x04\x00\x01", 8)));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.image.pixelIndex(3, 0), 4);
+    // Runs that cross the right edge keep the pixels before it, of encoded and absolute
+    // runs alike, and the next code starts where the row ends.
+    const QByteArray crossing("\x02\x01"                 // 1 1
+                              "\x00\x03\x02\x03\x0F\x00" // absolute 2 3 | 15 dropped
+                              "\x05\x0E"                 // all dropped
+                              "\x00\x00"                 // end of row
+                              "\x00\x02\x03\x00"         // delta to x = 3
+                              "\x05\x0C"                 // 12 | four dropped
+                              "\x00\x01",
+                              20);
+    r = readBitmapFile(rleFile(8, crossing));
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    const int crossingBottom[] = {1, 1, 2, 3}, crossingTop[] = {0, 0, 0, 12};
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(r.image.pixelIndex(x, 1), crossingBottom[x]) << x;
+        EXPECT_EQ(r.image.pixelIndex(x, 0), crossingTop[x]) << x;
+    }
 }
 
 TEST(BitmapFile, RefusesDamagedFiles) {

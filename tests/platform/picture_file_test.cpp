@@ -51,7 +51,24 @@ TEST_F(PictureFiles, UnreadableFilesRaiseAClearError) {
         } catch (const FileError& e) {
             EXPECT_TRUE(e.message().contains(name)) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QStringLiteral("cannot be read")));
+            EXPECT_TRUE(e.message().endsWith(QLatin1Char('.')));
+            EXPECT_FALSE(e.message().endsWith(QStringLiteral(".."))) << e.message().toStdString();
         }
+    }
+}
+
+// A picture whose header declares more pixels than Qt's readers take says that it is
+// too large, and how large, not only that its data cannot be read.
+TEST(PictureFileRegressions, TooLargeForQtsReaderNamesItsSize) {
+    const QString path = test::testDataDir() +
+                         QStringLiteral("/data/fuzz/picture_file/png_declares_30000_x_30000.png");
+    try {
+        readPictureFile(path);
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("too large"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("30000 x 30000")));
+        EXPECT_FALSE(e.message().endsWith(QStringLiteral("..")));
     }
 }
 

@@ -257,6 +257,29 @@ TEST(Rtf, LoadKeepsTheDocumentWhenTheDataIsRefused) {
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("new"));
 }
 
+// Texts that once took minutes and gigabytes (each insert laid the paragraph out again)
+// read whole: every run and every paragraph is kept.
+TEST(Rtf, ManyRunsAndParagraphsReadWhole) {
+    const QString dir = test::testDataDir() + QStringLiteral("/data/fuzz/rtf_reader/");
+    auto read = [&](const char* name) {
+        QFile f(dir + QLatin1String(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return readRtf(f.readAll());
+    };
+    const RtfReadResult toggles = read("bold_toggles_16000_runs.rtf");
+    ASSERT_TRUE(toggles.ok()) << toggles.error.toStdString();
+    const QString text = toggles.document->toPlainText();
+    ASSERT_EQ(text.size(), 16000);
+    EXPECT_EQ(text.count(QLatin1Char('x')), 8000);
+    int fragments = 0; // bold and plain alternate: one fragment per run
+    for (auto it = toggles.document->firstBlock().begin(); !it.atEnd(); ++it)
+        ++fragments;
+    EXPECT_EQ(fragments, 16000);
+    const RtfReadResult marks = read("paragraph_marks_50000.rtf");
+    ASSERT_TRUE(marks.ok()) << marks.error.toStdString();
+    EXPECT_EQ(marks.document->blockCount(), 50000); // the mark that ends the text adds none
+}
+
 // Inputs that once made a reader fail under the fuzzer: each must now be read or refused.
 TEST(Rtf, FuzzRegressionInputs) {
     const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/rtf_reader"));
