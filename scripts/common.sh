@@ -6,7 +6,8 @@ BUILD="${KELVANE_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           libgtest-dev libbenchmark-dev clang-format ccache
           qt6-l10n-tools qt6-translations-l10n
-          fonts-liberation fonts-wine fonts-dejavu-core fonts-symbola)
+          fonts-liberation fonts-wine fonts-dejavu-core fonts-symbola
+          ghostscript poppler-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -81,18 +81,75 @@ void Canvas::line(QPoint a, QPoint b, Colour pen, int penWidth) {
     lineOn(surface(), a, b, toArgb(stored(pen)), penWidth);
 }
 
+namespace {
+
+struct ClipBox {
+    double left, top, right, bottom;
+};
+// Cuts the segment a-b to box (Liang-Barsky); false when no part of it lies in the box.
+bool clipSegment(const ClipBox& box, double& ax, double& ay, double& bx, double& by) {
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - box.left, box.right - ax, ay - box.top, box.bottom - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    if (t0 > t1)
+        return false;
+    const double x0 = ax + t0 * dx, y0 = ay + t0 * dy;
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+    ax = x0;
+    ay = y0;
+    return true;
+}
+
+} // namespace
+
 void Canvas::lineOn(const Surface& s, QPoint a, QPoint b, std::uint32_t v, int penWidth) {
+    penWidth = std::clamp(penWidth, 1, 2 * (s.w + s.h) + 1);
+    const int half = penWidth / 2;
+    const int extra = penWidth - 1 - half;
+    // A line that reaches far beyond the raster is first cut to a box around it, so that
+    // the steps below are bounded by the raster's size whatever the end points. Lines that
+    // stay in the box are stepped from their own ends, pixel for pixel as always; the cut
+    // ends lie well outside the raster, where a rounding shift changes no pixel.
+    const std::int64_t margin = std::int64_t(std::max(s.w, s.h)) + penWidth + 2;
+    const auto near = [&](QPoint p) {
+        return p.x() >= -margin && p.x() <= s.w + margin && p.y() >= -margin &&
+               p.y() <= s.h + margin;
+    };
+    std::int64_t x = a.x(), y = a.y(), ex = b.x(), ey = b.y();
+    if (!near(a) || !near(b)) {
+        double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+        const double m = double(margin);
+        if (!clipSegment({-m, -m, s.w + m, s.h + m}, ax, ay, bx, by))
+            return;
+        x = std::llround(ax);
+        y = std::llround(ay);
+        ex = std::llround(bx);
+        ey = std::llround(by);
+    }
     // Bresenham from a toward b, stopping before b.
-    int x = a.x(), y = a.y();
-    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
-    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
-    int err = dx + dy;
-    const int half = std::max(penWidth, 1) / 2;
-    const int extra = std::max(penWidth, 1) - 1 - half;
-    while (!(x == b.x() && y == b.y())) {
-        for (int yy = y - half; yy <= y + extra; ++yy)
-            s.span(yy, x - half, x + extra, v);
-        const int e2 = 2 * err;
+    const std::int64_t dx = std::abs(ex - x), dy = -std::abs(ey - y);
+    const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
+    std::int64_t err = dx + dy;
+    while (!(x == ex && y == ey)) {
+        const int top = int(std::max<std::int64_t>(y - half, 0));
+        const int bottom = int(std::min<std::int64_t>(y + extra, s.h - 1));
+        for (int yy = top; yy <= bottom; ++yy)
+            s.span(yy, int(x - half), int(x + extra), v);
+        const std::int64_t e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
             x += sx;
@@ -134,7 +191,10 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
             const QPoint p = points[i], q = points[i + 1 == count ? 0 : i + 1];
             if ((p.y() <= sy) == (q.y() <= sy))
                 continue;
-            xs[found++] = p.x() + (sy - p.y()) * double(q.x() - p.x()) / double(q.y() - p.y());
+            const double x =
+                p.x() + (sy - p.y()) * (double(q.x()) - p.x()) / (double(q.y()) - p.y());
+            // Crossings beyond the raster only need to stay beyond it.
+            xs[found++] = std::clamp(x, -2.0, surf.w + 2.0);
         }
         std::sort(xs, xs + found);
         for (int i = 0; i + 1 < found; i += 2) {
@@ -173,8 +233,10 @@ struct EllipseSpan {
         const long double half = std::sqrt(rem); // max |dx|
         const long double c = (long double)(l2 + r2);
         // 2*(2x+1) - c in [-half, half]  ->  x in [(c - half)/4 - 0.5, (c + half)/4 - 0.5]
-        x0 = int(std::ceil((c - half) / 4.0L - 0.5L));
-        x1 = int(std::floor((c + half) / 4.0L - 0.5L));
+        // Held near the raster: an ellipse of any size gives spans an int can carry.
+        constexpr long double kFar = 1 << 30;
+        x0 = int(std::clamp(std::ceil((c - half) / 4.0L - 0.5L), -kFar, kFar));
+        x1 = int(std::clamp(std::floor((c + half) / 4.0L - 0.5L), -kFar, kFar));
         return x0 <= x1;
     }
 };
@@ -188,10 +250,11 @@ void Canvas::ellipse(int left, int top, int right, int bottom, Colour pen, Colou
         std::swap(top, bottom);
     const EllipseSpan outer{2LL * left, 2LL * right, 2LL * top, 2LL * bottom};
     const int w = std::max(penWidth, 0);
-    const EllipseSpan inner{2LL * (left + w), 2LL * (right - w), 2LL * (top + w),
-                            2LL * (bottom - w)};
+    const EllipseSpan inner{2LL * left + 2LL * w, 2LL * right - 2LL * w, 2LL * top + 2LL * w,
+                            2LL * bottom - 2LL * w};
     const std::uint32_t penValue = toArgb(stored(pen)), fillValue = toArgb(stored(brush));
-    const int y0 = std::max(top, 0), y1 = std::min(bottom - 1, height() - 1);
+    const int y0 = std::max(top, 0);
+    const int y1 = int(std::min<long long>(bottom - 1LL, height() - 1));
     for (int y = y0; y <= y1; ++y) {
         int ox0, ox1;
         if (!outer.rowSpan(y, ox0, ox1))
@@ -216,20 +279,19 @@ void Canvas::copyRect(const QRect& dst, const QImage& source, const QRect& srcRe
             ? source
             : source.convertToFormat(QImage::Format_RGB32);
     const bool same = dst.size() == srcRect.size();
-    for (int dy = 0; dy < dst.height(); ++dy) {
+    // Only the rows and columns that land on the canvas are visited, however large dst.
+    const int dy0 = std::max(0, -dst.top()), dy1 = std::min(dst.height(), height() - dst.top());
+    const int dx0 = std::max(0, -dst.left()), dx1 = std::min(dst.width(), width() - dst.left());
+    for (int dy = dy0; dy < dy1; ++dy) {
         const int y = dst.top() + dy;
-        if (y < 0 || y >= height())
-            continue;
         const int sy =
             srcRect.top() + (same ? dy : int((long long)dy * srcRect.height() / dst.height()));
         const bool rowInside = sy >= 0 && sy < src.height();
         const auto* s =
             rowInside ? reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy)) : nullptr;
         std::uint32_t* d = row(y);
-        for (int dx = 0; dx < dst.width(); ++dx) {
+        for (int dx = dx0; dx < dx1; ++dx) {
             const int x = dst.left() + dx;
-            if (x < 0 || x >= width())
-                continue;
             const int sx =
                 srcRect.left() + (same ? dx : int((long long)dx * srcRect.width() / dst.width()));
             // Outside the source reads as black, as a blit from beyond a bitmap's edge does.

@@ -273,10 +273,15 @@ QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const Glyp
     p.setPen(Qt::NoPen);
     p.setBrush(toQColor(colour));
     const QPainterPath placed = t.map(ink);
-    p.drawPath(placed);
     // Aliased filling paints pixels whose centres lie inside the path, so the path's
-    // bounds widened by a pixel on every side hold all of them.
-    return placed.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & image.rect();
+    // bounds widened by a pixel on every side hold all of them. The bounds are cut to the
+    // image first: a glyph of any size then gives a rectangle an int can hold.
+    const QRectF near = QRectF(image.rect()).adjusted(-1, -1, 1, 1);
+    const QRectF bounds = placed.boundingRect() & near;
+    if (bounds.isEmpty())
+        return {};
+    p.drawPath(placed);
+    return bounds.toAlignedRect().adjusted(-1, -1, 1, 1) & image.rect();
 }
 
 void clearGlyphFontCaches() {

@@ -3,7 +3,9 @@
 #include "platform/rounding.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace kelvane {
@@ -21,6 +23,12 @@ int firstBlackRow(const Canvas& c, int x, int rows) {
         if (c.pixel(x, y) == kBlack)
             return y;
     return rows;
+}
+
+// percent % of px, truncated, held within the pixel range the drawing works in.
+int percentOf(int px, int percent) {
+    const std::int64_t v = std::int64_t(px) * percent / 100;
+    return int(std::clamp<std::int64_t>(v, -kFarPixel, kFarPixel));
 }
 
 } // namespace
@@ -82,8 +90,9 @@ GlyphCellGeometry glyphCellGeometry(double textWidth, double textHeight, double 
     const double scale = shapeSize > 0 ? double(pose.targetSize) / shapeSize : 0.0;
     g.H0 = roundi(scale * heightMm);
     g.W0 = textHeight > 0 ? roundi(textWidth * (scale * heightMm) / textHeight) : 0;
-    g.W = g.W0 * pose.widthPercent / 100;
-    g.H = g.H0 * pose.heightPercent / 100;
+    // In 64 bits: a file may give any percentage.
+    g.W = percentOf(g.W0, pose.widthPercent);
+    g.H = percentOf(g.H0, pose.heightPercent);
     const QPoint d = anchorOffset(g.mode, g.angle, g.W, g.H);
     g.dx = d.x();
     g.dy = d.y();

@@ -267,16 +267,17 @@ void EditCreatePage::parametersRead() {
 
 bool EditCreatePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewportLabel_) {
-        auto* e = static_cast<QMouseEvent*>(event);
+        // Only a mouse event may be taken as one: the image also gets paint, resize and
+        // hover events.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            ctx_.guard([&] { Image5MouseDown(e); });
+            ctx_.guard([&] { Image5MouseDown(static_cast<QMouseEvent*>(event)); });
             return true;
         case QEvent::MouseMove:
-            ctx_.guard([&] { Image5MouseMove(e); });
+            ctx_.guard([&] { Image5MouseMove(static_cast<QMouseEvent*>(event)); });
             return true;
         case QEvent::MouseButtonRelease:
-            ctx_.guard([&] { Image5MouseUp(e); });
+            ctx_.guard([&] { Image5MouseUp(static_cast<QMouseEvent*>(event)); });
             return true;
         default:
             break;
