@@ -9,6 +9,8 @@ int mmtop(const SealDocument& doc, int sidePx, double mm) {
     if (doc.ShapeSize <= 0)
         return 0; // no scale: nothing has a size
     // Extended precision keeps products such as 150 * 0.4 from landing a hair off .5.
+    // roundi holds the result within kFarPixel, whatever size a file gives: a drawing
+    // never reaches that far, and the loops that step over pixels clip to the raster.
     const long double px = (long double)sidePx * (long double)mm / (long double)doc.ShapeSize;
     return roundi(double(px));
 }

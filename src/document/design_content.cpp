@@ -1,5 +1,6 @@
 #include "document/design_content.h"
 
+#include "document/design_numbers.h"
 #include "platform/bitmap_file.h"
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
@@ -8,8 +9,23 @@ namespace kelvane {
 
 namespace {
 
+// What the decoded pictures of one design may take together. Each bitmap has its own
+// limit, but a file holds 55 of them: a few bytes of RLE codes each can declare
+// 8192 x 8192 pixels, and the sum of those would take gigabytes.
+class PictureBudget {
+public:
+    // Counts picture against the budget; false when it no longer fits.
+    bool take(const QImage& picture) {
+        used_ += picture.sizeInBytes();
+        return used_ <= kDesignPictureBytes;
+    }
+
+private:
+    qint64 used_ = 0;
+};
+
 bool decodePicture(const QByteArray& bytes, const QString& what, const QString& fileName,
-                   QImage& out, DesignFileResult& r) {
+                   QImage& out, PictureBudget& budget, DesignFileResult& r) {
     if (bytes.isEmpty()) { // a picture that was never given a size is stored as nothing
         out = QImage();
         return true;
@@ -19,6 +35,17 @@ bool decodePicture(const QByteArray& bytes, const QString& what, const QString& 
         r = DesignFileResult::failure(
             DesignFileFault::BadBitmap, fileName,
             QStringLiteral("%1 is not a readable bitmap: %2").arg(what, b.message));
+        return false;
+    }
+    if (!budget.take(b.image)) {
+        r = DesignFileResult::failure(
+            DesignFileFault::TooLarge, fileName,
+            QStringLiteral("%1 (%2 x %3 pixels) takes the design's pictures past %4 MB; the "
+                           "pictures of a design may take %4 MB in all")
+                .arg(what)
+                .arg(b.image.width())
+                .arg(b.image.height())
+                .arg(kDesignPictureBytes / (1024 * 1024)));
         return false;
     }
     out = std::move(b.image);
@@ -43,15 +70,18 @@ bool decodeText(const QByteArray& bytes, const QString& what, const QString& fil
 DesignFileResult decodeDesignContent(const DesignFile& design, const QString& fileName,
                                      DesignContent& out) {
     DesignContent c;
-    DesignFileResult r;
+    DesignFileResult r = checkDesignNumbers(design, fileName);
+    if (!r.ok())
+        return r;
+    PictureBudget budget;
     for (int i = 1; i <= kCentrePictureCount; ++i)
         if (!decodePicture(design.CentrePictureBmp[i], QStringLiteral("centre picture %1").arg(i),
-                           fileName, c.CentrePictures[i], r))
+                           fileName, c.CentrePictures[i], budget, r))
             return r;
     for (int i = 1; i <= kRingLineCount; ++i)
         if (!decodePicture(design.UnderlinePictureBmp[i],
                            QStringLiteral("underline picture %1").arg(i), fileName,
-                           c.UnderlinePictures[i], r))
+                           c.UnderlinePictures[i], budget, r))
             return r;
     if (!decodeText(design.TopLinesRtf, QStringLiteral("the top lines"), fileName, c.TopLines, r) ||
         !decodeText(design.BottomLinesRtf, QStringLiteral("the bottom lines"), fileName,

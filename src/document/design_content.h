@@ -17,9 +17,14 @@ struct DesignContent {
     std::unique_ptr<QTextDocument> TopLines, BottomLines, CentreLines;
 };
 
-// Decodes the 55 bitmap files and the three RTF documents of design. out is assigned
-// only when every one of them is readable; otherwise the fault names the first that is
-// not.
+// What the decoded pictures of a design may take in all: a design within it draws in
+// well under a gigabyte.
+constexpr qint64 kDesignPictureBytes = 256LL * 1024 * 1024;
+
+// Checks that every number of design is finite (design_numbers.h), then decodes the 55
+// bitmap files and the three RTF documents of design. out is assigned only when every
+// one of them is readable and the pictures fit kDesignPictureBytes together; otherwise
+// the fault names the first item that is not.
 DesignFileResult decodeDesignContent(const DesignFile& design, const QString& fileName,
                                      DesignContent& out);
 

@@ -126,6 +126,7 @@ enum class DesignFileFault {
     BadValue,        // an index value the design cannot hold (shape kind, row, picture)
     BadBitmap,       // a stored picture is not a readable bitmap file
     BadRtf,          // a stored editor text is not a readable RTF document
+    TooLarge,        // the pictures together would take more memory than a design may
     TextTooLong,     // writing: a text does not fit the length byte
 };
 

@@ -11,14 +11,21 @@ namespace kelvane {
 PictureMask::PictureMask(const QImage& picture) {
     if (picture.isNull())
         return;
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    w_ = rgb.width();
-    h_ = rgb.height();
+    w_ = picture.width();
+    h_ = picture.height();
     ink_.resize(std::size_t(w_) * std::size_t(h_));
-    for (int y = 0; y < h_; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-        for (int x = 0; x < w_; ++x)
-            ink_[std::size_t(y) * std::size_t(w_) + x] = (row[x] & 0xFFFFFFu) != 0xFFFFFFu;
+    // Converted a strip of rows at a time: a whole large picture in 32 bits would take
+    // four bytes a pixel next to the one bit the mask keeps.
+    constexpr int kStripRows = 64;
+    for (int top = 0; top < h_; top += kStripRows) {
+        const int rows = std::min(kStripRows, h_ - top);
+        const QImage rgb = picture.copy(0, top, w_, rows).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rows; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+            std::size_t at = std::size_t(top + y) * std::size_t(w_);
+            for (int x = 0; x < w_; ++x)
+                ink_[at++] = (row[x] & 0xFFFFFFu) != 0xFFFFFFu;
+        }
     }
 }
 
@@ -59,12 +66,20 @@ void computeInsetLimit(const SealDocument& doc, RenderState& state) {
     for (int k = 1; k <= n; ++k) {
         const ContourSegment& s = state.OffsetPathB[k];
         const int len = roundi(segmentLength(s));
-        for (int j = 0; j <= len; ++j) {
-            // A segment whose rounded length is 0 contributes its start point.
+        // A segment whose rounded length is 0 contributes its start point.
+        const auto sample = [&](double j) {
             const double x = len == 0 ? s.X1 : s.X1 + (s.X2 - s.X1) * j / len;
             const double y = len == 0 ? s.Y1 : s.Y1 + (s.Y2 - s.Y1) * j / len;
             state.InsetLimit = std::min(state.InsetLimit, std::hypot(x, y));
-        }
+        };
+        // The distance along a segment falls and then rises, so the nearest of the samples
+        // j = 0 .. len lies next to the foot of the perpendicular from the centre: two
+        // samples instead of one per millimetre of a segment that may be light-years long.
+        const double dx = s.X2 - s.X1, dy = s.Y2 - s.Y1, d2 = dx * dx + dy * dy;
+        const double foot = d2 > 0 ? -(s.X1 * dx + s.Y1 * dy) / d2 * len : 0.0;
+        const double below = std::clamp(std::floor(foot), 0.0, double(len));
+        sample(below);
+        sample(std::min(below + 1, double(len)));
     }
 }
 
