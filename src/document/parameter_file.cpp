@@ -2,9 +2,9 @@
 
 #include "document/parameter_file_text.h"
 #include "platform/code_page.h"
+#include "platform/whole_file_writing.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
@@ -620,18 +620,9 @@ DesignFileResult writeDesignFile(const QString& path, const DesignFile& design) 
     DesignFileResult r = encodeDesignFile(design, path, bytes);
     if (!r.ok())
         return r;
-    // QSaveFile writes "<name>.XXXXXX" beside the target and renames it over the target
-    // in commit(); until then the previous file is untouched.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return DesignFileResult::failure(DesignFileFault::CannotWrite, path, f.errorString());
-    if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
+    const QString why = writeWholeFile(path, bytes);
+    if (!why.isEmpty())
         return DesignFileResult::failure(DesignFileFault::CannotWrite, path, why);
-    }
-    if (!f.commit())
-        return DesignFileResult::failure(DesignFileFault::CannotWrite, path, f.errorString());
     return {};
 }
 

@@ -1,10 +1,11 @@
 #include "export/image_export.h"
 
 #include "platform/errors.h"
+#include "platform/whole_file_writing.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace kelvane {
 
@@ -36,16 +37,19 @@ void saveSealPicture(const Canvas& raster, const QString& path, bool transparent
                     p[x] = 0;
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    QImageWriter writer(&file, format);
+    // Encoded in memory first: a failing disk then gives the system's reason, which the
+    // image writer would only report as "Unknown error".
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (format == "jpeg")
         writer.setQuality(95);
     if (!writer.write(img))
         throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()));
-    if (!file.commit())
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString why = writeWholeFile(path, bytes);
+    if (!why.isEmpty())
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, why));
 }
 
 } // namespace kelvane

@@ -1,0 +1,13 @@
+#pragma once
+// Writing a whole file so that a failure leaves the previous one as it was and says why.
+#include <QByteArray>
+#include <QString>
+
+namespace kelvane {
+
+// Writes bytes to path through a temporary file in the same folder that replaces the
+// target only once it is complete. Returns an empty text when it was written, otherwise
+// the system's reason ("No space left on device", "Permission denied").
+QString writeWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace kelvane
