@@ -3,9 +3,19 @@
 #include "app/render_options.h"
 #include "platform/errors.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace kelvane {
+
+// The commands' routines, each defined in the file of its command.
+int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
@@ -18,61 +28,111 @@ QTextStream& err() {
     return s;
 }
 
-const char* const kHelp =
-    "Usage:\n"
-    "  kelvane                         open the window\n"
-    "  kelvane render [design.kvf] -o seal.png [options]\n"
-    "                                  render a design (the start-up design when none is\n"
-    "                                  given); PNG, BMP or JPEG by the output's extension\n"
-    "  kelvane info design.kvf         print the main values of a saved design\n"
-    "  kelvane check design.kvf        read a saved design; exit 1 with the reason if it is bad\n"
-    "  kelvane convert FROM TO         a design as .kvf or readable .json, by the extensions\n"
-    "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg]\n"
-    "                [-j N] [--save-designs] [options]\n"
-    "                                  one seal per row, {{column}} in the texts filled in\n"
-    "  kelvane templates               list the templates shipped with the program\n"
-    "  kelvane new TEMPLATE design.kvf write a template out as a design to start from\n"
-    "  kelvane --help                  this text\n";
+// The commands, one line each: name, what --help says of it, the routine. A command
+// added to the program adds its line here.
+struct Command {
+    const char* name;
+    const char* help; // its lines of the usage text
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+};
+
+const Command kCommands[] = {
+    {"render",
+     "  kelvane render [design.kvf] -o seal.png [options]\n"
+     "                                  render a design (the start-up design when none is\n"
+     "                                  given); PNG, BMP or JPEG by the output's extension\n",
+     runRenderCommand},
+    {"info", "  kelvane info design.kvf         print the main values of a saved design\n",
+     runInfoCommand},
+    {"check",
+     "  kelvane check design.kvf        read a saved design; exit 1 with the reason if it is bad\n",
+     runCheckCommand},
+    {"convert",
+     "  kelvane convert FROM TO         a design as .kvf or readable .json, by the extensions\n",
+     runConvertCommand},
+    {"batch",
+     "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg]\n"
+     "                [-j N] [--save-designs] [options]\n"
+     "                                  one seal per row, {{column}} in the texts filled in\n",
+     runBatchCommand},
+    {"templates", "  kelvane templates               list the templates shipped with the program\n",
+     runTemplatesCommand},
+    {"new", "  kelvane new TEMPLATE design.kvf write a template out as a design to start from\n",
+     runNewCommand},
+};
+
+const char* const kHelpHead = "Usage:\n"
+                              "  kelvane                         open the window\n";
+const char* const kHelpTail = "  kelvane --help                  this text\n";
+
+// What a request for help may look like.
+bool isHelpRequest(const QString& word) {
+    return word == QLatin1String("--help") || word == QLatin1String("-h") ||
+           word == QLatin1String("help");
+}
+
+const Command* findCommand(const QString& word) {
+    for (const Command& c : kCommands)
+        if (word == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+// A first argument that can only be meant as a command: a bare word, not an option for
+// the window (Qt's "-style fusion") nor a file to open in it.
+bool looksLikeCommand(const QString& word) {
+    if (word.isEmpty() || word.startsWith(QLatin1Char('-')))
+        return false;
+    for (QChar c : word)
+        if (c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            return false;
+    return !QFileInfo::exists(word);
+}
+
+QString usageText() {
+    QString text = QLatin1String(kHelpHead);
+    for (const Command& c : kCommands)
+        text += QLatin1String(c.help);
+    return text + QLatin1String(kHelpTail);
+}
+
+// Lines of the usage text an unknown command is answered with.
+constexpr int kUnknownCommandHelpLines = 4;
+
+int unknownCommand(const QString& word, QTextStream& err) {
+    err << "kelvane: unknown command \"" << word << "\"\n";
+    const QStringList lines = usageText().split(QLatin1Char('\n'));
+    for (int i = 0; i < kUnknownCommandHelpLines && i < lines.size(); ++i)
+        err << lines[i] << "\n";
+    err << "Run \"kelvane --help\" for every command.\n";
+    err.flush();
+    return kExitUnknownCommand;
+}
 
 } // namespace
 
 bool isCommandLineRequest(const QStringList& args) {
     if (args.isEmpty())
         return false;
-    static const QStringList commands{"render",    "info", "check",  "convert", "batch",
-                                      "templates", "new",  "--help", "-h",      "help"};
-    return commands.contains(args.first());
+    const QString& first = args.first();
+    return isHelpRequest(first) || findCommand(first) || looksLikeCommand(first);
 }
 
-// Hooks for the commands that read saved designs; defined with the parameter file.
-int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-
 int runCommandLine(const QStringList& args) {
+    const QString word = args.isEmpty() ? QString() : args.first();
     try {
-        const QString cmd = args.isEmpty() ? QString() : args.first();
-        if (cmd == QLatin1String("render"))
-            return runRenderCommand(args, out(), err());
-        if (cmd == QLatin1String("info"))
-            return runInfoCommand(args, out(), err());
-        if (cmd == QLatin1String("check"))
-            return runCheckCommand(args, out(), err());
-        if (cmd == QLatin1String("convert"))
-            return runConvertCommand(args, out(), err());
-        if (cmd == QLatin1String("batch"))
-            return runBatchCommand(args, out(), err());
-        if (cmd == QLatin1String("templates"))
-            return runTemplatesCommand(args, out(), err());
-        if (cmd == QLatin1String("new"))
-            return runNewCommand(args, out(), err());
-        out() << kHelp << "Options of render and batch:\n" << kRenderOptionsHelp;
+        if (const Command* c = findCommand(word)) {
+            const int code = c->run(args, out(), err());
+            out().flush();
+            return code;
+        }
+        if (!word.isEmpty() && !isHelpRequest(word))
+            return unknownCommand(word, err());
+        out() << usageText() << "Options of render and batch:\n" << kRenderOptionsHelp;
+        out().flush();
         return 0;
     } catch (const KelvaneError& e) {
+        out().flush();
         err() << "kelvane: " << e.message() << "\n";
         err().flush();
         return 1;

@@ -4,7 +4,13 @@
 
 namespace kelvane {
 
-// True when args (without the program name) ask for a headless command.
+// Exit code of a command the program does not know.
+constexpr int kExitUnknownCommand = 2;
+
+// True when args (without the program name) ask for a headless command: a known command,
+// a request for help, or a bare word that can only be meant as a command (it is answered
+// as unknown instead of opening the window). Options for the window and file names open
+// the window.
 bool isCommandLineRequest(const QStringList& args);
 
 // Runs the command; returns the process exit code. Messages go to stdout / stderr.

@@ -4,6 +4,7 @@
 #include "document/design_json.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "ringtext/quote_conversion.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,12 +16,18 @@ namespace kelvane {
 namespace {
 
 // Reads path whole and checks every item, picture and text; doc is touched only when
-// all of it is sound.
+// all of it is sound. A design with "Quotation marks" on gets its quotes converted as
+// the window's check box converts them when the file sets it, so that the command line
+// draws the seal the window shows.
 DesignFileResult loadDesign(const QString& path, SealDocument& doc) {
     DesignFile f;
     DesignFileResult r = readDesignAnyFormat(path, f);
     if (r.ok())
         r = applyDesign(f, path, doc);
+    if (r.ok() && doc.Controls.QuotationMarks)
+        for (QTextDocument* text :
+             {doc.TopLines.get(), doc.BottomLines.get(), doc.CentreLines.get()})
+            convertQuotes(*text);
     return r;
 }
 

@@ -6,7 +6,12 @@
 
 namespace kelvane {
 
-void loadStartupDesign(SealDocument& doc);
+// Where the start-up centre pictures come from: the emblem file "rusgerb.bmp" is read
+// only by what draws them (the window, render without a design); whatever reads a design
+// file over them, or only describes it, takes the built-in emblem.
+enum class StartupEmblem { BuiltIn, FromFile };
+
+void loadStartupDesign(SealDocument& doc, StartupEmblem emblem = StartupEmblem::BuiltIn);
 
 // Reads a parameter file into doc; throws KelvaneError naming the file and the fault.
 void loadDesignFile(SealDocument& doc, const QString& path);

@@ -48,7 +48,8 @@ RenderArgs parseRenderArgs(const QStringList& args) {
 int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     const RenderArgs r = parseRenderArgs(args);
     SealDocument doc;
-    loadStartupDesign(doc);
+    // A design file brings its own centre pictures.
+    loadStartupDesign(doc, r.design.isEmpty() ? StartupEmblem::FromFile : StartupEmblem::BuiltIn);
     if (!r.design.isEmpty())
         loadDesignFile(doc, r.design);
     const Canvas raster = renderSeal(doc, r.options.request);

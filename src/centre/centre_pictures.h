@@ -10,7 +10,8 @@ void putpicture(SealDocument& doc, RenderState& state, Canvas& target);
 void putsubpicture(SealDocument& doc, RenderState& state, Canvas& target);
 
 // The picture every centre picture starts as: "rusgerb.bmp" from the current folder,
-// thresholded, when it can be read; the built-in emblem otherwise.
+// thresholded, when it is a readable bitmap of at most a design file's picture size; the
+// built-in emblem otherwise. Only what draws the start-up pictures reads it.
 QImage centrePictureSample();
 
 // The side in target pixels of the free centre: the circle inside everything drawn so

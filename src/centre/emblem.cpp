@@ -1,9 +1,9 @@
 #include "centre/emblem.h"
 
+#include "document/parameter_file.h"
 #include "frame/uncolor.h"
+#include "platform/bitmap_file.h"
 #include "platform/canvas.h"
-#include "platform/errors.h"
-#include "platform/picture_file.h"
 #include "platform/rounding.h"
 
 #include <QDir>
@@ -15,6 +15,9 @@
 namespace kelvane {
 
 namespace {
+
+// The largest "rusgerb.bmp" read: the largest picture a design file can hold.
+constexpr qint64 kMaxEmblemFileBytes = kMaxBlobLength;
 
 // A ring between the circles of radius outer and inner around the canvas centre.
 void ring(Canvas& c, int outer, int inner) {
@@ -53,15 +56,17 @@ QImage builtInEmblem() {
 QImage centrePictureSample() {
     // Optional file: a missing, unreadable or broken "rusgerb.bmp" silently leaves the
     // built-in emblem in place.
-    const QString path = QDir::current().filePath(QStringLiteral("rusgerb.bmp"));
-    if (QFile::exists(path)) {
-        try {
-            // Brightness 127 at start-up: threshold 255 - 127 = 128, black ink.
-            return uncolorMask(readPictureFile(path), 255 - 127);
-        } catch (const FileError&) {
-        }
-    }
-    return builtInEmblem();
+    // It goes through the bounded bitmap reader only, and a file larger than a design may
+    // store a picture in is not read at all: whatever lies in the current folder, the
+    // sample costs no more memory than a picture of a design file.
+    QFile file(QDir::current().filePath(QStringLiteral("rusgerb.bmp")));
+    if (file.size() > kMaxEmblemFileBytes || !file.open(QIODevice::ReadOnly))
+        return builtInEmblem();
+    const BitmapReadResult bmp = readBitmapFile(file.readAll());
+    if (!bmp.ok())
+        return builtInEmblem();
+    // Brightness 127 at start-up: threshold 255 - 127 = 128, black ink.
+    return uncolorMask(bmp.image, 255 - 127);
 }
 
 } // namespace kelvane

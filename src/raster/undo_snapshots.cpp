@@ -23,6 +23,10 @@ void UndoSnapshots::dropOldest() {
 }
 
 void UndoSnapshots::save(const Canvas& raster) {
+    // Without the private folder the snapshot would land in the current folder.
+    if (folder_.isEmpty())
+        throw FileError(QStringLiteral("There is no private temporary folder for the undo "
+                                       "copy, so the effect is not applied."));
     if (count_ >= limit_)
         dropOldest();
     const QString name = fileName(count_ + 1);

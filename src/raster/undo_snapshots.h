@@ -13,7 +13,8 @@ class UndoSnapshots {
 public:
     static constexpr int kDefaultLimit = 20;
 
-    // folder ends with a path separator.
+    // folder ends with a path separator; an empty folder (the private one could not be
+    // made) keeps no snapshots and refuses save().
     explicit UndoSnapshots(QString folder, int limit = kDefaultLimit);
 
     // UndoCount: the number of snapshot files.
@@ -21,7 +22,7 @@ public:
     QString fileName(int n) const;
 
     // Writes raster as snapshot count() + 1 (a Windows bitmap). Throws FileError when the file
-    // cannot be written; the count then stays as it was.
+    // cannot be written or there is no folder; the count then stays as it was.
     void save(const Canvas& raster);
 
     // Reads the newest snapshot into raster and deletes it. Returns false when there is

@@ -2,6 +2,7 @@
 #include "raster/undo_snapshots.h"
 #include "test_helpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,6 +23,20 @@ TEST(UndoSnapshots, EveryRasterColourComesBackExactly) {
     ASSERT_TRUE(undo.restore(raster));
     EXPECT_EQ(raster.image(), before);
     EXPECT_FALSE(undo.restore(raster)); // nothing left
+}
+
+// Without the private folder there is nowhere safe for a snapshot: not the current
+// folder, not the shared temporary folder.
+TEST(UndoSnapshots, WithoutAFolderSavingIsRefused) {
+    QTemporaryDir cwd;
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    UndoSnapshots undo{QString()};
+    Canvas raster(20, 20);
+    EXPECT_THROW(undo.save(raster), FileError);
+    EXPECT_EQ(undo.count(), 0);
+    EXPECT_TRUE(QDir(cwd.path()).isEmpty());
+    QDir::setCurrent(saved);
 }
 
 TEST(UndoSnapshots, DamagedSnapshotIsReportedAndDropped) {

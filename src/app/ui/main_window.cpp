@@ -50,7 +50,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     QFont formFont(QStringLiteral("MS Sans Serif"), 8);
     formFont.setStyleHint(QFont::SansSerif);
     setFont(formFont);
-    loadStartupDesign(doc_);
+    loadStartupDesign(doc_, StartupEmblem::FromFile);
     raster_.setSize(1000, 1000);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -64,9 +64,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Timer2.start(); // enabled in the form; start-up's own request moves it to Timer1
 
     // The temporary files live in a private owner-only folder of this process inside
-    // the system's temporary folder, not under fixed names in the shared one.
-    TempDirectory = tempDir_.isValid() ? tempDir_.path() + QLatin1Char('/')
-                                       : QDir::tempPath() + QLatin1Char('/');
+    // the system's temporary folder, never under fixed names in the shared one: without
+    // that folder TempDirectory stays empty and the editing that needs it is refused.
+    if (tempDir_.isValid())
+        TempDirectory = tempDir_.path() + QLatin1Char('/');
 
     ctx_ = std::unique_ptr<DesignContext>(
         new DesignContext{doc_, state_, raster_, TempDirectory, this});
@@ -286,10 +287,19 @@ void TForm1::FormCreate() {
             page->startup(step);
     }
     // The start-up design, as "Create new seal" restores it.
-    parameters(TempDirectory + QStringLiteral("orlixnew"), false);
+    if (!TempDirectory.isEmpty())
+        parameters(TempDirectory + QStringLiteral("orlixnew"), false);
+    else
+        statusBar()->showMessage(noTempFolderMessage());
     // Fixed client area: not resizable.
     adjustSize();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+QString TForm1::noTempFolderMessage() const {
+    return QStringLiteral("The private temporary folder could not be made (%1): \"Create new "
+                          "seal\" and undoing the effects are not available.")
+        .arg(tempDir_.errorString());
 }
 
 QString TForm1::statusText() const {

@@ -61,7 +61,8 @@ public:
     QTimer& timer2() { return Timer2; }
 
     bool PreviewWindowOn = false;
-    // Values obtained at start-up.
+    // Values obtained at start-up; TempDirectory is empty when the private folder could
+    // not be made.
     QString CurrentDirectory, TempDirectory, DecimalSample;
 
     // Writes the design to fileName or reads it back (all or nothing); a failure shows
@@ -99,6 +100,8 @@ private:
     void Timer2Draw();
     void FormClose();
     void showMessageBox(const QString& text, bool error);
+    // Why "Create new seal" and undo are refused when the private folder is missing.
+    QString noTempFolderMessage() const;
     void takeControlItems(DesignFile& f) const;
     void applyControlItems(const DesignFile& f);
 

@@ -299,6 +299,10 @@ void TForm1::N3Click() {
 }
 
 void TForm1::SpeedButton41Click() {
+    if (TempDirectory.isEmpty()) {
+        ctx_->showError(noTempFolderMessage());
+        return;
+    }
     parameters(TempDirectory + QStringLiteral("orlixnew"), true);
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextDocument>
 
 namespace kelvane {
@@ -154,6 +155,30 @@ TEST_F(WindowFiles, BadFileIsRefusedAndLeavesTheDesign) {
     EXPECT_FALSE(w.context().loadingParameters);
     ASSERT_EQ(w.shownMessages().size(), 1);
     EXPECT_TRUE(w.shownMessages().first().contains("cut.kvf"));
+}
+
+// A temporary folder that cannot hold the private one: the window starts, but "Create
+// new seal" says why it cannot work instead of using fixed names in a shared folder.
+TEST(WindowWithoutTempFolder, RefusesCreateNewSealWithAMessage) {
+    // A file where the temporary folder should be: no folder can be made inside it.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    {
+        TForm1 w;
+        w.setQuietDialogs(true);
+        EXPECT_TRUE(w.TempDirectory.isEmpty());
+        w.document().ContourRadius = 12.0;
+        w.SpeedButton41Click();
+        EXPECT_DOUBLE_EQ(w.document().ContourRadius, 12.0);
+        ASSERT_EQ(w.shownMessages().size(), 1);
+        EXPECT_TRUE(w.shownMessages().first().contains("private temporary folder"));
+    }
+    if (saved.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", saved);
 }
 
 TEST_F(WindowFiles, SaveAndOpenCommandsApplyTheExtensionRule) {
