@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
         if (state_.FullResolution && state_.ProgressDone >= nextShow_)
             show();
     }
+    // Counts n steps that lie outside the raster and are not drawn.
+    void skip(std::int64_t n) {
+        if (n <= 0)
+            return;
+        state_.ProgressDone = int(std::min<std::int64_t>(state_.ProgressDone + n, INT32_MAX));
+        if (state_.FullResolution && state_.ProgressDone >= nextShow_)
+            show();
+    }
 
 private:
     void show();
@@ -64,6 +73,18 @@ void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTar
 void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, const ContourBand& band);
 void drawSegmentLineBand(const SealDocument& doc, RenderState& state, const BandTarget& t,
                          const ContourBand& band);
+
+// A point moving along a line: (x0 + dx * t, y0 + dy * t), in target pixels.
+struct MovingPoint {
+    double x0 = 0, y0 = 0, dx = 0, dy = 0;
+};
+
+// Runs [first, last) of steps t in [0, n) where the box around p(t) and q(t), widened by
+// reach pixels, can touch the canvas of width x height pixels. A band's rows and columns
+// are drawn only over these runs: the others lie wholly outside the raster, and a band of
+// 10^12 mm would otherwise step over 2^28 rows and columns to draw nothing.
+std::vector<std::pair<std::int64_t, std::int64_t>>
+nearRuns(MovingPoint p, MovingPoint q, std::int64_t n, double reach, int width, int height);
 
 // InsetLimit for a band at depth 0: the nearest distance from the centre to the contour.
 void computeInsetLimit(const SealDocument& doc, RenderState& state);

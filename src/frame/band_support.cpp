@@ -52,6 +52,49 @@ int pictureColumn(int c, int cols, int width, std::int64_t reps) {
     return int(v < 0 ? v + width : v);
 }
 
+std::vector<std::pair<std::int64_t, std::int64_t>>
+nearRuns(MovingPoint p, MovingPoint q, std::int64_t n, double reach, int width, int height) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+    if (n <= 0)
+        return runs;
+    const double left = -reach, top = -reach, right = width + reach, bottom = height + reach;
+    const auto meets = [&](double t) {
+        const double px = p.x0 + p.dx * t, py = p.y0 + p.dy * t;
+        const double qx = q.x0 + q.dx * t, qy = q.y0 + q.dy * t;
+        return std::max(px, qx) >= left && std::min(px, qx) <= right && std::max(py, qy) >= top &&
+               std::min(py, qy) <= bottom;
+    };
+    // Whether the box meets the canvas changes only where a coordinate crosses an edge.
+    std::vector<double> cuts{0.0, double(n)};
+    const auto cross = [&](double v0, double dv, double edge) {
+        if (dv != 0) {
+            const double t = (edge - v0) / dv;
+            if (t > 0 && t < double(n))
+                cuts.push_back(t);
+        }
+    };
+    for (const MovingPoint& m : {p, q}) {
+        for (double edge : {left, right})
+            cross(m.x0, m.dx, edge);
+        for (double edge : {top, bottom})
+            cross(m.y0, m.dy, edge);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        if (!(cuts[i] < cuts[i + 1]) || !meets((cuts[i] + cuts[i + 1]) / 2))
+            continue;
+        // A step either side: the drawing divides in integers, the line here does not.
+        const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(std::floor(cuts[i])) - 1);
+        const std::int64_t last =
+            std::min<std::int64_t>(n, std::int64_t(std::ceil(cuts[i + 1])) + 2);
+        if (!runs.empty() && first <= runs.back().second)
+            runs.back().second = std::max(runs.back().second, last);
+        else
+            runs.emplace_back(first, last);
+    }
+    return runs;
+}
+
 void computeInsetLimit(const SealDocument& doc, RenderState& state) {
     if (doc.ShapeKind == kShapeEllipse || doc.ShapeKind == kShapeCircle) {
         state.InsetLimit = std::min(doc.ContourRadiusX, doc.ContourRadiusY);

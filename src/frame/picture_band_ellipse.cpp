@@ -3,6 +3,7 @@
 #include "frame/band_drawing.h"
 #include "platform/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,8 @@ namespace kelvane {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Steps of the walk that places the columns: 0.01 mm each up to an ellipse of 42 m.
+constexpr double kMaxAngleSteps = 1 << 22;
 
 // Length in mm of the ellipse (a cos θ, b sin θ), summed over chords 0.01 radian apart.
 double perimeter(double a, double b) {
@@ -39,7 +42,8 @@ int sampleAngles(const SealDocument& doc, RenderState& state, int side, double a
     const int maxSamples = RenderState::kPathPointCount - 3; // + closing + wrap neighbour
     const double edgePx = double(side) * p / doc.ShapeSize;
     const double stepPx = std::max(1.0, std::ceil(edgePx / (maxSamples * 0.99)));
-    const double delta = kTwoPi / p / 100.0; // about 0.01 mm of arc
+    // About 0.01 mm of arc; an ellipse of light-years is walked in at most kMaxAngleSteps.
+    const double delta = std::max(kTwoPi / p / 100.0, kTwoPi / kMaxAngleSteps);
     pts[0].angle = 0;
     int count = 0;
     double s = 0, px = a, py = 0;
@@ -103,18 +107,30 @@ void drawEllipsePictureBand(SealDocument& doc, RenderState& state, const BandTar
         const double qk1x = t.hw + ax * std::cos(thK1), qk1y = t.hh + ay * std::sin(thK1);
         const double nkx = std::cos(phiK), nky = std::sin(phiK);
         const double nk1x = std::cos(phiK1), nk1y = std::sin(phiK1);
-        // The row's corners: a on column k's edge, b on column k + 1's; 0 outer, 1 inner.
-        QPoint a0(roundi(qkx), roundi(qky)), b0(roundi(qk1x), roundi(qk1y));
-        for (int r = 0; r < ph; ++r) {
-            progress.step();
-            const QPoint a1(roundi(qkx + (r + 1) * nkx), roundi(qky + (r + 1) * nky));
-            const QPoint b1(roundi(qk1x + (r + 1) * nk1x), roundi(qk1y + (r + 1) * nk1y));
-            const int sy = int(std::int64_t(h) * r / ph);
-            if (picture.ink(sx, sy))
-                poly2({a0, a1, b1, b0}, t.canvas, t.colour);
-            a0 = a1;
-            b0 = b1;
+        // Only the rows that can reach the raster are stepped: a band of 10^12 mm has
+        // 2^28 of them.
+        const double columnWidth = std::hypot(qk1x - qkx, qk1y - qky);
+        const auto rows = nearRuns({qkx, qky, nkx, nky}, {qk1x, qk1y, nk1x, nk1y}, ph,
+                                   columnWidth + 3, t.canvas.width(), t.canvas.height());
+        std::int64_t stepped = 0;
+        for (const auto& [firstRow, lastRow] : rows) {
+            stepped += lastRow - firstRow;
+            // The row's corners: a on column k's edge, b on column k + 1's; 0 outer, 1 inner.
+            const double r0 = double(firstRow);
+            QPoint a0(roundi(qkx + r0 * nkx), roundi(qky + r0 * nky));
+            QPoint b0(roundi(qk1x + r0 * nk1x), roundi(qk1y + r0 * nk1y));
+            for (int r = int(firstRow); r < int(lastRow); ++r) {
+                progress.step();
+                const QPoint a1(roundi(qkx + (r + 1) * nkx), roundi(qky + (r + 1) * nky));
+                const QPoint b1(roundi(qk1x + (r + 1) * nk1x), roundi(qk1y + (r + 1) * nk1y));
+                const int sy = int(std::int64_t(h) * r / ph);
+                if (picture.ink(sx, sy))
+                    poly2({a0, a1, b1, b0}, t.canvas, t.colour);
+                a0 = a1;
+                b0 = b1;
+            }
         }
+        progress.skip(ph - stepped);
         phiK = phiK1;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace kelvane {
@@ -38,38 +39,59 @@ struct Side {
     std::int64_t reps = 0;
 };
 
+// Row r's corner between the inner end i and the outer end o of a column edge:
+// i + (o - i)*r div ph; in 32 bits when the products fit (a 64-bit division per corner is
+// a visible share of a band's cost).
+PixelPoint rowCorner(PixelPoint i, PixelPoint o, int r, int ph, bool narrow) {
+    if (narrow)
+        return {i.x + (o.x - i.x) * r / ph, i.y + (o.y - i.y) * r / ph};
+    return lerp(i, o, r, ph);
+}
+
+MovingPoint movingAlong(PixelPoint from, PixelPoint to, double steps) {
+    return {double(from.x), double(from.y), (double(to.x) - from.x) / steps,
+            (double(to.y) - from.y) / steps};
+}
+
 void drawSide(const Side& s, int ph, const BandTarget& t, const PictureMask& picture,
               ProgressMeter& progress) {
     const int w = picture.width(), h = picture.height();
-    for (int c = 0; c < s.cols; ++c) {
-        const int sx = pictureColumn(c, s.cols, w, s.reps);
-        const PixelPoint ia = lerp(s.i1, s.i2, c, s.cols), ib = lerp(s.i1, s.i2, c + 1, s.cols);
-        const PixelPoint oa = lerp(s.o1, s.o2, c, s.cols), ob = lerp(s.o1, s.o2, c + 1, s.cols);
-        // Row r's corners are Ia + (Oa - Ia)*r div ph and Ib + (Ob - Ib)*r div ph; in 32
-        // bits when the products fit (a 64-bit division per corner is a visible share of
-        // a band's cost).
-        const int dax = oa.x - ia.x, day = oa.y - ia.y, dbx = ob.x - ib.x, dby = ob.y - ib.y;
-        const std::int64_t widest =
-            std::max({std::abs(dax), std::abs(day), std::abs(dbx), std::abs(dby)});
-        const bool narrow = widest * ph < INT32_MAX;
-        PixelPoint a0 = ia, b0 = ib; // the row's corners on the inner side
-        for (int r = 0; r < ph; ++r) {
-            progress.step();
-            PixelPoint a1, b1;
-            if (narrow) {
-                a1 = {ia.x + dax * (r + 1) / ph, ia.y + day * (r + 1) / ph};
-                b1 = {ib.x + dbx * (r + 1) / ph, ib.y + dby * (r + 1) / ph};
-            } else {
-                a1 = lerp(ia, oa, r + 1, ph);
-                b1 = lerp(ib, ob, r + 1, ph);
+    const int cw = t.canvas.width(), ch = t.canvas.height();
+    // Only the columns, and in them the rows, that can reach the raster are stepped.
+    const double columnWidth = std::max(std::hypot(s.i2.x - s.i1.x, s.i2.y - s.i1.y),
+                                        std::hypot(s.o2.x - s.o1.x, s.o2.y - s.o1.y)) /
+                               s.cols;
+    std::int64_t stepped = 0;
+    const auto columns = nearRuns(movingAlong(s.i1, s.i2, s.cols), movingAlong(s.o1, s.o2, s.cols),
+                                  s.cols, columnWidth + 2, cw, ch);
+    for (const auto& [firstColumn, lastColumn] : columns)
+        for (int c = int(firstColumn); c < int(lastColumn); ++c) {
+            const int sx = pictureColumn(c, s.cols, w, s.reps);
+            const PixelPoint ia = lerp(s.i1, s.i2, c, s.cols), ib = lerp(s.i1, s.i2, c + 1, s.cols);
+            const PixelPoint oa = lerp(s.o1, s.o2, c, s.cols), ob = lerp(s.o1, s.o2, c + 1, s.cols);
+            const std::int64_t widest = std::max({std::abs(oa.x - ia.x), std::abs(oa.y - ia.y),
+                                                  std::abs(ob.x - ib.x), std::abs(ob.y - ib.y)});
+            const bool narrow = widest * ph < INT32_MAX;
+            const auto rows = nearRuns(movingAlong(ia, oa, ph), movingAlong(ib, ob, ph), ph,
+                                       double(widest) / ph + 2, cw, ch);
+            for (const auto& [firstRow, lastRow] : rows) {
+                // The row's corners on the inner side.
+                PixelPoint a0 = rowCorner(ia, oa, int(firstRow), ph, narrow);
+                PixelPoint b0 = rowCorner(ib, ob, int(firstRow), ph, narrow);
+                stepped += lastRow - firstRow;
+                for (int r = int(firstRow); r < int(lastRow); ++r) {
+                    progress.step();
+                    const PixelPoint a1 = rowCorner(ia, oa, r + 1, ph, narrow);
+                    const PixelPoint b1 = rowCorner(ib, ob, r + 1, ph, narrow);
+                    const int sy = int(std::int64_t(h) * (ph - r - 1) / ph);
+                    if (picture.ink(sx, sy))
+                        poly2({a0, b0, b1, a1}, t.canvas, t.colour);
+                    a0 = a1;
+                    b0 = b1;
+                }
             }
-            const int sy = int(std::int64_t(h) * (ph - r - 1) / ph);
-            if (picture.ink(sx, sy))
-                poly2({a0, b0, b1, a1}, t.canvas, t.colour);
-            a0 = a1;
-            b0 = b1;
         }
-    }
+    progress.skip(std::int64_t(s.cols) * ph - stepped);
 }
 
 } // namespace

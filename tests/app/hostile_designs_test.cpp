@@ -97,6 +97,23 @@ const HostileCase kCases[] = {
      nullptr},
     {"FarSegment", "polyline_contour", [](DesignFile& d) { d.ContourSegments[2].Y2 = 1e6; },
      nullptr},
+    {"ThickPictureFrame", "rectangle_split", [](DesignFile& d) { d.PictureFrame.Thickness = 1e12; },
+     nullptr},
+    {"ThickPictureUnderlines", "ellipse_inverted",
+     [](DesignFile& d) {
+         for (RingLine& r : d.RingLines) {
+             r.UnderlinePictured = true;
+             r.UnderlineThickness = 1e12;
+         }
+     },
+     nullptr},
+    {"HugePictureFramedEllipse", "ellipse_inverted",
+     [](DesignFile& d) {
+         d.CheckBox[1] = true; // the frame made of pictures
+         d.ContourRadiusX = 1e12;
+         d.PictureFrame.Thickness = 5;
+     },
+     nullptr},
     {"HugeLetters", "startup_texts", [](DesignFile& d) { d.RingMmPerPoint = 1e300; }, nullptr},
     {"WideLetters", "startup_texts",
      [](DesignFile& d) {
