@@ -7,6 +7,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           libgtest-dev libbenchmark-dev clang-format ccache
           qt6-l10n-tools qt6-translations-l10n
           fonts-liberation fonts-wine fonts-dejavu-core fonts-symbola
+          libpotrace-dev libtiff-dev librsvg2-bin
           ghostscript poppler-utils)
 
 as_root() {

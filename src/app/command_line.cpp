@@ -16,6 +16,8 @@ int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& er
 int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runExportCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
@@ -40,7 +42,8 @@ const Command kCommands[] = {
     {"render",
      "  kelvane render [design.kvf] -o seal.png [options]\n"
      "                                  render a design (the start-up design when none is\n"
-     "                                  given); PNG, BMP or JPEG by the output's extension\n",
+     "                                  given); PNG, BMP or JPEG by the output's extension,\n"
+     "                                  with the resolution of the seal's true size\n",
      runRenderCommand},
     {"info", "  kelvane info design.kvf         print the main values of a saved design\n",
      runInfoCommand},
@@ -59,6 +62,19 @@ const Command kCommands[] = {
      runTemplatesCommand},
     {"new", "  kelvane new TEMPLATE design.kvf write a template out as a design to start from\n",
      runNewCommand},
+    {"export",
+     "  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]\n"
+     "                 [--colour as-designed|black] [--page seal|a4]\n"
+     "                                  artwork for production at true size: curves (SVG,\n"
+     "                                  PDF, EPS, DXF) or one bit per pixel at N dpi (TIFF\n"
+     "                                  Group 4, PNG; default 1200); the PDF page the seal's\n"
+     "                                  size or A4 with the seal at the sheet place\n",
+     runExportCommand},
+    {"check-art",
+     "  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]\n"
+     "                                  list lines, gaps and capitals (mm) too small to\n"
+     "                                  engrave; exit 1 when anything is found\n",
+     runCheckArtCommand},
 };
 
 const char* const kHelpHead = "Usage:\n"

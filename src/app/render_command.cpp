@@ -53,7 +53,7 @@ int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     if (!r.design.isEmpty())
         loadDesignFile(doc, r.design);
     const Canvas raster = renderSeal(doc, r.options.request);
-    saveSealPicture(raster, r.output, r.options.transparent);
+    saveSealPicture(raster, r.output, r.options.transparent, doc.ShapeSize);
     const int size = r.options.request.size;
     out << "Wrote " << r.output << " (" << size << " x " << size << " px)\n";
     out.flush();

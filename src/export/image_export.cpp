@@ -9,6 +9,70 @@
 
 namespace kelvane {
 
+namespace {
+
+constexpr int kPaletteLimit = 256;
+
+// The palette indices of img (32-bit), or an empty table when it has too many colours.
+struct Indexed {
+    QList<QRgb> table;
+    std::vector<std::uint8_t> indices;
+};
+
+Indexed indexColours(const QImage& img) {
+    Indexed out;
+    out.indices.resize(std::size_t(img.width()) * std::size_t(img.height()));
+    QRgb last = 0;
+    std::uint8_t lastIndex = 0;
+    bool haveLast = false;
+    std::size_t at = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x, ++at) {
+            if (!haveLast || p[x] != last) {
+                const qsizetype i = out.table.indexOf(p[x]);
+                if (i < 0 && out.table.size() == kPaletteLimit)
+                    return {};
+                lastIndex = std::uint8_t(i < 0 ? out.table.size() : i);
+                if (i < 0)
+                    out.table.append(p[x]);
+                last = p[x];
+                haveLast = true;
+            }
+            out.indices[at] = lastIndex;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QImage paletteImage(const QImage& img) {
+    if (img.depth() != 32 || img.isNull())
+        return img;
+    const Indexed ix = indexColours(img);
+    if (ix.table.isEmpty())
+        return img;
+    const bool twoColours = ix.table.size() <= 2;
+    QImage out(img.size(), twoColours ? QImage::Format_Mono : QImage::Format_Indexed8);
+    out.setColorTable(ix.table.size() == 1 ? QList<QRgb>{ix.table[0], ix.table[0]} : ix.table);
+    out.setDotsPerMeterX(img.dotsPerMeterX());
+    out.setDotsPerMeterY(img.dotsPerMeterY());
+    const std::uint8_t* src = ix.indices.data();
+    for (int y = 0; y < img.height(); ++y, src += img.width()) {
+        uchar* dst = out.scanLine(y);
+        if (!twoColours) {
+            std::copy(src, src + img.width(), dst);
+            continue;
+        }
+        std::fill(dst, dst + (img.width() + 7) / 8, 0);
+        for (int x = 0; x < img.width(); ++x)
+            if (src[x])
+                dst[x / 8] |= uchar(0x80 >> (x % 8));
+    }
+    return out;
+}
+
 QImage sealImage(const Canvas& raster, double shapeSizeMm) {
     QImage img = raster.image().convertToFormat(QImage::Format_RGB32);
     if (shapeSizeMm > 0 && raster.width() > 0) {
@@ -42,6 +106,8 @@ void saveSealPicture(const Canvas& raster, const QString& path, bool transparent
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    if (format == "png")
+        img = paletteImage(img);
     QImageWriter writer(&buffer, format);
     if (format == "jpeg")
         writer.setQuality(95);

@@ -9,12 +9,18 @@ namespace kelvane {
 // PNG (default), BMP or JPEG by the extension of path. transparentPaper makes the white
 // paper pixels transparent (PNG only). shapeSizeMm > 0 records the seal's real size as
 // the picture's resolution, so that programs that honour it show the seal that wide.
-// Throws FileError with the cause.
+// A PNG of at most 256 colours is written with a palette (one bit per pixel for two).
+// Throws FileError with the cause; the target is replaced only by a complete file.
 void saveSealPicture(const Canvas& raster, const QString& path, bool transparentPaper = false,
                      double shapeSizeMm = 0);
 
 // The raster as an image ready for the clipboard or a printer (32-bit, opaque), with the
 // resolution of a seal shapeSizeMm wide when that is > 0.
 QImage sealImage(const Canvas& raster, double shapeSizeMm = 0);
+
+// img (32-bit) with a palette when it has at most 256 colours: Format_Mono for one or two
+// colours, Format_Indexed8 otherwise; img itself when it has more. Resolution and alpha
+// are kept.
+QImage paletteImage(const QImage& img);
 
 } // namespace kelvane

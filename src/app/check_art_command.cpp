@@ -1,0 +1,39 @@
+// kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]
+// Prints what would not survive engraving, one finding a line; exit 1 when there is any.
+#include "app/command_args.h"
+#include "app/design_drawing.h"
+#include "app/engraving_review.h"
+#include "app/length_text.h"
+
+#include <QTextStream>
+
+namespace kelvane {
+
+int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream&) {
+    EngravingLimits limits;
+    CommandArgs reader(args);
+    const QString design = reader.walk([&](const QString& o) {
+        if (o == QLatin1String("--min-line"))
+            limits.minLineMm = reader.mmValue();
+        else if (o == QLatin1String("--min-gap"))
+            limits.minGapMm = reader.mmValue();
+        else if (o == QLatin1String("--min-text"))
+            limits.minTextMm = reader.mmValue();
+        else
+            return false;
+        return true;
+    });
+    SealDocument doc;
+    loadDesignForDrawing(doc, design);
+    const EngravingReview review = reviewEngraving(doc, limits);
+    for (const QString& f : review.findings)
+        out << f << "\n";
+    if (review.findings.isEmpty())
+        out << "Ready for engraving: no line under " << millimetreText(limits.minLineMm)
+            << " mm, no gap under " << millimetreText(limits.minGapMm) << " mm, no capitals under "
+            << millimetreText(limits.minTextMm) << " mm\n";
+    out.flush();
+    return review.findings.isEmpty() ? 0 : 1;
+}
+
+} // namespace kelvane

@@ -1,0 +1,69 @@
+#include "app/design_drawing.h"
+
+#include "app/design_loading.h"
+#include "app/render_pipeline.h"
+#include "platform/errors.h"
+
+namespace kelvane {
+
+namespace {
+
+// Everything drawn in a colour of its own but the glyphs, turned to paper for as long as
+// the object lives.
+class TextOnlyColours {
+public:
+    explicit TextOnlyColours(SealDocument& doc)
+        : doc_(doc), frame_(doc.FrameColour), subPicture_(doc.Controls.UseSubPicture) {
+        doc.FrameColour = kWhite;
+        doc.Controls.UseSubPicture = false;
+        for (int i = 1; i <= kCentrePictureCount; ++i) {
+            pictures_[i] = doc.CentrePictures[i].Colour;
+            doc.CentrePictures[i].Colour = kWhite;
+        }
+        for (int i = 1; i <= kRingLineCount; ++i) {
+            underlines_[i] = doc.RingLines[i].UnderlineColour;
+            doc.RingLines[i].UnderlineColour = kWhite;
+        }
+    }
+    ~TextOnlyColours() {
+        doc_.FrameColour = frame_;
+        doc_.Controls.UseSubPicture = subPicture_;
+        for (int i = 1; i <= kCentrePictureCount; ++i)
+            doc_.CentrePictures[i].Colour = pictures_[i];
+        for (int i = 1; i <= kRingLineCount; ++i)
+            doc_.RingLines[i].UnderlineColour = underlines_[i];
+    }
+    TextOnlyColours(const TextOnlyColours&) = delete;
+    TextOnlyColours& operator=(const TextOnlyColours&) = delete;
+
+private:
+    SealDocument& doc_;
+    Colour frame_;
+    bool subPicture_;
+    std::array<Colour, kCentrePictureCount + 1> pictures_{};
+    std::array<Colour, kRingLineCount + 1> underlines_{};
+};
+
+} // namespace
+
+void loadDesignForDrawing(SealDocument& doc, const QString& path) {
+    loadStartupDesign(doc);
+    if (!path.isEmpty())
+        loadDesignFile(doc, path);
+    if (!ShapeIsDefined(doc))
+        throw KelvaneError(QStringLiteral("Set the shape!"));
+}
+
+Canvas drawDesign(SealDocument& doc, int size) {
+    Canvas raster(size, size);
+    RenderState state;
+    preview(doc, state, raster, PreviewOptions{true, true});
+    return raster;
+}
+
+InkMask drawTextMask(SealDocument& doc, int size) {
+    TextOnlyColours textOnly(doc);
+    return inkMaskOf(drawDesign(doc, size).image());
+}
+
+} // namespace kelvane

@@ -1,0 +1,55 @@
+// kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]
+//                [--colour as-designed|black] [--page seal|a4]
+#include "app/command_args.h"
+#include "app/design_drawing.h"
+#include "app/production_export.h"
+
+#include <QTextStream>
+
+namespace kelvane {
+
+namespace {
+
+InkColouring colouringOf(const QString& v) {
+    if (v == QLatin1String("as-designed"))
+        return InkColouring::AsDesigned;
+    if (v == QLatin1String("black"))
+        return InkColouring::Black;
+    throw KelvaneError(QStringLiteral("--colour must be as-designed or black, not %1").arg(v));
+}
+
+bool sheetPageOf(const QString& v) {
+    if (v == QLatin1String("seal"))
+        return false;
+    if (v.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0)
+        return true;
+    throw KelvaneError(QStringLiteral("--page must be seal or a4, not %1").arg(v));
+}
+
+} // namespace
+
+int runExportCommand(const QStringList& args, QTextStream& out, QTextStream&) {
+    ProductionRequest request;
+    CommandArgs reader(args);
+    const QString design = reader.walk([&](const QString& o) {
+        if (o == QLatin1String("-o") || o == QLatin1String("--output"))
+            request.output = reader.value(QStringLiteral("a file name"));
+        else if (o == QLatin1String("--dpi"))
+            request.dpi = reader.intValue(QStringLiteral("dots per inch"));
+        else if (o == QLatin1String("--colour") || o == QLatin1String("--color"))
+            request.colouring = colouringOf(reader.value(QStringLiteral("as-designed or black")));
+        else if (o == QLatin1String("--page"))
+            request.sheetPage = sheetPageOf(reader.value(QStringLiteral("seal or a4")));
+        else
+            return false;
+        return true;
+    });
+    if (request.output.isEmpty())
+        throw KelvaneError(QStringLiteral("export needs an output file: -o seal.svg"));
+    SealDocument doc;
+    loadDesignForDrawing(doc, design);
+    out << exportForProduction(doc, request) << "\n";
+    return 0;
+}
+
+} // namespace kelvane

@@ -1,0 +1,22 @@
+#pragma once
+// Tracing the seal's inks into curves (potrace), at the seal's true size.
+#include "export/ink_layers.h"
+#include "export/vector_art.h"
+
+#include <QImage>
+
+namespace kelvane {
+
+// The outlines of the mask's ink as closed curves, in pixels (pixel (x, y) is the square
+// [x, x+1] x [y, y+1]), scaled by mmPerPixel. Specks of a pixel or two are dropped.
+std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel);
+
+struct TraceRequest {
+    double shapeSizeMm = 40; // what the raster's width stands for
+    InkColouring colouring = InkColouring::AsDesigned;
+};
+
+// The raster split by ink and each ink traced: the seal as curves, shapeSizeMm wide.
+VectorArt traceSeal(const QImage& raster, const TraceRequest& request);
+
+} // namespace kelvane
