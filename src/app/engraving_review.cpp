@@ -5,6 +5,9 @@
 #include "app/text_heights.h"
 #include "platform/errors.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelvane {
 
 namespace {
@@ -46,6 +49,36 @@ QString partOf(const SealDocument& doc, const ArtFault& f, double pxPerMm) {
              y < 0 ? QStringLiteral("below") : QStringLiteral("above"));
 }
 
+// True when the fault is named by its place rather than by a part of the frame.
+bool partIsAPlace(const SealDocument& doc, const ArtFault& f) {
+    return !partOf(doc, f, 1).startsWith(QLatin1String("frame")) &&
+           !partOf(doc, f, 1).startsWith(QLatin1String("gap"));
+}
+
+// Faults of one kind at the same depth: the pieces of one ring that is too thin only
+// where it runs aslant, reported once.
+struct FaultGroup {
+    std::vector<const ArtFault*> members;
+    double thinnestMm = 0;
+};
+
+std::vector<FaultGroup> groupFaults(const std::vector<ArtFault>& faults) {
+    std::vector<FaultGroup> groups;
+    for (const ArtFault& f : faults) {
+        auto same = std::find_if(groups.begin(), groups.end(), [&](const FaultGroup& g) {
+            const ArtFault& a = *g.members.front();
+            return a.kind == f.kind && std::abs(a.insetMm - f.insetMm) <= kBandSlackMm;
+        });
+        if (same == groups.end()) {
+            groups.push_back(FaultGroup{{&f}, f.widthMm});
+        } else {
+            same->members.push_back(&f);
+            same->thinnestMm = std::min(same->thinnestMm, f.widthMm);
+        }
+    }
+    return groups;
+}
+
 void requirePositive(double v, const char* option) {
     if (!(v > 0))
         throw KelvaneError(
@@ -65,12 +98,22 @@ EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits
     const ArtCheckResult result = checkArtwork(ArtCheckInput{&ink, &text, pxPerMm, limits});
 
     EngravingReview review;
-    for (const ArtFault& f : result.faults)
+    for (const FaultGroup& g : groupFaults(result.faults)) {
+        const ArtFault& first = *g.members.front();
+        const QString part =
+            g.members.size() == 1 || !partIsAPlace(doc, first)
+                ? partOf(doc, first, pxPerMm)
+                : QStringLiteral("%1 in %2 places %3 mm in from the edge")
+                      .arg(first.kind == ArtFault::Kind::ThinLine ? QStringLiteral("thin ink")
+                                                                  : QStringLiteral("narrow gap"))
+                      .arg(g.members.size())
+                      .arg(millimetreText(first.insetMm));
         review.findings << QStringLiteral("%1: %2 mm, minimum %3 mm")
-                               .arg(partOf(doc, f, pxPerMm), millimetreText(f.widthMm),
-                                    millimetreText(f.kind == ArtFault::Kind::ThinLine
+                               .arg(part, millimetreText(g.thinnestMm),
+                                    millimetreText(first.kind == ArtFault::Kind::ThinLine
                                                        ? limits.minLineMm
                                                        : limits.minGapMm));
+    }
     for (const TextFault& t : checkTextHeights(textRowHeights(doc), limits.minTextMm))
         review.findings << QStringLiteral("%1: capitals %2 mm high, minimum %3 mm")
                                .arg(t.row, millimetreText(t.capHeightMm),

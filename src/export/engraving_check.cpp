@@ -10,9 +10,9 @@ namespace kelvane {
 
 namespace {
 
-// A line drawn at exactly the minimum may come out a pixel thinner where it runs
+// A line drawn at exactly the minimum comes out up to two pixels thinner where it runs
 // aslant; it still passes.
-constexpr double kRoundingPixels = 1.0;
+constexpr double kRoundingPixels = 2.0;
 // The dilation reaches a pixel farther than the erosion, so that the staircase of a
 // slanted edge does not shed a thread of single pixels.
 constexpr double kDilationSlack = 1.0;
@@ -177,15 +177,17 @@ ArtCheckResult checkArtwork(const ArtCheckInput& input) {
         const double disc = pass.minMm * input.pixelsPerMm - kRoundingPixels;
         if (disc <= 1)
             continue;
-        // Lines: the ink without the glyphs. Gaps: the paper.
         std::vector<std::uint8_t> subject(ink.bits.size());
-        for (std::size_t i = 0; i < subject.size(); ++i) {
-            const bool isInk = ink.bits[i] != 0;
-            const bool isText = input.text && input.text->bits[i];
-            subject[i] = lines ? (isInk && !isText ? kIn : kOut) : (isInk ? kOut : kIn);
-        }
+        for (std::size_t i = 0; i < subject.size(); ++i)
+            subject[i] = (ink.bits[i] != 0) == lines ? kIn : kOut;
         std::vector<std::int32_t> distances;
         std::vector<std::uint8_t> residue = openingResidue(subject, w, h, disc / 2, distances);
+        // Glyphs are opened with the rest of the ink, so that a picture under the text is
+        // not cut into slivers by it, but their own thin strokes are not lines.
+        if (lines && input.text)
+            for (std::size_t i = 0; i < residue.size(); ++i)
+                if (input.text->bits[i])
+                    residue[i] = kOut;
         std::vector<ArtFault> found;
         forEachPiece(residue, w, h, distances, lines ? nullptr : input.text,
                      [&](const Piece& p, const std::vector<std::size_t>& members) {

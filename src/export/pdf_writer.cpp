@@ -97,7 +97,7 @@ QByteArray pdfDocument(const VectorArt& art, const PdfPlacement& placement) {
 
     QByteArray mediaBox = "[0 0 ";
     appendNumbers(mediaBox, kPointDecimals, pageW * kPointsPerMm, pageH * kPointsPerMm);
-    mediaBox.append(']');
+    mediaBox.back() = ']';
 
     PdfFile pdf;
     pdf.addObject("<< /Type /Catalog /Pages 2 0 R >>");
