@@ -2,7 +2,9 @@
 
 #include "app/design_loading.h"
 #include "app/render_pipeline.h"
+#include "app/ui/engraving_check_window.h"
 #include "app/ui/preview_window.h"
+#include "app/ui/production_export_dialog.h"
 #include "app/ui/template_gallery.h"
 #include "platform/number_text.h"
 #include "ui/page_factory.h"
@@ -193,6 +195,17 @@ void TForm1::buildMenus() {
     fromTemplate->setObjectName(QStringLiteral("NewFromTemplate"));
     file->insertAction(findChild<QAction*>(QStringLiteral("N1")), fromTemplate);
     connect(fromTemplate, &QAction::triggered, this, [this] { runTemplateGallery(*this); });
+    QAction* production = file->addAction(tr("Export for production..."));
+    production->setObjectName(QStringLiteral("ExportForProduction"));
+    connect(production, &QAction::triggered, this, [this] { runProductionExport(*ctx_); });
+    QAction* engraving = file->addAction(tr("Check for engraving"));
+    engraving->setObjectName(QStringLiteral("CheckForEngraving"));
+    connect(engraving, &QAction::triggered, this, [this] {
+        auto* w = new EngravingCheckWindow(*ctx_, this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        w->check();
+    });
     file->addSeparator();
     QAction* exit = file->addAction(QString());
     exit->setObjectName(QStringLiteral("N6"));

@@ -1,0 +1,87 @@
+// Production artwork of the start-up design with a top and a bottom ring text, drawn at
+// 2800 px: tracing it and writing the SVG; the engraving check of the drawing; and the
+// whole of "kelvane render --size 2800" (drawing and the palette PNG).
+#include "app/design_drawing.h"
+#include "app/design_loading.h"
+#include "app/render_pipeline.h"
+#include "export/engraving_check.h"
+#include "export/image_export.h"
+#include "export/ink_tracing.h"
+#include "export/vector_writers.h"
+
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace kelvane {
+
+namespace {
+
+void typeRow(QTextDocument& editor, const QString& text) {
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Arial")});
+    f.setFontPointSize(15);
+    QTextCursor(&editor).insertText(text, f);
+}
+
+// The start-up design with its two ring texts.
+void twoRowDesign(SealDocument& doc) {
+    loadStartupDesign(doc);
+    typeRow(*doc.TopLines, QStringLiteral("KELVANE SEAL WORKS LIMITED COMPANY"));
+    typeRow(*doc.BottomLines, QStringLiteral("REGISTERED 2024"));
+}
+
+} // namespace
+
+static void BM_TraceAndWriteSvg(benchmark::State& st) {
+    SealDocument doc;
+    twoRowDesign(doc);
+    const Canvas raster = drawDesign(doc, kMaxDrawingSize);
+    std::size_t bytes = 0;
+    for (auto _ : st) {
+        const VectorArt art = traceSeal(raster.image(), TraceRequest{double(doc.ShapeSize)});
+        bytes = std::size_t(svgDocument(art).size());
+    }
+    st.counters["svg_bytes"] = double(bytes);
+}
+BENCHMARK(BM_TraceAndWriteSvg)->Unit(benchmark::kMillisecond);
+
+static void BM_EngravingCheck(benchmark::State& st) {
+    SealDocument doc;
+    twoRowDesign(doc);
+    const Canvas raster = drawDesign(doc, kMaxDrawingSize);
+    const InkMask ink = inkMaskOf(raster.image());
+    const InkMask text = drawTextMask(doc, kMaxDrawingSize);
+    const double pxPerMm = kMaxDrawingSize / double(doc.ShapeSize);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            checkArtwork(ArtCheckInput{&ink, &text, pxPerMm, EngravingLimits{}}).faults.size());
+}
+BENCHMARK(BM_EngravingCheck)->Unit(benchmark::kMillisecond);
+
+// What "kelvane render --size 2800 -o seal.png" does once the program has started.
+static void BM_Render2800Png(benchmark::State& st) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seal.png"));
+    for (auto _ : st) {
+        SealDocument doc;
+        twoRowDesign(doc);
+        const Canvas raster = drawDesign(doc, kMaxDrawingSize);
+        saveSealPicture(raster, path, false, doc.ShapeSize);
+    }
+}
+BENCHMARK(BM_Render2800Png)->Unit(benchmark::kMillisecond);
+
+static void BM_WritePng2800(benchmark::State& st) {
+    SealDocument doc;
+    twoRowDesign(doc);
+    const Canvas raster = drawDesign(doc, kMaxDrawingSize);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seal.png"));
+    for (auto _ : st)
+        saveSealPicture(raster, path, false, doc.ShapeSize);
+}
+BENCHMARK(BM_WritePng2800)->Unit(benchmark::kMillisecond);
+
+} // namespace kelvane
