@@ -26,7 +26,9 @@ constexpr int kDrawingSize = 250; // the smallest raster the command line draws
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KELVANE_CODEPAGE", "1252", 0);
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: at exit Qt's thread storage is gone before a static application
+    // would be, and its destructor then crashes (an empty input "crashed" that way).
+    new QGuiApplication(*argc, *argv);
     QLocale::setDefault(QLocale::c());
     kelvane::registerProgramFonts();
     return 0;
