@@ -5,14 +5,30 @@
 #include "platform/whole_file_writing.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
 
 namespace kelvane {
 
+// The message says first what a person can act on (the file is not a design, it cannot be
+// opened or written), then the detail for whoever looks closer.
 DesignFileResult DesignFileResult::failure(DesignFileFault f, const QString& fileName,
                                            const QString& what) {
-    return {f, QStringLiteral("%1: %2").arg(fileName, what)};
+    // Where a file could not be opened or written, the folder matters; a damaged file is
+    // named as the user knows it.
+    switch (f) {
+    case DesignFileFault::CannotOpen:
+        return {f, QStringLiteral("%1 cannot be opened (%2).").arg(fileName, what)};
+    case DesignFileFault::CannotWrite:
+    case DesignFileFault::TextTooLong:
+        return {f, QStringLiteral("%1 cannot be saved (%2).").arg(fileName, what)};
+    default: {
+        const QString name = QFileInfo(fileName).fileName();
+        return {f, QStringLiteral("%1 is not a Kelvane design, or it is damaged (%2).")
+                       .arg(name.isEmpty() ? fileName : name, what)};
+    }
+    }
 }
 
 namespace {
@@ -295,7 +311,7 @@ void readContour(ByteReader& r, DesignFile& d) {
     const std::int64_t records = std::int64_t(d.ContourSegmentCount) + 5;
     if (d.ContourSegmentCount < 0 || records > kSegmentRecordCapacity) {
         r.fail(DesignFileFault::BadSegmentCount,
-               QStringLiteral("the contour has %1 segments; a file holds 0 to %2")
+               QStringLiteral("the contour has %1 segments; a design holds 0 to %2")
                    .arg(d.ContourSegmentCount)
                    .arg(kMaxStoredSegmentCount));
         return;

@@ -431,7 +431,8 @@ TEST_F(ParameterFileRoundTrip, DamagedFilesLeaveTheDesignUntouched) {
             loadDesignFile(doc, path("bad.kvf"));
             ADD_FAILURE() << c.name << " was read";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.message().startsWith(path("bad.kvf") + QStringLiteral(": ")))
+            EXPECT_TRUE(e.message().startsWith(
+                QStringLiteral("bad.kvf is not a Kelvane design, or it is damaged (")))
                 << c.name << ": " << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.says)))
                 << c.name << ": " << e.message().toStdString();
@@ -452,7 +453,8 @@ TEST_F(ParameterFileRoundTrip, CheckAndInfoCommands) {
     QTextStream out(&outText), err(&errText);
     EXPECT_EQ(runCheckCommand({"check", path("rich.kvf")}, out, err), 0);
     EXPECT_EQ(runCheckCommand({"check", path("cut.kvf")}, out, err), 1);
-    EXPECT_TRUE(errText.contains(path("cut.kvf") + QStringLiteral(": the file ends inside item")))
+    EXPECT_TRUE(errText.contains(QStringLiteral(
+        "cut.kvf is not a Kelvane design, or it is damaged (the file ends inside item")))
         << errText.toStdString();
 
     outText.clear();

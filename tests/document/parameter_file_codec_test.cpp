@@ -194,7 +194,8 @@ TEST(ParameterFileCodec, RefusesEveryCutFile) {
         back.SpinEdit1 = 1234;
         const DesignFileResult r = decodeDesignFile(b.left(n), QStringLiteral("cut.kvf"), back);
         ASSERT_EQ(r.fault, DesignFileFault::EndsEarly) << "cut at " << n;
-        ASSERT_TRUE(r.message.startsWith(QStringLiteral("cut.kvf: the file ends inside item")))
+        ASSERT_TRUE(r.message.startsWith(QStringLiteral(
+            "cut.kvf is not a Kelvane design, or it is damaged (the file ends inside item")))
             << r.message.toStdString();
         ASSERT_EQ(back.SpinEdit1, 1234) << "output assigned for a cut at " << n;
     }
@@ -243,8 +244,21 @@ TEST(ParameterFileCodec, RefusesBadCountsLengthsAndIndexValues) {
         DesignFile back;
         const DesignFileResult r = decodeDesignFile(b, QStringLiteral("bad.kvf"), back);
         EXPECT_EQ(r.fault, c.fault) << c.name << ": " << r.message.toStdString();
-        EXPECT_TRUE(r.message.startsWith(QStringLiteral("bad.kvf: "))) << c.name;
+        EXPECT_TRUE(r.message.startsWith(
+            QStringLiteral("bad.kvf is not a Kelvane design, or it is damaged (")))
+            << c.name;
     }
+}
+
+// A person reads what is wrong first, then the detail.
+TEST(ParameterFileCodec, DamagedFileMessageSaysSoBeforeTheDetail) {
+    QByteArray b = encoded(smallDesign());
+    qToLittleEndian<std::int32_t>(-910065416, b.data());
+    DesignFile back;
+    const DesignFileResult r = decodeDesignFile(b, QStringLiteral("/home/a/design.kvf"), back);
+    EXPECT_EQ(r.message, QStringLiteral("design.kvf is not a Kelvane design, or it is damaged (the "
+                                        "contour has -910065416 segments; a design holds 0 to "
+                                        "996)."));
 }
 
 TEST(ParameterFileCodec, BlobAtTheLimitIsReadAndOneMoreIsRefused) {
@@ -332,7 +346,7 @@ TEST(ParameterFileStorage, SavingReplacesTheFileOnlyWhenComplete) {
     f.Texts.Edit[1] = QString(300, QLatin1Char('9'));
     const DesignFileResult bad = writeDesignFile(path, f);
     EXPECT_EQ(bad.fault, DesignFileFault::TextTooLong);
-    EXPECT_TRUE(bad.message.startsWith(path));
+    EXPECT_TRUE(bad.message.startsWith(path + QStringLiteral(" cannot be saved (")));
     QFile check(path);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), "previous design");
@@ -355,7 +369,7 @@ TEST(ParameterFileStorage, MissingFileIsReportedWithItsName) {
     DesignFile back;
     const DesignFileResult r = readDesignFile(QStringLiteral("/no/such/design.kvf"), back);
     EXPECT_EQ(r.fault, DesignFileFault::CannotOpen);
-    EXPECT_TRUE(r.message.startsWith(QStringLiteral("/no/such/design.kvf: ")));
+    EXPECT_TRUE(r.message.startsWith(QStringLiteral("/no/such/design.kvf cannot be opened (")));
 }
 
 } // namespace
