@@ -21,11 +21,6 @@ int centredScrollPosition(int maximum) {
 
 namespace {
 
-// Darkness order of 32-bit pixels: the luma weights of the eye, in integers.
-inline int luma(std::uint32_t argb) {
-    return int((argb >> 16) & 0xFF) * 77 + int((argb >> 8) & 0xFF) * 150 + int(argb & 0xFF) * 29;
-}
-
 void renderOneToOne(const Canvas& raster, const ViewState& view, QImage& viewport) {
     const int w = std::min({kViewSize, raster.width() - view.scrollX, viewport.width()});
     const int h = std::min({kViewSize, raster.height() - view.scrollY, viewport.height()});
@@ -36,40 +31,49 @@ void renderOneToOne(const Canvas& raster, const ViewState& view, QImage& viewpor
                     std::size_t(w) * 4);
 }
 
-// Shrinking keeps the darkest pixel of each block of the raster, so that a line of one
-// raster pixel (a thin frame line, a discrepancy stroke on black) stays visible at a
-// fourteenth of its size instead of dropping out or fading as averaging would make it.
+// Shrinking averages each block of the raster (area sampling): a thin dark line shows as
+// grey, and a thin white line on black (after "Negative") stays visible, where keeping
+// the darkest pixel of each block made white texts and smeared strokes vanish.
 void renderShrunk(const Canvas& raster, QImage& viewport) {
     const int W = raster.width(), H = raster.height();
     const int n = std::min({kViewSize, viewport.width(), viewport.height()});
     if (W <= 0 || H <= 0)
         return;
-    // Column block bounds: view column v covers raster columns [x0[v], x0[v + 1]).
-    std::vector<int> x0(kViewSize + 1);
-    for (int v = 0; v <= kViewSize; ++v)
-        x0[v] = int(std::int64_t(v) * W / kViewSize);
-    std::vector<std::uint32_t> best(kViewSize);
-    std::vector<int> bestLuma(kViewSize);
+    // View column v covers raster columns [x0[v], x1[v]); rows likewise. A raster smaller
+    // than the view repeats its pixels.
+    std::vector<int> x0(kViewSize), x1(kViewSize);
+    for (int v = 0; v < kViewSize; ++v) {
+        x0[v] = std::min(int(std::int64_t(v) * W / kViewSize), W - 1);
+        x1[v] = std::clamp(int(std::int64_t(v + 1) * W / kViewSize), x0[v] + 1, W);
+    }
+    struct Sum {
+        std::uint64_t r = 0, g = 0, b = 0;
+    };
+    std::vector<Sum> sums(kViewSize);
     for (int vy = 0; vy < n; ++vy) {
-        const int y0 = int(std::int64_t(vy) * H / kViewSize);
-        const int y1 = std::max(int(std::int64_t(vy + 1) * H / kViewSize), y0 + 1);
-        std::fill(bestLuma.begin(), bestLuma.end(), 1 << 30);
-        for (int y = y0; y < std::min(y1, H); ++y) {
+        const int y0 = std::min(int(std::int64_t(vy) * H / kViewSize), H - 1);
+        const int y1 = std::clamp(int(std::int64_t(vy + 1) * H / kViewSize), y0 + 1, H);
+        std::fill(sums.begin(), sums.end(), Sum{});
+        for (int y = y0; y < y1; ++y) {
             const std::uint32_t* row = raster.row(y);
             for (int vx = 0; vx < n; ++vx) {
-                const int end = std::max(x0[vx + 1], x0[vx] + 1);
-                for (int x = x0[vx]; x < std::min(end, W); ++x) {
-                    const int l = luma(row[x]);
-                    if (l < bestLuma[vx]) {
-                        bestLuma[vx] = l;
-                        best[vx] = row[x];
-                    }
+                Sum& s = sums[vx];
+                for (int x = x0[vx]; x < x1[vx]; ++x) {
+                    s.r += (row[x] >> 16) & 0xFF;
+                    s.g += (row[x] >> 8) & 0xFF;
+                    s.b += row[x] & 0xFF;
                 }
             }
         }
         auto* out = reinterpret_cast<std::uint32_t*>(viewport.scanLine(vy));
-        for (int vx = 0; vx < n; ++vx)
-            out[vx] = best[vx] | 0xFF000000u;
+        for (int vx = 0; vx < n; ++vx) {
+            const std::uint64_t area = std::uint64_t(x1[vx] - x0[vx]) * std::uint64_t(y1 - y0);
+            const auto mean = [area](std::uint64_t total) {
+                return std::uint32_t((total + area / 2) / area); // rounded to nearest
+            };
+            out[vx] =
+                0xFF000000u | mean(sums[vx].r) << 16 | mean(sums[vx].g) << 8 | mean(sums[vx].b);
+        }
     }
 }
 
