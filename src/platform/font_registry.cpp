@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace kelvane {
 
@@ -15,6 +17,23 @@ void registerProgramFonts() {
         wine.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.TTF")}, QDir::Files);
     for (const QString& f : files)
         QFontDatabase::addApplicationFont(wine.filePath(f));
+}
+
+QStringList familiesWithoutFoundries(const QStringList& families) {
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    QStringList out;
+    QSet<QString> seen;
+    for (QString family : families) {
+        family.remove(foundry);
+        if (family.isEmpty())
+            continue;
+        const QString key = family.toCaseFolded();
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            out << family;
+        }
+    }
+    return out;
 }
 
 } // namespace kelvane

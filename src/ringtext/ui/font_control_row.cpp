@@ -1,5 +1,6 @@
 #include "ringtext/ui/font_control_row.h"
 
+#include "platform/font_registry.h"
 #include "platform/number_text.h"
 #include "ringtext/charset_names.h"
 #include "ringtext/ui/font_dialog.h"
@@ -51,7 +52,7 @@ QToolButton* styleButton(QWidget* parent, const char* name, const QString& text,
 } // namespace
 
 QStringList installedFontFamilies() {
-    QStringList families = QFontDatabase::families();
+    QStringList families = familiesWithoutFoundries(QFontDatabase::families());
     // Designs name the Windows faces; where the font configuration maps one onto an
     // installed metric twin (Arial -> Liberation Sans), offer the Windows name too.
     for (const char* windowsFace : {"Arial", "Times New Roman", "Courier New"}) {
@@ -60,7 +61,6 @@ QStringList installedFontFamilies() {
             QFontInfo(QFont(face)).family() != QFontInfo(QFont()).family())
             families << face;
     }
-    families.removeDuplicates();
     std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
