@@ -16,10 +16,19 @@ private:
     QString message_;
 };
 
-// A text that is not a number.
+// A text that is not a number. text() is the text that was read, when known, so that
+// the window can tell a number still being typed in a field from a wrong one.
 class ConversionError : public KelvaneError {
 public:
     using KelvaneError::KelvaneError;
+    ConversionError(const QString& message, const QString& text)
+        : KelvaneError(message), text_(text), hasText_(true) {}
+    const QString& text() const { return text_; }
+    bool hasText() const { return hasText_; }
+
+private:
+    QString text_;
+    bool hasText_ = false;
 };
 
 // A file that cannot be opened, read or written.

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace kelvane {
@@ -30,27 +31,53 @@ QString intToText(long long v) {
     return QString::number(v);
 }
 
+namespace {
+
+// The one place that reads a decimal separator: "." and "," both are one.
+QString withPointSeparator(QString s) {
+    s.replace(QChar(','), QChar('.'));
+    return s;
+}
+
+ConversionError notAFloat(const QString& text) {
+    return ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text),
+                           text);
+}
+
+} // namespace
+
 double textToFloat(const QString& text) {
-    QString s = text.trimmed();
-    const QChar sep = decimalSeparator();
-    bool ok = !s.isEmpty() && s == text.trimmed();
-    double v = 0;
-    if (ok) {
-        // Only the locale's separator is a decimal point; the other one is an error,
-        // as on the platform the program was written for.
-        if (sep != QChar('.')) {
-            if (s.contains(QChar('.')))
-                ok = false;
-            s.replace(sep, QChar('.'));
-        } else if (s.contains(QChar(','))) {
-            ok = false;
-        }
-    }
-    if (ok)
-        v = QLocale::c().toDouble(s, &ok);
+    const QString s = text.trimmed();
+    if (s.isEmpty() || s.count(QChar('.')) + s.count(QChar(',')) > 1)
+        throw notAFloat(text);
+    bool ok = false;
+    const double v = QLocale::c().toDouble(withPointSeparator(s), &ok);
     if (!ok || !std::isfinite(v))
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw notAFloat(text);
     return v;
+}
+
+NumberTextKind classifyNumberText(const QString& text) {
+    const QString s = text.trimmed();
+    bool ok = false;
+    if (s.count(QChar('.')) + s.count(QChar(',')) <= 1) {
+        const double v = QLocale::c().toDouble(withPointSeparator(s), &ok);
+        if (ok && std::isfinite(v))
+            return NumberTextKind::Number;
+    }
+    // Sign, digits, one separator, digits, then an exponent that needs a digit before it.
+    static const QRegularExpression start(QStringLiteral("^[+-]?(\\d*[.,]?\\d*)([eE][+-]?\\d*)?$"));
+    const QRegularExpressionMatch m = start.match(s);
+    if (!m.hasMatch())
+        return NumberTextKind::NotANumber;
+    const bool exponent = m.capturedLength(2) > 0;
+    const bool mantissaDigit = m.captured(1).contains(QRegularExpression(QStringLiteral("\\d")));
+    if (exponent && !mantissaDigit)
+        return NumberTextKind::NotANumber;
+    // A complete exponent that still fails is out of range: more digits will not help.
+    if (exponent && m.captured(2).back().isDigit())
+        return NumberTextKind::NotANumber;
+    return NumberTextKind::Unfinished;
 }
 
 int textToInt(const QString& text) {
@@ -58,7 +85,7 @@ int textToInt(const QString& text) {
     const QString s = text.trimmed();
     int v = QLocale::c().toInt(s.startsWith(QChar('+')) ? s.mid(1) : s, &ok);
     if (!ok || s.isEmpty())
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text), text);
     return v;
 }
 

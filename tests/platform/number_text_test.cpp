@@ -22,12 +22,45 @@ TEST(NumberText, GeneralFormatWithFifteenDigits) {
         EXPECT_EQ(floatToText(tc.v), QString::fromLatin1(tc.text)) << tc.v;
 }
 
-TEST(NumberText, CommaLocaleShowsAndReadsComma) {
-    test::ScopedLocale de(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(floatToText(0.4), QStringLiteral("0,4"));
-    EXPECT_EQ(floatToText(0.1), QStringLiteral("0,1"));
-    EXPECT_DOUBLE_EQ(textToFloat(QStringLiteral("0,25")), 0.25);
-    EXPECT_THROW(textToFloat(QStringLiteral("0.25")), ConversionError);
+// A comma locale shows a comma; "." and "," both read as the separator in any locale,
+// so "0.5" typed under a Russian locale is a half, not an error.
+TEST(NumberText, BothSeparatorsReadTheLocaleOneShows) {
+    for (const QLocale& l : {QLocale(QLocale::German, QLocale::Germany),
+                             QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+        test::ScopedLocale scoped(l);
+        const QString sep = l.decimalPoint();
+        EXPECT_EQ(floatToText(0.4), QStringLiteral("0") + sep + QStringLiteral("4"));
+        EXPECT_DOUBLE_EQ(textToFloat(QStringLiteral("0,25")), 0.25);
+        EXPECT_DOUBLE_EQ(textToFloat(QStringLiteral("0.25")), 0.25);
+        EXPECT_DOUBLE_EQ(textToFloat(QStringLiteral("-8")), -8.0);
+        EXPECT_THROW(textToFloat(QStringLiteral("1.000,5")), ConversionError);
+    }
+}
+
+TEST(NumberText, TextsBeingTypedAreUnfinishedNotWrong) {
+    const struct {
+        const char* text;
+        NumberTextKind kind;
+    } cases[] = {
+        {"", NumberTextKind::Unfinished},      {"-", NumberTextKind::Unfinished},
+        {"+", NumberTextKind::Unfinished},     {".", NumberTextKind::Unfinished},
+        {",", NumberTextKind::Unfinished},     {"-,", NumberTextKind::Unfinished},
+        {"1e", NumberTextKind::Unfinished},    {"1,5e-", NumberTextKind::Unfinished},
+        {"-8", NumberTextKind::Number},        {"0,5", NumberTextKind::Number},
+        {"0.5", NumberTextKind::Number},       {" 2 ", NumberTextKind::Number},
+        {"abc", NumberTextKind::NotANumber},   {"1.2.3", NumberTextKind::NotANumber},
+        {"e5", NumberTextKind::NotANumber},    {"--1", NumberTextKind::NotANumber},
+        {"1e999", NumberTextKind::NotANumber}, {"inf", NumberTextKind::NotANumber},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(classifyNumberText(QString::fromLatin1(c.text)), c.kind) << c.text;
+    // What a field holds while it is being typed either reads or is not yet a number.
+    try {
+        textToFloat(QStringLiteral("-"));
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("-"));
+    }
 }
 
 TEST(NumberText, NotANumberQuotesTheText) {
