@@ -21,8 +21,14 @@ int main(int argc, char** argv) {
         return kelvane::runCommandLine(args);
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvane 1.2"));
+    // The program's folders: ~/.config/Kelvane/kelvane.conf (shared with the interface
+    // language), ~/.local/share/Kelvane/kelvane for the recovery copy.
+    QApplication::setOrganizationName(QStringLiteral("Kelvane"));
+    QApplication::setApplicationName(QStringLiteral("kelvane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));
     kelvane::installTranslations(app, kelvane::chooseLanguage(kelvane::currentLanguageSources()));
     kelvane::registerProgramFonts();
-    return kelvane::runMainWindow(app);
+    // Anything else on the command line is a design to open (a double-clicked .kvf file).
+    return kelvane::runMainWindow(app, args);
 }

@@ -1,12 +1,21 @@
 #include "ui/choice_dialogs.h"
 
+#include "ui/program_settings.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace kelvane {
 
 QString askFileToOpen(QWidget* window, const QString& filter) {
-    return QFileDialog::getOpenFileName(window, QString(), QString(), filter);
+    // Files of one filter are one kind: the dialog opens where the last one was chosen.
+    QString kind = filter;
+    kind.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    const QString chosen =
+        QFileDialog::getOpenFileName(window, QString(), lastFolder(kind), filter);
+    rememberFolder(kind, chosen);
+    return chosen;
 }
 
 std::optional<Colour> askColour(QWidget* window, Colour current) {

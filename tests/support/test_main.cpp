@@ -4,6 +4,7 @@
 #include "test_helpers.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 QString kelvane::test::testDataDir() {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Settings, recent files and recovery copies go to a test folder, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
     kelvane::registerProgramFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

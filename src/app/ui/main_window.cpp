@@ -1,10 +1,13 @@
 #include "app/ui/main_window.h"
 
 #include "app/design_loading.h"
+#include "app/recovery_file.h"
 #include "app/render_pipeline.h"
+#include "app/ui/documentation.h"
 #include "app/ui/engraving_check_window.h"
 #include "app/ui/preview_window.h"
 #include "app/ui/production_export_dialog.h"
+#include "app/ui/program_shortcuts.h"
 #include "app/ui/template_gallery.h"
 #include "platform/number_text.h"
 #include "ui/page_factory.h"
@@ -19,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -73,7 +77,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     ctx_ = std::unique_ptr<DesignContext>(
         new DesignContext{doc_, state_, raster_, TempDirectory, this});
-    ctx_->showr = [this] { showr(); };
+    // Every edit of the design ends in this redraw request: the one place that learns the
+    // design changed. Reading a file and the start-up steps change it too, but leave
+    // nothing unsaved.
+    ctx_->showr = [this] {
+        if (trackingChanges_ && !ctx_->loadingParameters)
+            designState_.markChanged();
+        showr();
+    };
     ctx_->setStatus = [this](const QString& s) { statusBar()->showMessage(s); };
     ctx_->showMessage = [this](const QString& s) { showMessageBox(s, false); };
     ctx_->showError = [this](const QString& s) { showMessageBox(s, true); };
@@ -128,6 +139,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     about3_ = std::make_unique<AboutWindow>(this);
 
     FormCreate();
+
+    designState_.changed = [this] { updateWindowTitle(); };
+    designReplaced(QString());
+    trackingChanges_ = true;
+    startRecovery();
 }
 
 TForm1::~TForm1() {
@@ -206,6 +222,13 @@ void TForm1::buildMenus() {
         w->show();
         w->check();
     });
+    recentMenu_ = file->addMenu(QString());
+    recentMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+    rebuildRecentMenu();
+    // The "Edit and Create" page prints; the menu offers it beside the file commands.
+    QAction* print = file->addAction(QString());
+    print->setObjectName(QStringLiteral("PrintItem"));
+    print->setShortcut(QKeySequence::Print);
     file->addSeparator();
     QAction* exit = file->addAction(QString());
     exit->setObjectName(QStringLiteral("N6"));
@@ -218,6 +241,15 @@ void TForm1::buildMenus() {
     QAction* about = help->addAction(QString());
     about->setObjectName(QStringLiteral("N10"));
     connect(about, &QAction::triggered, this, &TForm1::N10Click);
+    // The program's keys work from each of its windows (the preview too), and a field
+    // that has an editing key of the same combination does not take it.
+    QList<QAction*> keyed;
+    for (QAction* a : findChildren<QAction*>())
+        if (!a->shortcut().isEmpty()) {
+            a->setShortcutContext(Qt::ApplicationShortcut);
+            keyed << a;
+        }
+    new ProgramShortcuts(keyed, this);
 }
 
 void TForm1::ApplyEnglishTexts() {
@@ -236,6 +268,8 @@ void TForm1::ApplyEnglishTexts() {
     setMenu("N1", "Save settings");
     setMenu("N3", "Open settings");
     setMenu("N2", "Save seal picture");
+    setMenu("RecentFilesMenu", "Recent designs");
+    setMenu("PrintItem", "Print...");
     setMenu("N6", "Exit");
     setMenu("N8", "Help");
     setMenu("N9", "Documentation");
@@ -334,6 +368,18 @@ void TForm1::Timer2Draw() {
         preview_->redraw();
 }
 
+void TForm1::syncPreviewWindow() {
+    PreviewWindowOn = previewToggle_->isChecked() && ShapeIsDefined(doc_);
+    if (!PreviewWindowOn) {
+        const QSignalBlocker quiet(previewToggle_);
+        previewToggle_->setChecked(false);
+        preview_->hide();
+        return;
+    }
+    preview_->show();
+    preview_->redraw();
+}
+
 void TForm1::SpeedButton35Click() {
     if (!ShapeIsDefined(doc_)) {
         ctx_->showMessage(QStringLiteral("Set the shape!"));
@@ -371,11 +417,11 @@ void TForm1::N6Click() {
 }
 
 void TForm1::N9Click() {
-    const QString path = QDir::current().filePath(QStringLiteral("documentation.htm"));
-    if (!QFileInfo::exists(path)) {
-        ctx_->showError(QStringLiteral("The documentation file \"documentation.htm\" was not "
-                                       "found in %1.")
-                            .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    const QString path = findDocumentation(documentationPlaces());
+    if (path.isEmpty()) {
+        ctx_->showError(QStringLiteral("The user manual \"documentation.htm\" was not found "
+                                       "(looked in %1).")
+                            .arg(documentationPlaces().join(QStringLiteral(", "))));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
@@ -388,6 +434,13 @@ void TForm1::N10Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!closed_ && !maySetDesignAside()) {
+        event->ignore();
+        return;
+    }
+    // Saved or discarded: nothing is left to recover.
+    if (recovery_)
+        recovery_->remove();
     FormClose();
     event->accept();
     QApplication::quit();
@@ -399,6 +452,7 @@ void TForm1::FormClose() {
     closed_ = true;
     Timer1.stop();
     Timer2.stop();
+    recoveryTimer_.stop();
     if (preview_)
         preview_->hide();
     // The temporary files go with their private folder.
@@ -406,9 +460,14 @@ void TForm1::FormClose() {
         tempDir_.remove();
 }
 
-int runMainWindow(QApplication& app) {
+int runMainWindow(QApplication& app, const QStringList& designFiles) {
     TForm1 w;
     w.show();
+    w.offerRecovery();
+    // One design at a time: the last one named is the one left on screen.
+    for (const QString& file : designFiles)
+        if (w.maySetDesignAside())
+            w.openDesignFile(file);
     return app.exec();
 }
 

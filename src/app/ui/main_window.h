@@ -2,7 +2,9 @@
 // TForm1: the main window. It owns the document, the render state, the creation raster
 // and the private temporary folder, and only connects things: each notebook page is a
 // class of its own subsystem (page_factory.h), the preview window is TForm2.
+#include "app/design_state.h"
 #include "app/redraw_timers.h"
+#include "app/ui/unsaved_changes.h"
 #include "document/render_state.h"
 #include "document/seal_document.h"
 #include "ui/design_context.h"
@@ -25,6 +27,7 @@ struct DesignFile;
 class DesignPage;
 class TForm2;
 class AboutWindow;
+class RecoveryFile;
 
 // A QTimer seen through the redraw scheduler's interface.
 class QtSwitchableTimer : public SwitchableTimer {
@@ -78,6 +81,41 @@ public:
     }
     QWidget* control(const QString& name) const;
 
+    // Unsaved changes (unsaved_changes.cpp). Whether the design differs from what was last
+    // saved, opened or started, and under which file name.
+    const DesignState& designState() const { return designState_; }
+    // Before the design is replaced or the program ends: a design with changes gets the
+    // question "Save changes to <name>?". True when it may go (saved or discarded).
+    bool maySetDesignAside();
+    // Tests: answers the question (quiet windows otherwise answer Discard).
+    void setUnsavedQuestion(std::function<UnsavedChoice(const QString&)> ask) {
+        askUnsaved_ = std::move(ask);
+    }
+    // Reads fileName into the window (no question); false when it could not be read.
+    bool openDesignFile(const QString& fileName);
+    // Writes the design to fileName; false (after the error box) when it failed.
+    bool saveDesignTo(const QString& fileName);
+
+    // Recent designs (recent_files.cpp): the last eight saved or opened, newest first.
+    QStringList recentFiles() const;
+    void openRecentFile(const QString& fileName);
+
+    // Recovery (recovery.cpp): the copy written every kRecoveryInterval while the design
+    // has changes, in the user's data folder.
+    static constexpr int kRecoveryInterval = 60'000; // ms
+    void setRecoveryFolder(const QString& folder);
+    bool writeRecoveryCopy();
+    // At start: a copy left behind by a run that ended without saving is offered back.
+    // Returns whether it was restored.
+    bool offerRecovery();
+    // Tests: answers "Restore it?" (quiet windows otherwise answer no).
+    void setRestoreQuestion(std::function<bool(const QString&)> ask) {
+        askRestore_ = std::move(ask);
+    }
+
+    // The preview window shows exactly while the "Preview" button is down.
+    void syncPreviewWindow();
+
 public slots:
     void N1Click();            // "Save settings"
     void N3Click();            // "Open settings"
@@ -125,9 +163,25 @@ private:
     std::function<bool(const QString&)> askOverwrite_;
     QString chooseSettingsFile(bool open);
     bool mayOverwrite(const QString& chosen, const QString& name);
+
+    bool saveDesignAskingName();
+    void designReplaced(const QString& fileName);
+    void updateWindowTitle();
+    void addRecentFile(const QString& fileName);
+    void rebuildRecentMenu();
+    void startRecovery();
+    DesignState designState_;
+    bool trackingChanges_ = false;
+    std::function<UnsavedChoice(const QString&)> askUnsaved_;
+    std::function<bool(const QString&)> askRestore_;
+    QMenu* recentMenu_ = nullptr;
+    std::unique_ptr<RecoveryFile> recovery_;
+    QTimer recoveryTimer_;
 };
 
-int runMainWindow(QApplication& app);
+// The window; designs named on the command line are opened in it, after a design left
+// behind by a crash has been offered back.
+int runMainWindow(QApplication& app, const QStringList& designFiles = {});
 
 // The name a settings file is saved or opened under: ".kvf" appended unless the chosen
 // name contains ".kvf" anywhere (case-sensitive).

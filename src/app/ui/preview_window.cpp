@@ -18,6 +18,7 @@ TForm2::TForm2(QWidget* mainWindow, std::function<void(Canvas&)> draw)
     setWindowTitle(QStringLiteral("Preview"));
     resize(140, 140);
     setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("Click to show the seal full screen; click again to go back"));
     placeBesideMainWindow();
 }
 

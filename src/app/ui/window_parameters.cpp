@@ -9,6 +9,7 @@
 #include "document/parameter_file.h"
 #include "ui/colour_panel.h"
 #include "ui/design_page.h"
+#include "ui/program_settings.h"
 #include "ui/up_down.h"
 
 #include <QAbstractButton>
@@ -223,6 +224,7 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
     // Bring every page in line with what was read.
     for (DesignPage* page : findChildren<DesignPage*>())
         page->parametersRead();
+    syncPreviewWindow(); // the "Preview" button read from the file says whether it shows
     showr();
     return true;
 }
@@ -251,7 +253,10 @@ QString settingsFileName(const QString& chosen) {
 QString TForm1::chooseSettingsFile(bool open) {
     if (chooseFile_)
         return chooseFile_(open);
-    QFileDialog dialog(this, QString(), QString(), kSettingsFilter);
+    // Designs are opened and saved where the last one was; saving a design that has a
+    // file offers that file.
+    const QString kind = QStringLiteral("design");
+    QFileDialog dialog(this, QString(), lastFolder(kind), kSettingsFilter);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("kvf"));
@@ -259,8 +264,11 @@ QString TForm1::chooseSettingsFile(bool open) {
         dialog.setDefaultSuffix(filter.contains(QLatin1String("json")) ? QStringLiteral("json")
                                                                        : QStringLiteral("kvf"));
     });
+    if (!open && !designState_.fileName().isEmpty())
+        dialog.selectFile(designState_.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    rememberFolder(kind, dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
 }
 
@@ -282,20 +290,28 @@ bool TForm1::mayOverwrite(const QString& chosen, const QString& name) {
 }
 
 void TForm1::N1Click() {
-    const QString chosen = chooseSettingsFile(false);
-    if (chosen.isEmpty())
-        return;
-    const QString name = withKvfExtension(chosen);
-    if (!mayOverwrite(chosen, name))
-        return;
-    parameters(name, false);
+    saveDesignAskingName();
 }
 
+bool TForm1::saveDesignAskingName() {
+    const QString chosen = chooseSettingsFile(false);
+    if (chosen.isEmpty())
+        return false;
+    const QString name = withKvfExtension(chosen);
+    if (!mayOverwrite(chosen, name))
+        return false;
+    return saveDesignTo(name);
+}
+
+// Open and "Create new seal" ask about unsaved changes first; a file that is not read
+// changes nothing.
 void TForm1::N3Click() {
+    if (!maySetDesignAside())
+        return;
     const QString chosen = chooseSettingsFile(true);
     if (chosen.isEmpty())
         return;
-    parameters(withKvfExtension(chosen), true);
+    openDesignFile(withKvfExtension(chosen));
 }
 
 void TForm1::SpeedButton41Click() {
@@ -303,7 +319,10 @@ void TForm1::SpeedButton41Click() {
         ctx_->showError(noTempFolderMessage());
         return;
     }
-    parameters(TempDirectory + QStringLiteral("orlixnew"), true);
+    if (!maySetDesignAside())
+        return;
+    if (parameters(TempDirectory + QStringLiteral("orlixnew"), true))
+        designReplaced(QString());
 }
 
 } // namespace kelvane

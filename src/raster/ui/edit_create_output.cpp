@@ -5,6 +5,7 @@
 #include "export/image_export.h"
 #include "platform/number_text.h"
 #include "raster/print_layout.h"
+#include "raster/seal_feedback.h"
 #include "raster/sheet_placement.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -191,6 +193,9 @@ void EditCreatePage::SpeedButton43Click() {
     if (!checkm(ctx_.state, ctx_.showMessage))
         return;
     QGuiApplication::clipboard()->setImage(sealImage(ctx_.raster, ctx_.doc.ShapeSize));
+    if (ctx_.setStatus)
+        ctx_.setStatus(
+            clipboardFeedback(ctx_.doc.ShapeSize, ctx_.raster.width(), ctx_.raster.height()));
 }
 
 void EditCreatePage::SpeedButton32Click() {
@@ -210,6 +215,9 @@ void EditCreatePage::N2Click() {
     if (choice.path.isEmpty())
         return;
     saveSealPicture(ctx_.raster, choice.path, choice.transparentPaper, ctx_.doc.ShapeSize);
+    if (ctx_.setStatus)
+        ctx_.setStatus(
+            QStringLiteral("Seal picture saved to %1").arg(QDir::toNativeSeparators(choice.path)));
 }
 
 } // namespace kelvane

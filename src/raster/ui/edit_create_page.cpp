@@ -5,6 +5,7 @@
 #include "raster/sheet_placement.h"
 #include "ui/colour_panel.h"
 #include "ui/form_builders.h"
+#include "ui/program_settings.h"
 #include "ui/up_down.h"
 
 #include <QAction>
@@ -90,6 +91,7 @@ EditCreatePage::EditCreatePage(DesignContext& ctx, QWidget* parent)
         const QString jpeg = QStringLiteral("JPEG picture (*.jpg *.jpeg)");
         QFileDialog dialog(ctx_.window, QStringLiteral("Save seal picture"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDirectory(lastFolder(QStringLiteral("sealpicture")));
         dialog.setNameFilters({png, clear, bmp, jpeg});
         dialog.setDefaultSuffix(QStringLiteral("png"));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& f) {
@@ -99,6 +101,7 @@ EditCreatePage::EditCreatePage(DesignContext& ctx, QWidget* parent)
         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return SaveChoice{};
+        rememberFolder(QStringLiteral("sealpicture"), dialog.selectedFiles().first());
         return SaveChoice{dialog.selectedFiles().first(), dialog.selectedNameFilter() == clear};
     };
     runPrintDialog = [this](QPrinter& printer) {
@@ -214,6 +217,8 @@ void EditCreatePage::connectWindowCommands() {
             connect(b, &QToolButton::clicked, this, guarded(handler));
     if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("N2")))
         connect(a, &QAction::triggered, this, guarded(&EditCreatePage::N2Click));
+    if (auto* a = ctx_.window->findChild<QAction*>(QStringLiteral("PrintItem")))
+        connect(a, &QAction::triggered, this, guarded(&EditCreatePage::SpeedButton18Click));
 }
 
 void EditCreatePage::startup(StartupStep step) {

@@ -15,7 +15,7 @@ namespace {
 TEST(MainWindow, StartsWithFivePagesMenusAndToolBar) {
     TForm1 w;
     w.setQuietDialogs(true);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelvane 1.2"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Kelvane 1.2"));
     const QStringList expected{"Lines", "Lines settings", "Center of the seal", "The shape",
                                "Edit and Create"};
     ASSERT_EQ(w.notebook()->count(), 5);

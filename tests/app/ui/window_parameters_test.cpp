@@ -78,7 +78,7 @@ TEST_F(WindowFiles, DesignMadeInTheControlsComesBackByteForByte) {
     w.document().TopLines->setPlainText(QStringLiteral("KELVANE TEST SEAL"));
     w.document().CentreLines->setPlainText(QStringLiteral("CENTRE"));
     const QString first = dir.filePath("first.kvf"), second = dir.filePath("second.kvf");
-    ASSERT_TRUE(w.parameters(first, false));
+    ASSERT_TRUE(w.saveDesignTo(first)); // saved: "Create new seal" asks nothing
 
     w.SpeedButton41Click();
     EXPECT_EQ(get<QLineEdit>("Edit5")->text(), QStringLiteral("40"));

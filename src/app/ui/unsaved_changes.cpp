@@ -1,0 +1,90 @@
+// TForm1 and unsaved changes: the question before a design with changes is set aside,
+// the title that shows the design's name and its modified mark, and the steps after a
+// design was saved, opened or started anew.
+#include "app/ui/unsaved_changes.h"
+
+#include "app/recovery_file.h"
+#include "app/ui/main_window.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace kelvane {
+
+QString unsavedChangesQuestion(const QString& designName) {
+    return QStringLiteral("Save changes to %1?").arg(designName);
+}
+
+UnsavedChoice askUnsavedChanges(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvane 1.2"), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("UnsavedChangesBox"));
+    box.setInformativeText(QStringLiteral("Your changes are lost if you don't save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return UnsavedChoice::Discard;
+    default:
+        return UnsavedChoice::Cancel;
+    }
+}
+
+bool TForm1::maySetDesignAside() {
+    if (!designState_.isModified())
+        return true;
+    const QString question = unsavedChangesQuestion(designState_.displayName());
+    UnsavedChoice choice = UnsavedChoice::Discard; // quiet windows in tests
+    if (askUnsaved_)
+        choice = askUnsaved_(question);
+    else if (quietDialogs_)
+        shownMessages_ << question;
+    else
+        choice = askUnsavedChanges(this, question);
+    switch (choice) {
+    case UnsavedChoice::Save:
+        // A design with a file goes back to it; a new one asks where.
+        return designState_.fileName().isEmpty() ? saveDesignAskingName()
+                                                 : saveDesignTo(designState_.fileName());
+    case UnsavedChoice::Discard:
+        return true;
+    case UnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::updateWindowTitle() {
+    setWindowTitle(designWindowTitle(designState_.displayName(), QStringLiteral("Kelvane 1.2")));
+    setWindowModified(designState_.isModified());
+}
+
+// The design on screen is now what fileName holds (empty: the start-up design): no
+// changes to keep, so no recovery copy either.
+void TForm1::designReplaced(const QString& fileName) {
+    designState_.markClean(fileName);
+    if (recovery_)
+        recovery_->remove();
+    if (!fileName.isEmpty())
+        addRecentFile(fileName);
+}
+
+bool TForm1::saveDesignTo(const QString& fileName) {
+    if (!parameters(fileName, false))
+        return false;
+    designReplaced(fileName);
+    statusBar()->showMessage(QStringLiteral("Design saved to %1").arg(fileName));
+    return true;
+}
+
+bool TForm1::openDesignFile(const QString& fileName) {
+    if (!parameters(fileName, true))
+        return false;
+    designReplaced(fileName);
+    return true;
+}
+
+} // namespace kelvane
