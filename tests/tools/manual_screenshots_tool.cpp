@@ -1,0 +1,76 @@
+// kelvane_manual_screenshots <folder> [design.kvf]: shows the real main window, opens the
+// design (the start-up seal when none is given) and saves a picture of each page, of the
+// created seal's page and of the preview window into folder, for the user manual.
+// scripts/update-manual runs it under Xvfb.
+#include "app/ui/main_window.h"
+#include "app/ui/preview_window.h"
+#include "platform/font_registry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+
+// Lets the window lay out, draw and finish its delayed redraws.
+void settle(int ms = 1500) {
+    const auto until = QDateTime::currentMSecsSinceEpoch() + ms;
+    while (QDateTime::currentMSecsSinceEpoch() < until) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+}
+
+bool save(QWidget* w, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const bool ok = w->grab().save(path);
+    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The tool leaves the user's settings and recovery copies alone.
+    QStandardPaths::setTestModeEnabled(true);
+    kelvane::registerProgramFonts();
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: kelvane_manual_screenshots <folder> [design.kvf]\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(folder.path());
+
+    kelvane::TForm1 w;
+    w.setQuietDialogs(true);
+    w.show();
+    if (argc > 2 && !w.openDesignFile(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    settle();
+
+    const char* const pages[] = {"page-lines", "page-lines-settings", "page-centre", "page-shape",
+                                 "page-edit-create"};
+    bool ok = true;
+    for (int i = 0; i < w.notebook()->count() && i < 5; ++i) {
+        w.notebook()->setCurrentIndex(i);
+        settle(600);
+        ok &= save(&w, folder, QString::fromLatin1(pages[i]));
+    }
+    // "Create" draws the seal into the page's viewport.
+    if (auto* create = w.findChild<QAbstractButton*>(QStringLiteral("SpeedButton3"))) {
+        create->click();
+        settle();
+        ok &= save(&w, folder, QStringLiteral("page-edit-create-created"));
+    }
+    if (auto* preview = w.findChild<QAbstractButton*>(QStringLiteral("SpeedButton35"))) {
+        preview->click();
+        settle();
+        ok &= save(w.previewWindow(), folder, QStringLiteral("preview-window"));
+    }
+    return ok ? 0 : 1;
+}
