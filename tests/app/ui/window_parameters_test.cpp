@@ -99,7 +99,7 @@ TEST_F(WindowFiles, JsonDesignOpensAsTheSameDesign) {
     get<QLineEdit>("Edit1")->setText(QStringLiteral("0.7"));
     w.document().TopLines->setPlainText(QStringLiteral("READABLE"));
     const QString kvf = dir.filePath("a.kvf"), json = dir.filePath("a.json");
-    ASSERT_TRUE(w.parameters(kvf, false));
+    ASSERT_TRUE(w.saveDesignTo(kvf)); // saved: "Create new seal" asks nothing
     ASSERT_TRUE(w.parameters(json, false));
     EXPECT_TRUE(bytes(json).startsWith("{"));
 
