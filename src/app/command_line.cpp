@@ -77,9 +77,10 @@ const Command kCommands[] = {
      runCheckArtCommand},
 };
 
-const char* const kHelpHead = "Usage:\n"
-                              "  kelvane                         open the window\n"
-                              "  kelvane design.kvf              open the window with that design\n";
+const char* const kHelpHead =
+    "Usage:\n"
+    "  kelvane                         open the window\n"
+    "  kelvane design.kvf              open the window with that design\n";
 const char* const kHelpTail = "  kelvane --help                  this text\n";
 
 // What a request for help may look like.
