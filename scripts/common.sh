@@ -6,6 +6,7 @@ BUILD="${KELVANE_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           libgtest-dev libbenchmark-dev clang-format ccache
           qt6-l10n-tools qt6-translations-l10n
+          libqpdf-dev libpoppler-qt6-dev xvfb xauth
           fonts-liberation fonts-wine fonts-dejavu-core fonts-symbola
           libpotrace-dev libtiff-dev librsvg2-bin
           ghostscript poppler-utils)

@@ -18,6 +18,7 @@ int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream& 
 int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runExportCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
@@ -75,6 +76,15 @@ const Command kCommands[] = {
      "                                  list lines, gaps and capitals (mm) too small to\n"
      "                                  engrave; exit 1 when anything is found\n",
      runCheckArtCommand},
+    {"stamp",
+     "  kelvane stamp input.pdf [-o output.pdf] [--design d.kvf] [--page N|all|1,3-5]\n"
+     "                [--at X,Y] [--rotate DEG] [--raster] [--force]\n"
+     "                                  put the seal on pages of a PDF at its true size, centred\n"
+     "                                  X,Y cm from the page's top-left corner (default: the\n"
+     "                                  design's sheet place, page 1, output "
+     "<input>-stamped.pdf);\n"
+     "                                  --force stamps a signed PDF or replaces the input\n",
+     runStampCommand},
 };
 
 const char* const kHelpHead =

@@ -8,6 +8,7 @@
 #include "app/ui/preview_window.h"
 #include "app/ui/production_export_dialog.h"
 #include "app/ui/program_shortcuts.h"
+#include "app/ui/stamp_pdf_dialog.h"
 #include "app/ui/template_gallery.h"
 #include "platform/number_text.h"
 #include "ui/page_factory.h"
@@ -229,6 +230,9 @@ void TForm1::buildMenus() {
     QAction* print = file->addAction(QString());
     print->setObjectName(QStringLiteral("PrintItem"));
     print->setShortcut(QKeySequence::Print);
+    QAction* stampPdf = file->addAction(QString());
+    stampPdf->setObjectName(QStringLiteral("StampPdf1"));
+    connect(stampPdf, &QAction::triggered, this, [this] { openStampPdfDialog(*this); });
     file->addSeparator();
     QAction* exit = file->addAction(QString());
     exit->setObjectName(QStringLiteral("N6"));
@@ -270,6 +274,7 @@ void TForm1::ApplyEnglishTexts() {
     setMenu("N2", "Save seal picture");
     setMenu("RecentFilesMenu", "Recent designs");
     setMenu("PrintItem", "Print...");
+    setMenu("StampPdf1", "Stamp a PDF...");
     setMenu("N6", "Exit");
     setMenu("N8", "Help");
     setMenu("N9", "Documentation");

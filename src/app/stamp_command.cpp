@@ -1,0 +1,133 @@
+// kelvane stamp: the seal on pages of a PDF, from the command line.
+#include "app/design_loading.h"
+#include "app/stamp_seal.h"
+#include "pdfstamp/page_choice.h"
+#include "pdfstamp/pdf_stamper.h"
+
+#include <QTextStream>
+#include <cmath>
+
+namespace kelvane {
+
+namespace {
+
+struct StampArgs {
+    QString input, output, design;
+    QString pages = QStringLiteral("1");
+    std::optional<QPointF> at; // cm
+    double rotate = 0;
+    bool raster = false, force = false;
+};
+
+double numberArg(const QString& option, const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw KelvaneError(QStringLiteral("%1: '%2' is not a number").arg(option, text));
+    return v;
+}
+
+QPointF placeArg(const QString& text) {
+    const QStringList xy = text.split(QLatin1Char(','));
+    if (xy.size() != 2)
+        throw KelvaneError(
+            QStringLiteral("--at needs X,Y in centimetres from the top-left corner, not '%1'")
+                .arg(text));
+    return {numberArg(QStringLiteral("--at"), xy[0]), numberArg(QStringLiteral("--at"), xy[1])};
+}
+
+StampArgs parseStampArgs(const QStringList& args) {
+    StampArgs s;
+    auto value = [&](int& i) -> const QString& {
+        if (++i >= args.size())
+            throw KelvaneError(QStringLiteral("%1 needs a value").arg(args[i - 1]));
+        return args[i];
+    };
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("-o") || a == QLatin1String("--output"))
+            s.output = value(i);
+        else if (a == QLatin1String("--design"))
+            s.design = value(i);
+        else if (a == QLatin1String("--page"))
+            s.pages = value(i);
+        else if (a == QLatin1String("--at"))
+            s.at = placeArg(value(i));
+        else if (a == QLatin1String("--rotate"))
+            s.rotate = numberArg(a, value(i));
+        else if (a == QLatin1String("--raster"))
+            s.raster = true;
+        else if (a == QLatin1String("--force"))
+            s.force = true;
+        else if (a.startsWith(QLatin1Char('-')))
+            throw KelvaneError(QStringLiteral("unknown option %1").arg(a));
+        else if (s.input.isEmpty())
+            s.input = a;
+        else
+            throw KelvaneError(QStringLiteral("only one PDF can be stamped at a time"));
+    }
+    if (s.input.isEmpty())
+        throw KelvaneError(
+            QStringLiteral("stamp needs a PDF: kelvane stamp input.pdf -o output.pdf"));
+    if (s.output.isEmpty())
+        s.output = defaultStampedName(s.input);
+    return s;
+}
+
+// A place off the visible page would put the seal where no one sees it.
+void checkPlaceOnPages(const PdfFacts& facts, const std::vector<int>& pages, QPointF placeCm) {
+    for (int n : pages) {
+        const PageGeometry& page = facts.pages[size_t(n - 1)];
+        if (placeIsOnPage(page, placeCm))
+            continue;
+        const QSizeF cm = visiblePageSizeMm(page) / 10;
+        throw KelvaneError(QStringLiteral("The place %1,%2 cm lies outside page %3, which is "
+                                          "%4 x %5 cm")
+                               .arg(placeCm.x())
+                               .arg(placeCm.y())
+                               .arg(n)
+                               .arg(cm.width(), 0, 'f', 1)
+                               .arg(cm.height(), 0, 'f', 1));
+    }
+}
+
+QString forceHint(PdfConfirmationNeeded::Reason reason) {
+    return reason == PdfConfirmationNeeded::Reason::Signature
+               ? QStringLiteral(" Add --force to stamp it anyway.")
+               : QStringLiteral(" Add --force to replace it, or choose another -o.");
+}
+
+} // namespace
+
+int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const StampArgs a = parseStampArgs(args);
+    const PdfFacts facts = readPdfFacts(a.input);
+    const std::vector<int> pages = parsePageChoice(a.pages, int(facts.pages.size()));
+
+    SealDocument doc;
+    loadStartupDesign(doc);
+    if (!a.design.isEmpty())
+        loadDesignFile(doc, a.design);
+    const QPointF place = a.at.value_or(QPointF(doc.SheetPlaceX, doc.SheetPlaceY));
+    checkPlaceOnPages(facts, pages, place);
+    const StampSeal seal = stampSealFromDesign(doc, !a.raster);
+    if (!seal.asAsked)
+        err << "kelvane: note: the traced seal is not available yet; the raster seal is used\n";
+
+    StampJob job{a.input, a.output, pages, {place.x(), place.y(), a.rotate}};
+    job.signatureConfirmed = job.overwriteConfirmed = a.force;
+    if (facts.signedDocument && a.force)
+        err << "kelvane: warning: " << a.input
+            << " carries a digital signature; the stamped copy's signature is no longer valid\n";
+    try {
+        const StampResult r = stampPdf(job, seal.artwork);
+        out << "Stamped " << r.pagesStamped << (r.pagesStamped == 1 ? " page" : " pages") << " of "
+            << a.input << " into " << a.output << (r.encrypted ? " (encryption kept)\n" : "\n");
+    } catch (const PdfConfirmationNeeded& e) {
+        err << "kelvane: " << e.message() << forceHint(e.reason()) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace kelvane

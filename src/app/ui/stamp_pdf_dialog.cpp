@@ -1,0 +1,321 @@
+#include "app/ui/stamp_pdf_dialog.h"
+
+#include "app/ui/main_window.h"
+#include "app/ui/stamp_page_view.h"
+#include "pdfstamp/page_choice.h"
+#include "pdfstamp/pdf_page_images.h"
+#include "platform/number_text.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <numeric>
+
+namespace kelvane {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kMmPerCm = 10.0;
+constexpr int kMaxAngle = 360;
+
+QSizeF pageMm(const PdfFacts& facts, int page) {
+    return visiblePageSizeMm(facts.pages[size_t(page - 1)]);
+}
+
+} // namespace
+
+StampPdfDialog::StampPdfDialog(const StampDialogStart& start, QWidget* parent)
+    : QDialog(parent), start_(start), images_(std::make_unique<PdfPageImages>(start.pdf)) {
+    setObjectName(QStringLiteral("StampPdfDialog"));
+    setWindowTitle(QStringLiteral("Stamp a PDF - %1").arg(QFileInfo(start.pdf).fileName()));
+    buildControls();
+    showSeal();
+    showPage(1);
+    syncing_ = true;
+    placeX_->setValue(start.placeCm.x());
+    placeY_->setValue(start.placeCm.y());
+    syncing_ = false;
+    placeFieldsChanged();
+}
+
+StampPdfDialog::~StampPdfDialog() = default;
+
+void StampPdfDialog::buildControls() {
+    view_ = new StampPageView(this);
+    view_->setObjectName(QStringLiteral("StampPageView"));
+
+    pageBox_ = new QSpinBox(this);
+    pageBox_->setObjectName(QStringLiteral("StampShownPage"));
+    pageBox_->setRange(1, int(start_.facts.pages.size()));
+    pageBox_->setSuffix(QStringLiteral(" of %1").arg(start_.facts.pages.size()));
+
+    auto placeField = [this](const char* name) {
+        auto* box = new QDoubleSpinBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setDecimals(2);
+        box->setSingleStep(0.1);
+        box->setSuffix(QStringLiteral(" cm"));
+        connect(box, &QDoubleSpinBox::valueChanged, this, &StampPdfDialog::placeFieldsChanged);
+        return box;
+    };
+    placeX_ = placeField("StampPlaceX");
+    placeY_ = placeField("StampPlaceY");
+    angleBox_ = new QSpinBox(this);
+    angleBox_->setObjectName(QStringLiteral("StampAngle"));
+    angleBox_->setRange(-kMaxAngle, kMaxAngle);
+    angleBox_->setSuffix(QStringLiteral("°"));
+
+    auto* pagesGroup = new QGroupBox(QStringLiteral("Pages to stamp"), this);
+    thisPage_ = new QRadioButton(QStringLiteral("This page"), pagesGroup);
+    allPages_ = new QRadioButton(QStringLiteral("All pages"), pagesGroup);
+    listedPages_ = new QRadioButton(QStringLiteral("Pages:"), pagesGroup);
+    pageList_ = new QLineEdit(pagesGroup);
+    pageList_->setPlaceholderText(QStringLiteral("1,3-5"));
+    thisPage_->setObjectName(QStringLiteral("StampThisPage"));
+    allPages_->setObjectName(QStringLiteral("StampAllPages"));
+    listedPages_->setObjectName(QStringLiteral("StampListedPages"));
+    pageList_->setObjectName(QStringLiteral("StampPageList"));
+    thisPage_->setChecked(true);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(listedPages_);
+    listRow->addWidget(pageList_);
+    auto* pagesLayout = new QVBoxLayout(pagesGroup);
+    pagesLayout->addWidget(thisPage_);
+    pagesLayout->addWidget(allPages_);
+    pagesLayout->addLayout(listRow);
+    // Typing a list means stamping that list.
+    connect(pageList_, &QLineEdit::textEdited, listedPages_,
+            [this] { listedPages_->setChecked(true); });
+
+    auto* sealGroup = new QGroupBox(QStringLiteral("Seal"), this);
+    vector_ = new QRadioButton(QStringLiteral("Vector (traced)"), sealGroup);
+    raster_ = new QRadioButton(QStringLiteral("Raster (as created, with its effects)"), sealGroup);
+    vector_->setObjectName(QStringLiteral("StampVector"));
+    raster_->setObjectName(QStringLiteral("StampRaster"));
+    vector_->setChecked(true);
+    auto* sealLayout = new QVBoxLayout(sealGroup);
+    sealLayout->addWidget(vector_);
+    sealLayout->addWidget(raster_);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Page"), pageBox_);
+    form->addRow(QStringLiteral("Place X (from the left)"), placeX_);
+    form->addRow(QStringLiteral("Place Y (from the top)"), placeY_);
+    form->addRow(QStringLiteral("Angle (clockwise)"), angleBox_);
+
+    outcome_ = new QLabel(this);
+    outcome_->setObjectName(QStringLiteral("StampOutcome"));
+    outcome_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* stampButton =
+        buttons->addButton(QStringLiteral("Stamp..."), QDialogButtonBox::ActionRole);
+    stampButton->setObjectName(QStringLiteral("StampButton"));
+    connect(stampButton, &QPushButton::clicked, this, &StampPdfDialog::stamp);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(form);
+    side->addWidget(pagesGroup);
+    side->addWidget(sealGroup);
+    side->addStretch();
+    side->addWidget(outcome_);
+    side->addWidget(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(side);
+    resize(900, 700);
+
+    connect(pageBox_, &QSpinBox::valueChanged, this, &StampPdfDialog::showPage);
+    connect(angleBox_, &QSpinBox::valueChanged, view_, [this](int a) { view_->setAngle(a); });
+    connect(view_, &StampPageView::scaleChanged, this, &StampPdfDialog::renderPage);
+    connect(view_, &StampPageView::placeDragged, this, [this](QPointF p) {
+        syncing_ = true;
+        placeX_->setValue(p.x());
+        placeY_->setValue(p.y());
+        syncing_ = false;
+    });
+}
+
+void StampPdfDialog::showSeal() {
+    // The preview shows the created raster in both cases: the traced outlines follow it.
+    const StampSeal seal = start_.seal(false);
+    if (!seal.artwork.images.empty())
+        view_->setSeal(seal.artwork.images.front().image, seal.artwork.sideMm);
+}
+
+void StampPdfDialog::showPage(int page) {
+    if (pageBox_->value() != page)
+        pageBox_->setValue(page); // comes back here through valueChanged
+    const QSizeF mm = pageMm(start_.facts, page);
+    syncing_ = true;
+    placeX_->setRange(0, mm.width() / kMmPerCm);
+    placeY_->setRange(0, mm.height() / kMmPerCm);
+    syncing_ = false;
+    renderPage();
+    placeFieldsChanged();
+}
+
+void StampPdfDialog::renderPage() {
+    const int page = shownPage();
+    const QSizeF mm = pageMm(start_.facts, page);
+    // Drawn at the resolution it is shown at, so that the picture needs no scaling.
+    const double dpi = view_->pixelsPerMm() * kMmPerInch * view_->devicePixelRatioF();
+    view_->setPage(images_->pageImage(page, dpi), mm);
+}
+
+void StampPdfDialog::placeFieldsChanged() {
+    if (syncing_)
+        return;
+    view_->setPlace(QPointF(placeX_->value(), placeY_->value()));
+}
+
+int StampPdfDialog::shownPage() const {
+    return pageBox_->value();
+}
+
+QPointF StampPdfDialog::place() const {
+    return {placeX_->value(), placeY_->value()};
+}
+
+double StampPdfDialog::angle() const {
+    return angleBox_->value();
+}
+
+QString StampPdfDialog::outcome() const {
+    return outcome_->text();
+}
+
+QSizeF StampPdfDialog::shownPageMm() const {
+    return pageMm(start_.facts, shownPage());
+}
+
+std::vector<int> StampPdfDialog::chosenPages() const {
+    const int count = int(start_.facts.pages.size());
+    if (allPages_->isChecked())
+        return parsePageChoice(QStringLiteral("all"), count);
+    if (listedPages_->isChecked())
+        return parsePageChoice(pageList_->text(), count);
+    return {shownPage()};
+}
+
+bool StampPdfDialog::confirm(const StampJob& job) {
+    auto ask = [this](const QString& q) {
+        if (askYesNo)
+            return askYesNo(q);
+        return QMessageBox::warning(this, windowTitle(), q, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    };
+    if (start_.facts.signedDocument &&
+        !ask(QStringLiteral("This PDF carries a digital signature. Stamping changes the "
+                            "document, so the signature will no longer be valid.\n\nStamp it "
+                            "anyway?")))
+        return false;
+    if (sameFile(job.input, job.output) &&
+        !ask(QStringLiteral("The stamped PDF will replace the original %1.\n\nReplace it?")
+                 .arg(QFileInfo(job.input).fileName())))
+        return false;
+    return true;
+}
+
+bool StampPdfDialog::stamp() {
+    try {
+        StampJob job{start_.pdf, QString(), chosenPages(), {place().x(), place().y(), angle()}};
+        const QString suggested = defaultStampedName(start_.pdf);
+        job.output =
+            chooseOutput
+                ? chooseOutput(suggested)
+                : QFileDialog::getSaveFileName(this, QStringLiteral("Save the stamped PDF"),
+                                               suggested, QStringLiteral("PDF files (*.pdf)"));
+        if (job.output.isEmpty() || !confirm(job))
+            return false;
+        job.signatureConfirmed = job.overwriteConfirmed = true;
+        const StampSeal seal = start_.seal(vector_->isChecked());
+        const StampResult r = stampPdf(job, seal.artwork);
+        QString text =
+            QStringLiteral("Stamped %1 %2 into %3.")
+                .arg(r.pagesStamped)
+                .arg(r.pagesStamped == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+                .arg(QFileInfo(job.output).fileName());
+        if (!seal.asAsked)
+            text +=
+                QStringLiteral(" The traced seal is not available yet; the raster seal was used.");
+        outcome_->setText(text);
+        return true;
+    } catch (const KelvaneError& e) {
+        if (showError)
+            showError(e.message());
+        else
+            QMessageBox::critical(this, windowTitle(), e.message());
+        return false;
+    }
+}
+
+std::unique_ptr<StampPdfDialog> makeStampPdfDialog(TForm1& window, const QString& pdf) {
+    DesignContext& ctx = window.context();
+    if (!ShapeIsDefined(ctx.doc)) {
+        ctx.showMessage(QStringLiteral("Set the shape!"));
+        return nullptr;
+    }
+    std::unique_ptr<StampPdfDialog> dialog;
+    ctx.guard([&] {
+        StampDialogStart start{
+            pdf, readPdfFacts(pdf), {ctx.doc.SheetPlaceX, ctx.doc.SheetPlaceY}, {}};
+        // The created seal with its effects; before the first "Create", the design as it
+        // is drawn now at the size in force.
+        auto raster = std::make_shared<Canvas>();
+        if (ctx.state.SealCreated) {
+            *raster = ctx.raster;
+        } else {
+            raster->setSize(ctx.doc.Controls.RasterSize, ctx.doc.Controls.RasterSize);
+            ctx.draw(*raster, true);
+        }
+        const SealDocument& doc = ctx.doc;
+        start.seal = [raster, &doc](bool vector) {
+            return stampSealFromRaster(doc, *raster, vector);
+        };
+        dialog = std::make_unique<StampPdfDialog>(start, &window);
+    });
+    return dialog;
+}
+
+void takeStampPlace(TForm1& window, const StampPdfDialog& dialog) {
+    auto setField = [&window](const char* name, double value) {
+        if (auto* edit = qobject_cast<QLineEdit*>(window.control(QString::fromLatin1(name))))
+            edit->setText(floatToText(std::round(value * 100) / 100));
+    };
+    // The sheet becomes the page first, so that the place is not pulled back onto a
+    // smaller sheet.
+    const QSizeF mm = dialog.shownPageMm();
+    setField("LabeledEdit18", mm.width() / kMmPerCm);
+    setField("LabeledEdit19", mm.height() / kMmPerCm);
+    setField("LabeledEdit20", dialog.place().x());
+    setField("LabeledEdit21", dialog.place().y());
+}
+
+void openStampPdfDialog(TForm1& window) {
+    const QString pdf =
+        QFileDialog::getOpenFileName(&window, QStringLiteral("Stamp a PDF"),
+                                     window.CurrentDirectory, QStringLiteral("PDF files (*.pdf)"));
+    if (pdf.isEmpty())
+        return;
+    std::unique_ptr<StampPdfDialog> dialog = makeStampPdfDialog(window, pdf);
+    if (!dialog)
+        return;
+    dialog->exec();
+    takeStampPlace(window, *dialog);
+}
+
+} // namespace kelvane

@@ -1,0 +1,153 @@
+#include "pdfstamp/pdf_stamper.h"
+
+#include "pdfstamp/pdf_reading.h"
+#include "pdfstamp/seal_form.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <filesystem>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <set>
+
+namespace kelvane {
+
+namespace {
+
+// QPDFWriter's output into a QSaveFile: a temporary file beside the output that replaces
+// it only on commit.
+class SaveFilePipeline : public Pipeline {
+public:
+    explicit SaveFilePipeline(QSaveFile& file) : Pipeline("stamped output", nullptr), file_(file) {}
+    void write(unsigned char const* data, size_t len) override {
+        if (file_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len))
+            throw FileError(
+                QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+    }
+    void finish() override {}
+
+private:
+    QSaveFile& file_;
+};
+
+QByteArray sealDrawing(const PdfMatrix& m, const std::string& formName) {
+    // The page's own content is wrapped in q ... Q (the opening q is a stream of its own
+    // before it), so whatever state it leaves behind cannot move or colour the seal.
+    return "\nQ\nq " + pdfNumber(m.a) + ' ' + pdfNumber(m.b) + ' ' + pdfNumber(m.c) + ' ' +
+           pdfNumber(m.d) + ' ' + pdfNumber(m.e) + ' ' + pdfNumber(m.f) + " cm " +
+           QByteArray::fromStdString(formName) + " Do Q\n";
+}
+
+// Makes form drawable on page under a name of its own and returns that name.
+std::string addFormResource(QPDFPageObjectHelper& page, QPDFObjectHandle form) {
+    // Inherited resources are copied onto the page so that the new entry stays its own.
+    QPDFObjectHandle resources = page.getAttribute("/Resources", true);
+    if (!resources.isDictionary()) {
+        resources = QPDFObjectHandle::newDictionary();
+        page.getObjectHandle().replaceKey("/Resources", resources);
+    }
+    if (!resources.getKey("/XObject").isDictionary())
+        resources.replaceKey("/XObject", QPDFObjectHandle::newDictionary());
+    int suffix = 0;
+    const std::string name = resources.getUniqueResourceName("/KelvaneSeal", suffix);
+    resources.getKey("/XObject").replaceKey(name, form);
+    return name;
+}
+
+void stampPage(QPDF& pdf, QPDFPageObjectHelper& page, QPDFObjectHandle form,
+               QPDFObjectHandle openingQ, const SealPlacement& place) {
+    const std::string name = addFormResource(page, form);
+    const PdfMatrix m = sealMatrix(pageGeometry(page), place);
+    page.addPageContents(openingQ, true);
+    page.addPageContents(pdf.newStream(sealDrawing(m, name).toStdString()), false);
+}
+
+void checkConfirmations(const StampJob& job, bool signedDocument) {
+    if (signedDocument && !job.signatureConfirmed)
+        throw PdfConfirmationNeeded(
+            PdfConfirmationNeeded::Reason::Signature,
+            QStringLiteral("%1 carries a digital signature. Stamping changes the document, "
+                           "so the signature will no longer be valid.")
+                .arg(job.input));
+    if (sameFile(job.input, job.output) && !job.overwriteConfirmed)
+        throw PdfConfirmationNeeded(
+            PdfConfirmationNeeded::Reason::Overwrite,
+            QStringLiteral("The stamped PDF would replace %1 itself.").arg(job.input));
+}
+
+void writePdf(QPDF& pdf, const StampJob& job) {
+    QSaveFile file(job.output);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(job.output, file.errorString()));
+    SaveFilePipeline out(file);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&out);
+    // Streams are copied as they are, so the pages' own content keeps every byte; the
+    // seal's streams come compressed already. The input's encryption is kept (the default).
+    writer.setCompressStreams(false);
+    writer.setDecodeLevel(qpdf_dl_none);
+    try {
+        writer.write();
+    } catch (const QPDFExc& e) {
+        throw PdfDamagedError(QStringLiteral("%1 is damaged and cannot be stamped: %2")
+                                  .arg(job.input, QString::fromStdString(e.getMessageDetail())));
+    }
+    // Objects are read lazily while writing; a damaged one only shows up now.
+    refuseOnWarnings(pdf, job.input);
+    if (!file.commit())
+        throw FileError(QStringLiteral("Cannot write %1: %2").arg(job.output, file.errorString()));
+}
+
+} // namespace
+
+PdfFacts readPdfFacts(const QString& path) {
+    QPDF pdf;
+    openPdf(pdf, path);
+    PdfFacts facts;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+        facts.pages.push_back(pageGeometry(page));
+    facts.encrypted = pdf.isEncrypted();
+    facts.signedDocument = hasSignature(pdf);
+    return facts;
+}
+
+StampResult stampPdf(const StampJob& job, const SealArtwork& seal) {
+    QPDF pdf;
+    openPdf(pdf, job.input);
+    checkConfirmations(job, hasSignature(pdf));
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (job.pages.empty())
+        throw KelvaneError(QStringLiteral("No page is chosen to stamp"));
+    for (int n : job.pages)
+        if (n < 1 || n > int(pages.size()))
+            throw KelvaneError(QStringLiteral("There is no page %1: the PDF has %2 pages")
+                                   .arg(n)
+                                   .arg(pages.size()));
+    QPDFObjectHandle form = makeSealForm(pdf, seal);
+    QPDFObjectHandle openingQ = pdf.newStream("q\n");
+    // A page named twice still gets one seal.
+    for (int n : std::set<int>(job.pages.begin(), job.pages.end()))
+        stampPage(pdf, pages[size_t(n - 1)], form, openingQ, job.place);
+    writePdf(pdf, job);
+    return {int(job.pages.size()), pdf.isEncrypted()};
+}
+
+QString defaultStampedName(const QString& input) {
+    const QFileInfo info(input);
+    const QString name = info.completeBaseName() + QStringLiteral("-stamped.pdf");
+    // A name given without a folder gets one without a folder too.
+    return info.path() == QLatin1String(".") && !input.startsWith(QLatin1String("./"))
+               ? name
+               : info.dir().filePath(name);
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                                  QFile::encodeName(b).toStdString(), ec);
+    return !ec && same;
+}
+
+} // namespace kelvane

@@ -1,0 +1,42 @@
+#pragma once
+// The seal as PDF content, ready to become a form XObject on any page. Whoever makes the
+// seal's artwork (the created raster here, traced outlines elsewhere) fills this in; the
+// stamper only places it.
+//
+//        +side/2  +-------------+
+//                 |      y      |    content draws in millimetres with the origin at
+//                 |      |      |    the seal's centre and y upward, inside the square
+//                 |      +-- x  |    of side sideMm
+//                 |             |
+//        -side/2  +-------------+
+#include <QByteArray>
+#include <QImage>
+#include <vector>
+
+namespace kelvane {
+
+// An image the content draws by name ("/Im0 Do"). Fully transparent pixels are left out
+// (a soft mask), so the page shows through the paper around the ink.
+struct ArtworkImage {
+    QByteArray name; // without the slash: "Im0"
+    QImage image;
+};
+
+struct SealArtwork {
+    double sideMm = 0;
+    QByteArray content;
+    std::vector<ArtworkImage> images;
+
+    // Traced outlines only: no picture the page could lose sharpness to.
+    bool isVector() const { return images.empty(); }
+};
+
+// The created raster drawn across the seal's square. Paper (pure white) becomes
+// transparent, so the page's text stays readable under and around the seal.
+SealArtwork rasterSealArtwork(const QImage& raster, double sideMm);
+
+// A number as PDF content writes it: fixed point, no exponent, no trailing zeros,
+// never a locale's decimal comma.
+QByteArray pdfNumber(double value);
+
+} // namespace kelvane
