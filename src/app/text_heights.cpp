@@ -20,12 +20,12 @@ bool isLetterGlyph(const GlyphCell& g) {
 
 // Capital height over cell height in the glyph's face.
 double capShare(const GlyphCell& g) {
-    const GlyphFontSpec spec = fontSpecOf(g);
-    const TextExtent cell = measureText(spec, QStringLiteral("H"));
-    QFont font(spec.face);
+    const GlyphFontSpec fontSpec = fontSpecOf(g);
+    const TextExtent cell = measureText(fontSpec, QStringLiteral("H"));
+    QFont font(fontSpec.face);
     font.setPixelSize(qRound(kMeasuringPixelSize));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
     const double cap = QFontMetricsF(font).capHeight();
     return cell.height > 0 && cap > 0 ? cap / cell.height : 0.7;
 }
