@@ -90,7 +90,9 @@ bool openTemplateInWindow(TForm1& window, const QString& name) {
 
 void runTemplateGallery(TForm1& window) {
     TemplateGallery gallery(&window);
-    if (gallery.exec() == QDialog::Accepted && !gallery.chosenTemplate().isEmpty())
+    // A template replaces the design, so unsaved changes are offered for saving first.
+    if (gallery.exec() == QDialog::Accepted && !gallery.chosenTemplate().isEmpty() &&
+        window.maySetDesignAside())
         openTemplateInWindow(window, gallery.chosenTemplate());
 }
 
