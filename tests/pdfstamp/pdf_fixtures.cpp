@@ -71,7 +71,9 @@ void writeTestPdf(const QString& path, const TestPdf& plan) {
     }
     if (plan.withSignature)
         addSignature(pdf, pages.getAllPages().front().getObjectHandle());
-    QPDFWriter w(pdf, path.toLocal8Bit().constData());
+    // QPDFWriter keeps the name until write(), so it must outlive the writer.
+    const QByteArray fileName = path.toLocal8Bit();
+    QPDFWriter w(pdf, fileName.constData());
     if (!plan.ownerPassword.empty())
         w.setR6EncryptionParameters(plan.userPassword.c_str(), plan.ownerPassword.c_str(), true,
                                     true, true, true, true, true, qpdf_r3p_full, true);

@@ -102,8 +102,10 @@ TEST_F(PdfStamping, PageTextAndContentStreamsStayAsTheyWere) {
     EXPECT_EQ(text(path("out.pdf")), text(path("in.pdf")));
 
     QPDF before, after;
-    before.processFile(path("in.pdf").toLocal8Bit().constData());
-    after.processFile(path("out.pdf").toLocal8Bit().constData());
+    const QByteArray beforeName = path("in.pdf").toLocal8Bit();
+    const QByteArray afterName = path("out.pdf").toLocal8Bit();
+    before.processFile(beforeName.constData());
+    after.processFile(afterName.constData());
     auto beforePages = QPDFPageDocumentHelper(before).getAllPages();
     auto afterPages = QPDFPageDocumentHelper(after).getAllPages();
     for (size_t i = 0; i < beforePages.size(); ++i) {
