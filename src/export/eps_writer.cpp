@@ -1,4 +1,5 @@
 #include "export/art_numbers.h"
+#include "export/path_operators.h"
 #include "export/vector_writers.h"
 
 #include <cmath>
@@ -8,13 +9,7 @@ namespace kelvane {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr int kMmDecimals = 3;
 constexpr int kPointDecimals = 4;
-constexpr int kColourDecimals = 4;
-
-void appendPoint(QByteArray& d, const ArtPoint& p) {
-    appendNumbers(d, kMmDecimals, p.x, p.y);
-}
 
 } // namespace
 
@@ -36,30 +31,8 @@ QByteArray epsDocument(const VectorArt& art) {
     d.append(" translate ");
     appendNumbers(d, kPointDecimals, kPointsPerMm, -kPointsPerMm);
     d.append("scale\n");
-    for (const InkShape& ink : art.inks) {
-        if (ink.curves.empty())
-            continue;
-        appendNumbers(d, kColourDecimals, redOf(ink.colour) / 255.0, greenOf(ink.colour) / 255.0,
-                      blueOf(ink.colour) / 255.0);
-        d.append("setrgbcolor\nnewpath\n");
-        for (const ArtCurve& c : ink.curves) {
-            appendPoint(d, c.start);
-            d.append("m\n");
-            for (const ArtSegment& s : c.segments) {
-                if (s.curved) {
-                    appendPoint(d, s.c1);
-                    appendPoint(d, s.c2);
-                    appendPoint(d, s.end);
-                    d.append("c\n");
-                } else {
-                    appendPoint(d, s.end);
-                    d.append("l\n");
-                }
-            }
-            d.append("h\n");
-        }
-        d.append("eofill\n");
-    }
+    for (const InkShape& ink : art.inks)
+        appendFilledInk(d, ink, {"setrgbcolor\nnewpath", "eofill"});
     d.append("grestore\nshowpage\n%%Trailer\n%%EOF\n");
     return d;
 }

@@ -1,4 +1,5 @@
 #include "export/art_numbers.h"
+#include "export/path_operators.h"
 #include "export/vector_writers.h"
 
 #include <cstdio>
@@ -9,13 +10,7 @@ namespace kelvane {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr int kMmDecimals = 3;
 constexpr int kPointDecimals = 4;
-constexpr int kColourDecimals = 4;
-
-void appendPoint(QByteArray& d, const ArtPoint& p) {
-    appendNumbers(d, kMmDecimals, p.x, p.y);
-}
 
 // The page's drawing: a matrix that turns millimetres with y down into points with y up,
 // then each ink filled with the even-odd rule.
@@ -25,30 +20,8 @@ QByteArray contentStream(const VectorArt& art, double pageHeightMm, double leftM
     appendNumbers(d, kPointDecimals, kPointsPerMm, 0, 0, -kPointsPerMm, leftMm * kPointsPerMm,
                   (pageHeightMm - topMm) * kPointsPerMm);
     d.append("cm\n");
-    for (const InkShape& ink : art.inks) {
-        if (ink.curves.empty())
-            continue;
-        appendNumbers(d, kColourDecimals, redOf(ink.colour) / 255.0, greenOf(ink.colour) / 255.0,
-                      blueOf(ink.colour) / 255.0);
-        d.append("rg\n");
-        for (const ArtCurve& c : ink.curves) {
-            appendPoint(d, c.start);
-            d.append("m\n");
-            for (const ArtSegment& s : c.segments) {
-                if (s.curved) {
-                    appendPoint(d, s.c1);
-                    appendPoint(d, s.c2);
-                    appendPoint(d, s.end);
-                    d.append("c\n");
-                } else {
-                    appendPoint(d, s.end);
-                    d.append("l\n");
-                }
-            }
-            d.append("h\n");
-        }
-        d.append("f*\n");
-    }
+    for (const InkShape& ink : art.inks)
+        appendFilledInk(d, ink, {"rg", "f*"});
     return d;
 }
 
