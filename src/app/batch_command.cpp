@@ -23,7 +23,9 @@ namespace {
 
 const char* const kBatchUsage =
     "batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o "
-    "outdir/ [--name COLUMN] [--format png] [--size N] [-j N] [--save-designs] [effects]";
+    "outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j "
+    "N] [--save-designs] "
+    "[effects]";
 
 struct BatchArgs {
     BatchSettings settings;
@@ -67,6 +69,8 @@ BatchArgs parseBatchArgs(const QStringList& args) {
             s.nameColumn = textValue(args, i);
         else if (a == QLatin1String("--format"))
             s.format = textValue(args, i).toLower();
+        else if (a == QLatin1String("--dpi"))
+            s.dpi = intValue(args, i, kMinArtDpi, kMaxArtDpi);
         else if (a == QLatin1String("-j") || a == QLatin1String("--jobs"))
             b.jobs = intValue(args, i, 1, 256);
         else if (a == QLatin1String("--save-designs"))
@@ -84,10 +88,9 @@ BatchArgs parseBatchArgs(const QStringList& args) {
         throw KelvaneError(QLatin1String(kBatchUsage));
     s.templatePath = files[0];
     s.csvPath = files[1];
-    static const QStringList formats{"png", "bmp", "jpg"};
-    if (!formats.contains(s.format))
+    if (!kBatchFormats.contains(s.format))
         throw KelvaneError(QStringLiteral("--format: '%1' is not one of %2")
-                               .arg(s.format, formats.join(QStringLiteral(", "))));
+                               .arg(s.format, kBatchFormats.join(QStringLiteral(", "))));
     s.drawing = drawing.finish();
     return b;
 }

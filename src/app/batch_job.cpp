@@ -18,6 +18,23 @@ namespace {
 
 constexpr int kMaxFileNameLength = 100;
 
+// The created seal with its effects, or the design as `kelvane export` draws it: traced
+// from its largest drawing, or drawn at the one-bit file's own size. The effects and the
+// ink only exist on the created seal, so a batch that asks for them gets that traced.
+void writeProductionArt(SealDocument& doc, const RenderOptions& drawing, int dpi,
+                        const QString& path) {
+    ProductionRequest request;
+    request.output = path;
+    request.dpi = dpi;
+    const SealRenderRequest& created = drawing.request;
+    Canvas raster;
+    if (created.ink || !created.effects.empty()) {
+        raster = renderSeal(doc, created);
+        request.created = &raster;
+    }
+    exportForProduction(doc, request);
+}
+
 DesignContent copyOf(const DesignContent& c) {
     DesignContent copy;
     copy.CentrePictures = c.CentrePictures; // pictures share their pixels until changed
@@ -61,6 +78,13 @@ struct NamedText {
 };
 
 } // namespace
+
+const QStringList kBatchFormats{"png", "bmp", "jpg", "svg", "pdf", "eps", "dxf", "tif"};
+
+bool isProductionFormat(const QString& format) {
+    static const QStringList production{"svg", "pdf", "eps", "dxf", "tif"};
+    return production.contains(format);
+}
 
 QString safeFileName(const QString& text) {
     QString s;
@@ -147,8 +171,12 @@ QString BatchTemplate::makeSeal(const BatchRow& row, const BatchSettings& settin
             if (!w.ok())
                 return w.message;
         }
-        const Canvas raster = renderSeal(doc, settings.drawing.request);
         const QString picture = out.filePath(row.baseName + QLatin1Char('.') + settings.format);
+        if (isProductionFormat(settings.format)) {
+            writeProductionArt(doc, settings.drawing, settings.dpi, picture);
+            return QString();
+        }
+        const Canvas raster = renderSeal(doc, settings.drawing.request);
         if (settings.format == QLatin1String("png"))
             savePng(raster, picture, settings.drawing.transparent);
         else

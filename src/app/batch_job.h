@@ -3,6 +3,7 @@
 // what to write for every row. Planning (names, rows that cannot be used) is a pure
 // function of the table, so that every worker process of a batch plans the same rows.
 #include "app/csv_table.h"
+#include "app/production_export.h"
 #include "app/render_options.h"
 #include "document/design_content.h"
 
@@ -16,9 +17,10 @@ namespace kelvane {
 
 struct BatchSettings {
     QString templatePath, csvPath, outDir;
-    QString nameColumn; // empty: files are named by the row number
-    QString format = QStringLiteral("png");
+    QString nameColumn;                     // empty: files are named by the row number
+    QString format = QStringLiteral("png"); // also the files' extension
     RenderOptions drawing;
+    int dpi = kDefaultArtDpi; // one-bit TIFF
     bool saveDesigns = false; // also write each filled design as .kvf
 };
 
@@ -34,6 +36,11 @@ struct BatchRow {
 // (or the row number), made unique by "-2", "-3" ... Rows whose field count differs from
 // the header's carry their problem.
 std::vector<BatchRow> planBatchRows(const CsvTable& table, const QString& nameColumn);
+
+// The formats a batch writes: pictures of the created seal, and production artwork made
+// as `kelvane export` makes it.
+extern const QStringList kBatchFormats;
+bool isProductionFormat(const QString& format);
 
 // A file name of text: characters that file systems refuse become "_", no leading or
 // trailing dots or spaces, at most 100 characters.

@@ -55,9 +55,10 @@ const Command kCommands[] = {
      "  kelvane convert FROM TO         a design as .kvf or readable .json, by the extensions\n",
      runConvertCommand},
     {"batch",
-     "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg]\n"
-     "                [-j N] [--save-designs] [options]\n"
-     "                                  one seal per row, {{column}} in the texts filled in\n",
+     "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [-j N] [--save-designs]\n"
+     "                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [options]\n"
+     "                                  one seal per row, {{column}} in the texts filled in;\n"
+     "                                  svg ... tif are made as export makes them\n",
      runBatchCommand},
     {"templates", "  kelvane templates               list the templates shipped with the program\n",
      runTemplatesCommand},

@@ -6,6 +6,7 @@
 #include "app/text_placeholders.h"
 #include "document/design_apply.h"
 #include "document/design_capture.h"
+#include "export/bilevel_files.h"
 #include "platform/text_charset.h"
 #include "test_helpers.h"
 
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <tiffio.h>
 
 namespace kelvane {
 namespace {
@@ -183,6 +185,68 @@ TEST_F(BatchRun, WorkerProcessesMakeTheSameSeals) {
     qunsetenv("KELVANE_PROGRAM");
     const QDir out(path("out"));
     EXPECT_EQ(out.entryList({"*.png"}, QDir::Files), QStringList({"1.png", "2.png", "5.png"}));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Production formats are made by the routine `kelvane export` uses: the file of a row is
+// the file export makes of that row's saved design, byte for byte.
+TEST_F(BatchRun, ProductionFormatsAreWhatExportMakesOfTheFilledDesign) {
+    QFile csv(path("data.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("company,number\nALPHA LTD,1\nGAMMA\n"); // line 3: a field missing
+    csv.close();
+    for (const QString format : {"svg", "pdf", "eps", "dxf", "tif"}) {
+        SCOPED_TRACE(format.toStdString());
+        QDir(path("out")).removeRecursively();
+        EXPECT_EQ(run({"-j", "1", "--format", format, "--save-designs", "--dpi", "300"}), 1);
+        const QDir out(path("out"));
+        EXPECT_EQ(out.entryList({"*." + format}, QDir::Files), QStringList({"1." + format}));
+        const QString exported = path("exported.") + format;
+        ASSERT_EQ(runCommandLine({"export", out.filePath("1.kvf"), "-o", exported, "--dpi", "300"}),
+                  0);
+        const QByteArray made = fileBytes(out.filePath("1." + format));
+        EXPECT_GT(made.size(), 100);
+        EXPECT_TRUE(made == fileBytes(exported));
+    }
+}
+
+// The ink and the effects exist only on the created seal, so that is what is traced.
+TEST_F(BatchRun, InkOptionTracesTheCreatedSeal) {
+    ASSERT_EQ(run({"-j", "1", "--format", "svg", "--ink", "0000FF"}), 1);
+    const QByteArray svg = fileBytes(path("out/1.svg"));
+    EXPECT_TRUE(svg.contains("fill=\"#0000ff\""));
+    EXPECT_FALSE(svg.contains("<image"));
+}
+
+TEST_F(BatchRun, OneBitTiffHasTheAskedResolution) {
+    ASSERT_EQ(run({"-j", "1", "--format", "tif", "--dpi", "600"}), 1);
+    TIFF* tif = TIFFOpen(path("out/1.tif").toLocal8Bit().constData(), "r");
+    ASSERT_NE(tif, nullptr);
+    std::uint32_t width = 0;
+    std::uint16_t bits = 0, compression = 0;
+    float xres = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetField(tif, TIFFTAG_XRESOLUTION, &xres);
+    TIFFClose(tif);
+    SealDocument doc;
+    loadStartupDesign(doc);
+    EXPECT_EQ(width, std::uint32_t(pixelsForSize(doc.ShapeSize, 600)));
+    EXPECT_EQ(bits, 1);
+    EXPECT_EQ(compression, COMPRESSION_CCITTFAX4);
+    EXPECT_FLOAT_EQ(xres, 600.0f);
+}
+
+// Options that would fail every row are refused before any row is drawn.
+TEST_F(BatchRun, BadFormatOrResolutionStopsBeforeAnyRow) {
+    EXPECT_EQ(run({"--format", "gif"}), 1);
+    EXPECT_EQ(run({"--format", "tif", "--dpi", "10"}), 1);
+    EXPECT_FALSE(QDir(path("out")).exists());
 }
 
 } // namespace
