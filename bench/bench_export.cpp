@@ -58,7 +58,8 @@ static void BM_EngravingCheck(benchmark::State& st) {
         benchmark::DoNotOptimize(
             checkArtwork(ArtCheckInput{&ink, &text, pxPerMm, EngravingLimits{}}).faults.size());
 }
-BENCHMARK(BM_EngravingCheck)->Unit(benchmark::kMillisecond);
+// The check opens lines and gaps on two threads: the time that counts is the wall clock.
+BENCHMARK(BM_EngravingCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // What "kelvane render --size 2800 -o seal.png" does once the program has started.
 static void BM_Render2800Png(benchmark::State& st) {

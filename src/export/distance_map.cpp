@@ -6,13 +6,27 @@ namespace kelvane {
 
 namespace {
 
+struct EnvelopeRow {
+    const std::int32_t* f; // squared column distances of one row
+    std::int32_t* d;       // the row's squared distances
+    int n;
+    std::int32_t skipFrom; // parabolas rooted this high cannot give a wanted distance
+};
+
+// A zero inside a run of zeros is never the nearest root for a pixel outside the run (an
+// end of the run is nearer) and the pixels of the run are at distance 0 anyway; inside a
+// large target area most roots are such zeros.
+bool insideZeroRun(const std::int32_t* f, int q, int n) {
+    return f[q] == 0 && q > 0 && q + 1 < n && f[q - 1] == 0 && f[q + 1] == 0;
+}
+
 // One row: d[x] = min over q of f[q] + (x - q)^2, through the lower envelope of the
 // parabolas rooted at (q, f[q]). v holds the roots of the envelope, z the boundaries.
-void envelope(const std::int32_t* f, std::int32_t* d, int n, std::vector<int>& v,
-              std::vector<double>& z) {
+void envelope(const EnvelopeRow& row, std::vector<int>& v, std::vector<double>& z) {
+    const std::int32_t* f = row.f;
     int k = -1;
-    for (int q = 0; q < n; ++q) {
-        if (f[q] >= kFarDistance)
+    for (int q = 0; q < row.n; ++q) {
+        if (f[q] >= row.skipFrom || insideZeroRun(f, q, row.n))
             continue;
         double s = 0;
         while (k >= 0) {
@@ -28,55 +42,67 @@ void envelope(const std::int32_t* f, std::int32_t* d, int n, std::vector<int>& v
         z[std::size_t(k) + 1] = 1e300;
     }
     if (k < 0) {
-        std::fill(d, d + n, kFarDistance);
+        std::fill(row.d, row.d + row.n, kFarDistance);
         return;
     }
     int j = 0;
-    for (int x = 0; x < n; ++x) {
+    for (int x = 0; x < row.n; ++x) {
         while (z[std::size_t(j) + 1] < x)
             ++j;
         const int p = v[std::size_t(j)];
-        const std::int64_t dist = std::int64_t(x - p) * (x - p) + f[p];
-        d[x] = std::int32_t(std::min<std::int64_t>(dist, kFarDistance));
+        const std::int64_t dist = f[x] == 0 ? 0 : std::int64_t(x - p) * (x - p) + f[p];
+        row.d[x] = std::int32_t(std::min<std::int64_t>(dist, kFarDistance));
     }
 }
 
 } // namespace
 
-std::vector<std::int32_t> squaredDistances(const std::uint8_t* target, int width, int height,
-                                           std::uint8_t want) {
-    const std::size_t n = std::size_t(width) * std::size_t(height);
-    std::vector<std::int32_t> g(n);
+void squaredDistancesInto(const DistanceRequest& request, std::vector<std::int32_t>& out) {
+    const int width = request.width, height = request.height;
+    const std::uint8_t* target = request.target;
+    const std::uint8_t want = request.want;
+    out.resize(std::size_t(width) * std::size_t(height));
     // Down each column: the distance to the nearest target above or below, squared.
-    std::vector<std::int32_t> up(static_cast<std::size_t>(width), -1);
+    std::vector<std::int32_t> nearest(static_cast<std::size_t>(width), -1);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* t = target + std::size_t(y) * width;
-        std::int32_t* row = g.data() + std::size_t(y) * width;
+        std::int32_t* row = out.data() + std::size_t(y) * width;
         for (int x = 0; x < width; ++x) {
             if (t[x] == want)
-                up[std::size_t(x)] = y;
-            row[x] = up[std::size_t(x)] < 0 ? kFarDistance : y - up[std::size_t(x)];
+                nearest[std::size_t(x)] = y;
+            row[x] = nearest[std::size_t(x)] < 0 ? kFarDistance : y - nearest[std::size_t(x)];
         }
     }
-    std::vector<std::int32_t> down(static_cast<std::size_t>(width), -1);
+    std::fill(nearest.begin(), nearest.end(), -1);
     for (int y = height - 1; y >= 0; --y) {
         const std::uint8_t* t = target + std::size_t(y) * width;
-        std::int32_t* row = g.data() + std::size_t(y) * width;
+        std::int32_t* row = out.data() + std::size_t(y) * width;
         for (int x = 0; x < width; ++x) {
             if (t[x] == want)
-                down[std::size_t(x)] = y;
-            if (down[std::size_t(x)] >= 0)
-                row[x] = std::min(row[x], down[std::size_t(x)] - y);
+                nearest[std::size_t(x)] = y;
+            if (nearest[std::size_t(x)] >= 0)
+                row[x] = std::min(row[x], nearest[std::size_t(x)] - y);
             if (row[x] < kFarDistance)
                 row[x] *= row[x];
         }
     }
-    // Along each row.
-    std::vector<std::int32_t> d(n);
+    // Along each row, from a copy of the row so that the result can go in its place.
+    const std::int64_t limit = std::max<std::int32_t>(request.limit, 0);
+    const auto skipFrom = std::int32_t(std::min<std::int64_t>(limit * limit, kFarDistance));
+    std::vector<std::int32_t> column(static_cast<std::size_t>(width));
     std::vector<int> v(static_cast<std::size_t>(width));
     std::vector<double> z(static_cast<std::size_t>(width) + 1);
-    for (int y = 0; y < height; ++y)
-        envelope(g.data() + std::size_t(y) * width, d.data() + std::size_t(y) * width, width, v, z);
+    for (int y = 0; y < height; ++y) {
+        std::int32_t* row = out.data() + std::size_t(y) * width;
+        std::copy(row, row + width, column.begin());
+        envelope(EnvelopeRow{column.data(), row, width, skipFrom}, v, z);
+    }
+}
+
+std::vector<std::int32_t> squaredDistances(const std::uint8_t* target, int width, int height,
+                                           std::uint8_t want) {
+    std::vector<std::int32_t> d;
+    squaredDistancesInto(DistanceRequest{target, width, height, want}, d);
     return d;
 }
 

@@ -14,4 +14,18 @@ constexpr std::int32_t kFarDistance = 1 << 30;
 std::vector<std::int32_t> squaredDistances(const std::uint8_t* target, int width, int height,
                                            std::uint8_t want);
 
+struct DistanceRequest {
+    const std::uint8_t* target = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint8_t want = 1;
+    // Distances below limit pixels come out exact; those at or beyond it come out as
+    // limit squared or more. A morphological test by a disc needs nothing farther than
+    // the disc, and leaving the far pixels out of the envelopes saves most of the work.
+    std::int32_t limit = kFarDistance;
+};
+// The distances into out, reusing its storage: a 2800 px grid takes 31 MB, and a fresh
+// block of that size costs more in page faults than the transform itself.
+void squaredDistancesInto(const DistanceRequest& request, std::vector<std::int32_t>& out);
+
 } // namespace kelvane

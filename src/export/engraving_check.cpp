@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <future>
 
 namespace kelvane {
 
@@ -23,22 +25,31 @@ constexpr double kMinFaultLengthInDiscs = 3.0;
 
 enum : std::uint8_t { kOut = 0, kIn = 1 };
 
-// Pixels of subject that a disc of radius r (pixels) cannot reach from inside subject:
-// subject minus its opening. distances receives each pixel's squared distance to the
-// nearest pixel outside subject.
-std::vector<std::uint8_t> openingResidue(const std::vector<std::uint8_t>& subject, int w, int h,
-                                         double r, std::vector<std::int32_t>& distances) {
-    distances = squaredDistances(subject.data(), w, h, kOut);
+// The grids one pass works on, kept between passes so that each is allocated once.
+struct OpeningGrids {
+    std::vector<std::uint8_t> subject;   // in: what is opened; out: what the opening lost
+    std::vector<std::int32_t> distances; // squared distance of each pixel to the outside
+    std::vector<std::uint8_t> eroded;
+    std::vector<std::int32_t> reach; // squared distance to the eroded set
+};
+
+// Turns g.subject into the pixels of it that a disc of radius r (pixels) cannot reach
+// from inside it: subject minus its opening. g.distances keeps each pixel's squared
+// distance to the nearest pixel outside subject, exact wherever it is below r squared,
+// which takes in every pixel of the residue (a pixel farther in is in the erosion).
+void openingResidue(OpeningGrids& g, int w, int h, double r) {
+    // Neither test looks farther than the disc's reach; nearer distances are exact.
+    const auto erosionLimit = std::int32_t(std::ceil(r)) + 1;
+    squaredDistancesInto(DistanceRequest{g.subject.data(), w, h, kOut, erosionLimit}, g.distances);
     const double keep = r * r;
-    std::vector<std::uint8_t> eroded(subject.size());
-    for (std::size_t i = 0; i < subject.size(); ++i)
-        eroded[i] = distances[i] >= keep ? kIn : kOut;
-    const std::vector<std::int32_t> reach = squaredDistances(eroded.data(), w, h, kIn);
+    g.eroded.resize(g.subject.size());
+    for (std::size_t i = 0; i < g.subject.size(); ++i)
+        g.eroded[i] = g.distances[i] >= keep ? kIn : kOut;
     const double back = (r + kDilationSlack) * (r + kDilationSlack);
-    std::vector<std::uint8_t> residue(subject.size());
-    for (std::size_t i = 0; i < subject.size(); ++i)
-        residue[i] = subject[i] == kIn && reach[i] > back ? kIn : kOut;
-    return residue;
+    const auto dilationLimit = std::int32_t(std::ceil(r + kDilationSlack)) + 1;
+    squaredDistancesInto(DistanceRequest{g.eroded.data(), w, h, kIn, dilationLimit}, g.reach);
+    for (std::size_t i = 0; i < g.subject.size(); ++i)
+        g.subject[i] = g.subject[i] == kIn && g.reach[i] > back ? kIn : kOut;
 }
 
 // One 8-connected piece of a residue.
@@ -160,6 +171,54 @@ struct CheckPass {
     double minMm;
 };
 
+// What one pass finds: its faults (insets not yet known) and their pixels.
+struct PassFindings {
+    std::vector<ArtFault> faults;
+    std::vector<std::size_t> markedPixels;
+};
+
+PassFindings runPass(const ArtCheckInput& input, const CheckPass pass) {
+    PassFindings out;
+    const InkMask& ink = *input.ink;
+    const int w = ink.width, h = ink.height;
+    const bool lines = pass.kind == ArtFault::Kind::ThinLine;
+    const double disc = pass.minMm * input.pixelsPerMm - kRoundingPixels;
+    if (disc <= 1)
+        return out;
+    OpeningGrids grids;
+    grids.subject.resize(ink.bits.size());
+    for (std::size_t i = 0; i < grids.subject.size(); ++i)
+        grids.subject[i] = (ink.bits[i] != 0) == lines ? kIn : kOut;
+    openingResidue(grids, w, h, disc / 2);
+    std::vector<std::uint8_t>& residue = grids.subject;
+    // Glyphs are opened with the rest of the ink, so that a picture under the text is
+    // not cut into slivers by it, but their own thin strokes are not lines.
+    if (lines && input.text)
+        for (std::size_t i = 0; i < residue.size(); ++i)
+            if (input.text->bits[i])
+                residue[i] = kOut;
+    forEachPiece(residue, w, h, grids.distances, lines ? nullptr : input.text,
+                 [&](const Piece& p, const std::vector<std::size_t>& members) {
+                     const double length = std::hypot(p.area.width(), p.area.height());
+                     if (length < kMinFaultLengthInDiscs * disc)
+                         return;
+                     if (!lines && (p.touchesBorder || p.touchesText))
+                         return;
+                     out.markedPixels.insert(out.markedPixels.end(), members.begin(),
+                                             members.end());
+                     ArtFault f;
+                     f.kind = pass.kind;
+                     f.widthMm = widthPixels(p.widest) / input.pixelsPerMm;
+                     f.spot = p.spot;
+                     f.area = p.area;
+                     f.pixels = p.pixels;
+                     out.faults.push_back(f);
+                 });
+    std::sort(out.faults.begin(), out.faults.end(),
+              [](const ArtFault& a, const ArtFault& b) { return a.pixels > b.pixels; });
+    return out;
+}
+
 } // namespace
 
 ArtCheckResult checkArtwork(const ArtCheckInput& input) {
@@ -169,47 +228,21 @@ ArtCheckResult checkArtwork(const ArtCheckInput& input) {
     result.marked = InkMask(w, h);
     if (w <= 0 || h <= 0)
         return result;
+    // The two passes share nothing but their input: the gaps are opened on a second core
+    // while the lines are opened on this one.
+    auto gaps = std::async(std::launch::async, runPass, std::cref(input),
+                           CheckPass{ArtFault::Kind::NarrowGap, input.limits.minGapMm});
+    PassFindings found =
+        runPass(input, CheckPass{ArtFault::Kind::ThinLine, input.limits.minLineMm});
     const std::vector<QPoint> edge = outerEdge(ink);
-
-    for (const CheckPass pass : {CheckPass{ArtFault::Kind::ThinLine, input.limits.minLineMm},
-                                 CheckPass{ArtFault::Kind::NarrowGap, input.limits.minGapMm}}) {
-        const bool lines = pass.kind == ArtFault::Kind::ThinLine;
-        const double disc = pass.minMm * input.pixelsPerMm - kRoundingPixels;
-        if (disc <= 1)
-            continue;
-        std::vector<std::uint8_t> subject(ink.bits.size());
-        for (std::size_t i = 0; i < subject.size(); ++i)
-            subject[i] = (ink.bits[i] != 0) == lines ? kIn : kOut;
-        std::vector<std::int32_t> distances;
-        std::vector<std::uint8_t> residue = openingResidue(subject, w, h, disc / 2, distances);
-        // Glyphs are opened with the rest of the ink, so that a picture under the text is
-        // not cut into slivers by it, but their own thin strokes are not lines.
-        if (lines && input.text)
-            for (std::size_t i = 0; i < residue.size(); ++i)
-                if (input.text->bits[i])
-                    residue[i] = kOut;
-        std::vector<ArtFault> found;
-        forEachPiece(residue, w, h, distances, lines ? nullptr : input.text,
-                     [&](const Piece& p, const std::vector<std::size_t>& members) {
-                         const double length = std::hypot(p.area.width(), p.area.height());
-                         if (length < kMinFaultLengthInDiscs * disc)
-                             return;
-                         if (!lines && (p.touchesBorder || p.touchesText))
-                             return;
-                         for (std::size_t i : members)
-                             result.marked.bits[i] = 1;
-                         ArtFault f;
-                         f.kind = pass.kind;
-                         f.widthMm = widthPixels(p.widest) / input.pixelsPerMm;
-                         f.spot = p.spot;
-                         f.area = p.area;
-                         f.pixels = p.pixels;
-                         f.insetMm = insetOf(p.spot, edge) / input.pixelsPerMm;
-                         found.push_back(f);
-                     });
-        std::sort(found.begin(), found.end(),
-                  [](const ArtFault& a, const ArtFault& b) { return a.pixels > b.pixels; });
-        result.faults.insert(result.faults.end(), found.begin(), found.end());
+    PassFindings gapFindings = gaps.get();
+    for (PassFindings* pass : {&found, &gapFindings}) {
+        for (ArtFault& f : pass->faults) {
+            f.insetMm = insetOf(f.spot, edge) / input.pixelsPerMm;
+            result.faults.push_back(f);
+        }
+        for (std::size_t i : pass->markedPixels)
+            result.marked.bits[i] = 1;
     }
     return result;
 }

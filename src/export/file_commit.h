@@ -7,7 +7,7 @@
 
 namespace kelvane {
 
-// Throws FileError ("Cannot write <path>: <cause>").
+// Throws FileError ("Cannot write <path>: <cause>", the cause as the system gives it).
 void commitFile(const QString& path, const QByteArray& bytes);
 
 } // namespace kelvane
