@@ -84,7 +84,9 @@ const Command kCommands[] = {
      "                                  X,Y cm from the page's top-left corner (default: the\n"
      "                                  design's sheet place, page 1, output "
      "<input>-stamped.pdf);\n"
-     "                                  --force stamps a signed PDF or replaces the input\n",
+     "                                  --force stamps a signed PDF or replaces the input;\n"
+     "                                  the seal is traced into outlines, --raster puts the\n"
+     "                                  drawn picture instead\n",
      runStampCommand},
 };
 

@@ -110,9 +110,7 @@ int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         loadDesignFile(doc, a.design);
     const QPointF place = a.at.value_or(QPointF(doc.SheetPlaceX, doc.SheetPlaceY));
     checkPlaceOnPages(facts, pages, place);
-    const StampSeal seal = stampSealFromDesign(doc, !a.raster);
-    if (!seal.asAsked)
-        err << "kelvane: note: the traced seal is not available yet; the raster seal is used\n";
+    const SealArtwork seal = stampSealFromDesign(doc, !a.raster);
 
     StampJob job{a.input, a.output, pages, {place.x(), place.y(), a.rotate}};
     job.signatureConfirmed = job.overwriteConfirmed = a.force;
@@ -120,7 +118,7 @@ int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "kelvane: warning: " << a.input
             << " carries a digital signature; the stamped copy's signature is no longer valid\n";
     try {
-        const StampResult r = stampPdf(job, seal.artwork);
+        const StampResult r = stampPdf(job, seal);
         out << "Stamped " << r.pagesStamped << (r.pagesStamped == 1 ? " page" : " pages") << " of "
             << a.input << " into " << a.output << (r.encrypted ? " (encryption kept)\n" : "\n");
     } catch (const PdfConfirmationNeeded& e) {

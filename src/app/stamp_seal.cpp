@@ -1,24 +1,50 @@
 #include "app/stamp_seal.h"
 
-#include "app/render_pipeline.h"
+#include "app/design_drawing.h"
+#include "export/ink_tracing.h"
 #include "platform/errors.h"
 
 namespace kelvane {
 
-StampSeal stampSealFromRaster(const SealDocument& doc, const Canvas& raster, bool vector) {
-    // Tracing the raster into outlines comes with the production artwork; until then the
-    // raster stands in for both.
-    return {rasterSealArtwork(raster.image(), doc.ShapeSize), !vector};
+namespace {
+
+QImage previewOf(const QImage& picture) {
+    const QImage small = picture.width() > kStampPreviewPixels
+                             ? picture.scaled(kStampPreviewPixels, kStampPreviewPixels,
+                                              Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : picture;
+    return withClearPaper(small);
 }
 
-StampSeal stampSealFromDesign(SealDocument& doc, bool vector) {
+// Traced from the largest drawing, as production artwork is: the curves then stray from
+// the design by a few micrometres, far below what a page shows.
+Canvas drawingToTrace(SealDocument& doc) {
+    return drawDesign(doc, kMaxDrawingSize);
+}
+
+SealArtwork traced(const Canvas& drawing, const SealDocument& doc) {
+    return vectorSealArtwork(
+        traceSeal(drawing.image(), TraceRequest{double(doc.ShapeSize), InkColouring::AsDesigned}));
+}
+
+} // namespace
+
+StampSeal tracedStampSeal(SealDocument& doc) {
+    const Canvas drawing = drawingToTrace(doc);
+    // The drawing the curves follow stands for them on screen.
+    return {traced(drawing, doc), previewOf(drawing.image())};
+}
+
+StampSeal rasterStampSeal(const SealDocument& doc, const Canvas& raster) {
+    return {rasterSealArtwork(raster.image(), doc.ShapeSize), previewOf(raster.image())};
+}
+
+SealArtwork stampSealFromDesign(SealDocument& doc, bool vector) {
     if (!ShapeIsDefined(doc))
         throw KelvaneError(QStringLiteral("Set the shape!"));
-    const int side = doc.Controls.RasterSize;
-    Canvas raster(side, side);
-    RenderState state;
-    preview(doc, state, raster, PreviewOptions{true, true});
-    return stampSealFromRaster(doc, raster, vector);
+    if (vector)
+        return traced(drawingToTrace(doc), doc);
+    return rasterSealArtwork(drawDesign(doc, doc.Controls.RasterSize).image(), doc.ShapeSize);
 }
 
 } // namespace kelvane

@@ -1,23 +1,33 @@
 #pragma once
-// The design's seal as PDF artwork for stamping: traced outlines (vector) when asked and
-// available, otherwise the created raster with its paper transparent.
+// The design's seal as PDF artwork for stamping: traced into outlines in its inks (the
+// default: sharp at any zoom, no picture in the document), or the created raster with its
+// effects and its paper transparent.
 #include "document/seal_document.h"
 #include "pdfstamp/seal_artwork.h"
 #include "platform/canvas.h"
 
+#include <QImage>
+
 namespace kelvane {
+
+// Largest side of a seal's picture for showing it on the page: a page on screen shows
+// 40 mm in a few hundred pixels.
+constexpr int kStampPreviewPixels = 800;
 
 struct StampSeal {
     SealArtwork artwork;
-    // False when vector was asked for but only the raster could be given.
-    bool asAsked = true;
+    // What the artwork looks like, paper transparent, for showing it on the page.
+    QImage preview;
 };
 
-// From a raster already created (the window's "Create", with its effects).
-StampSeal stampSealFromRaster(const SealDocument& doc, const Canvas& raster, bool vector);
+// The design drawn afresh at the largest drawing size and traced, each ink in its colour.
+StampSeal tracedStampSeal(SealDocument& doc);
 
-// Draws the design first at its raster size (the command line has no created raster).
-// Throws KelvaneError "Set the shape!" when the design has no contour.
-StampSeal stampSealFromDesign(SealDocument& doc, bool vector);
+// A raster already created (the window's "Create", with its effects) at the design's size.
+StampSeal rasterStampSeal(const SealDocument& doc, const Canvas& raster);
+
+// For the command line, which has no created raster: traced, or the design drawn at its
+// raster size. Throws KelvaneError "Set the shape!" when the design has no contour.
+SealArtwork stampSealFromDesign(SealDocument& doc, bool vector);
 
 } // namespace kelvane

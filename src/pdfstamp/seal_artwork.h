@@ -1,7 +1,6 @@
 #pragma once
-// The seal as PDF content, ready to become a form XObject on any page. Whoever makes the
-// seal's artwork (the created raster here, traced outlines elsewhere) fills this in; the
-// stamper only places it.
+// The seal as PDF content, ready to become a form XObject on any page: the traced outlines
+// (the export library's curves) or the created raster. The stamper only places it.
 //
 //        +side/2  +-------------+
 //                 |      y      |    content draws in millimetres with the origin at
@@ -9,6 +8,8 @@
 //                 |      +-- x  |    of side sideMm
 //                 |             |
 //        -side/2  +-------------+
+#include "export/vector_art.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <vector>
@@ -31,9 +32,16 @@ struct SealArtwork {
     bool isVector() const { return images.empty(); }
 };
 
+// The traced seal: each ink filled in its colour with the even-odd rule (holes stay holes
+// on the page), at true size, centred on the origin. No image at all.
+SealArtwork vectorSealArtwork(const VectorArt& art);
+
 // The created raster drawn across the seal's square. Paper (pure white) becomes
 // transparent, so the page's text stays readable under and around the seal.
 SealArtwork rasterSealArtwork(const QImage& raster, double sideMm);
+
+// The picture with its paper (pure white) fully transparent.
+QImage withClearPaper(const QImage& picture);
 
 // A number as PDF content writes it: fixed point, no exponent, no trailing zeros,
 // never a locale's decimal comma.

@@ -1,5 +1,6 @@
 // The stamped page as a reader draws it: the seal where the user placed it, at its true
 // size and upright as the page is seen; the page's own text and content untouched.
+#include "export/ink_tracing.h"
 #include "pdf_fixtures.h"
 #include "pdfstamp/pdf_stamper.h"
 #include "test_helpers.h"
@@ -20,8 +21,11 @@ constexpr double kSealMm = 30;
 constexpr double kPlaceTolMm = 0.2, kSizeTolMm = 0.1;
 constexpr int kRasterPx = 1000;
 
+// The measured seal traced as the stamp traces a design: outlines of each ink.
 SealArtwork vectorSeal() {
-    return SealArtwork{kSealMm, measuredSealContent(kSealMm), {}};
+    static const SealArtwork traced = vectorSealArtwork(
+        traceSeal(measuredSealRaster(kRasterPx), TraceRequest{kSealMm, InkColouring::AsDesigned}));
+    return traced;
 }
 SealArtwork rasterSeal() {
     return rasterSealArtwork(measuredSealRaster(kRasterPx), kSealMm);
@@ -142,17 +146,21 @@ TEST_F(PdfStamping, VectorSealAddsNoImageRasterSealOneMaskedImage) {
     EXPECT_EQ(images(path("raster.pdf")), 4);
 }
 
-TEST_F(PdfStamping, RasterPaperLetsThePageShowThrough) {
+TEST_F(PdfStamping, PaperAndHolesLetThePageShowThrough) {
     TestPdf green;
     green.greenPages = true;
     writeTestPdf(path("in.pdf"), green);
-    stampPdf({path("in.pdf"), path("out.pdf"), {1}, {10, 10, 0}}, rasterSeal());
-    const QImage page = renderPage(path("out.pdf"), 1, 72);
-    // The white hole in the seal's middle shows the green page.
-    const int centre = qRound(100 / 25.4 * 72);
-    EXPECT_EQ(page.pixel(centre, centre) & RGB_MASK, 0x00FF00u);
-    const QRgb ink = page.pixel(centre, centre + qRound(kSealMm / 4 / 25.4 * 72));
-    EXPECT_TRUE(qBlue(ink) > 240 && qRed(ink) < 16 && qGreen(ink) < 16) << std::hex << ink;
+    for (bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "vector" : "raster");
+        stampPdf({path("in.pdf"), path("out.pdf"), {1}, {10, 10, 0}},
+                 vector ? vectorSeal() : rasterSeal());
+        const QImage page = renderPage(path("out.pdf"), 1, 72);
+        // The paper in the seal's middle (a hole in the traced ink) shows the green page.
+        const int centre = qRound(100 / 25.4 * 72);
+        EXPECT_EQ(page.pixel(centre, centre) & RGB_MASK, 0x00FF00u);
+        const QRgb ink = page.pixel(centre, centre + qRound(kSealMm / 4 / 25.4 * 72));
+        EXPECT_TRUE(qBlue(ink) > 240 && qRed(ink) < 16 && qGreen(ink) < 16) << std::hex << ink;
+    }
 }
 
 TEST_F(PdfStamping, EveryPageOfALongDocument) {

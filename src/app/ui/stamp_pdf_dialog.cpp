@@ -109,6 +109,7 @@ void StampPdfDialog::buildControls() {
     auto* sealLayout = new QVBoxLayout(sealGroup);
     sealLayout->addWidget(vector_);
     sealLayout->addWidget(raster_);
+    connect(vector_, &QRadioButton::toggled, this, &StampPdfDialog::showSeal);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Page"), pageBox_);
@@ -149,11 +150,18 @@ void StampPdfDialog::buildControls() {
     });
 }
 
+const StampSeal& StampPdfDialog::seal(bool vector) {
+    std::optional<StampSeal>& s = vector ? traced_ : createdSeal_;
+    if (!s)
+        s = start_.seal(vector);
+    return *s;
+}
+
 void StampPdfDialog::showSeal() {
-    // The preview shows the created raster in both cases: the traced outlines follow it.
-    const StampSeal seal = start_.seal(false);
-    if (!seal.artwork.images.empty())
-        view_->setSeal(seal.artwork.images.front().image, seal.artwork.sideMm);
+    // The page shows the seal that will be stamped: the traced one without the effects,
+    // the created one with them.
+    const StampSeal& s = seal(vector_->isChecked());
+    view_->setSeal(s.preview, s.artwork.sideMm);
 }
 
 void StampPdfDialog::showPage(int page) {
@@ -242,16 +250,12 @@ bool StampPdfDialog::stamp() {
         if (job.output.isEmpty() || !confirm(job))
             return false;
         job.signatureConfirmed = job.overwriteConfirmed = true;
-        const StampSeal seal = start_.seal(vector_->isChecked());
-        const StampResult r = stampPdf(job, seal.artwork);
-        QString text =
+        const StampResult r = stampPdf(job, seal(vector_->isChecked()).artwork);
+        const QString text =
             QStringLiteral("Stamped %1 %2 into %3.")
                 .arg(r.pagesStamped)
                 .arg(r.pagesStamped == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
                 .arg(QFileInfo(job.output).fileName());
-        if (!seal.asAsked)
-            text +=
-                QStringLiteral(" The traced seal is not available yet; the raster seal was used.");
         outcome_->setText(text);
         return true;
     } catch (const KelvaneError& e) {
@@ -282,9 +286,10 @@ std::unique_ptr<StampPdfDialog> makeStampPdfDialog(TForm1& window, const QString
             raster->setSize(ctx.doc.Controls.RasterSize, ctx.doc.Controls.RasterSize);
             ctx.draw(*raster, true);
         }
-        const SealDocument& doc = ctx.doc;
+        // The dialog is modal: the window's design stays as it is while it is open.
+        SealDocument& doc = ctx.doc;
         start.seal = [raster, &doc](bool vector) {
-            return stampSealFromRaster(doc, *raster, vector);
+            return vector ? tracedStampSeal(doc) : rasterStampSeal(doc, *raster);
         };
         dialog = std::make_unique<StampPdfDialog>(start, &window);
     });

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QDoubleSpinBox;
@@ -27,7 +28,8 @@ struct StampDialogStart {
     QString pdf;
     PdfFacts facts;
     QPointF placeCm;
-    // The seal as vector and as raster, made by the caller from the design.
+    // The seal traced (vector) or as the created raster, made by the caller from the
+    // design. Asked for at most once each.
     std::function<StampSeal(bool vector)> seal;
 };
 
@@ -61,6 +63,7 @@ private:
     void renderPage();
     void placeFieldsChanged();
     void showSeal();
+    const StampSeal& seal(bool vector);
     std::vector<int> chosenPages() const;
     bool confirm(const StampJob& job);
 
@@ -75,6 +78,7 @@ private:
     QRadioButton *vector_ = nullptr, *raster_ = nullptr;
     QLabel* outcome_ = nullptr;
     bool syncing_ = false;
+    std::optional<StampSeal> traced_, createdSeal_;
 };
 
 // The dialog for pdf with the window's seal (the created one, or the design drawn now).

@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/stamp_page_view.h"
 #include "app/ui/stamp_pdf_dialog.h"
+#include "drawn_back.h"
 #include "test_helpers.h"
 
 #include <QCoreApplication>
@@ -115,10 +116,15 @@ TEST_F(StampDialog, StampsTheChosenPagesIntoTheChosenFile) {
         return out;
     };
     d->findChild<QRadioButton*>(QStringLiteral("StampAllPages"))->setChecked(true);
-    d->findChild<QRadioButton*>(QStringLiteral("StampRaster"))->setChecked(true);
+    // The traced seal unless the raster is chosen: outlines only, no picture.
+    ASSERT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("StampVector"))->isChecked());
     ASSERT_TRUE(d->stamp()) << errors.join('\n').toStdString();
     EXPECT_TRUE(d->outcome().startsWith(QStringLiteral("Stamped 2 pages into out.pdf")));
     EXPECT_EQ(readPdfFacts(out).pages.size(), 2u);
+    EXPECT_EQ(test::pdfImageCount(out), 0);
+    d->findChild<QRadioButton*>(QStringLiteral("StampRaster"))->setChecked(true);
+    ASSERT_TRUE(d->stamp()) << errors.join('\n').toStdString();
+    EXPECT_EQ(test::pdfImageCount(out), 4); // on each page the picture and its soft mask
 
     // A bad list is named, and nothing is written.
     QFile::remove(out);
