@@ -21,14 +21,16 @@ struct Indexed {
 
 Indexed indexColours(const QImage& img) {
     Indexed out;
-    out.indices.resize(std::size_t(img.width()) * std::size_t(img.height()));
+    // The sizes are read once: QImage's accessors are calls the loops could not hoist.
+    const int w = img.width(), h = img.height();
+    out.indices.resize(std::size_t(w) * std::size_t(h));
     QRgb last = 0;
     std::uint8_t lastIndex = 0;
     bool haveLast = false;
     std::size_t at = 0;
-    for (int y = 0; y < img.height(); ++y) {
+    for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x, ++at) {
+        for (int x = 0; x < w; ++x, ++at) {
             if (!haveLast || p[x] != last) {
                 const qsizetype i = out.table.indexOf(p[x]);
                 if (i < 0 && out.table.size() == kPaletteLimit)
@@ -58,15 +60,16 @@ QImage paletteImage(const QImage& img) {
     out.setColorTable(ix.table.size() == 1 ? QList<QRgb>{ix.table[0], ix.table[0]} : ix.table);
     out.setDotsPerMeterX(img.dotsPerMeterX());
     out.setDotsPerMeterY(img.dotsPerMeterY());
+    const int w = img.width(), h = img.height();
     const std::uint8_t* src = ix.indices.data();
-    for (int y = 0; y < img.height(); ++y, src += img.width()) {
+    for (int y = 0; y < h; ++y, src += w) {
         uchar* dst = out.scanLine(y);
         if (!twoColours) {
-            std::copy(src, src + img.width(), dst);
+            std::copy(src, src + w, dst);
             continue;
         }
-        std::fill(dst, dst + (img.width() + 7) / 8, 0);
-        for (int x = 0; x < img.width(); ++x)
+        std::fill(dst, dst + (w + 7) / 8, 0);
+        for (int x = 0; x < w; ++x)
             if (src[x])
                 dst[x / 8] |= uchar(0x80 >> (x % 8));
     }
@@ -94,9 +97,10 @@ void saveSealPicture(const Canvas& raster, const QString& path, bool transparent
     QImage img = sealImage(raster, shapeSizeMm);
     if (transparentPaper && format == "png") {
         img = img.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < img.height(); ++y) {
+        const int w = img.width(), h = img.height();
+        for (int y = 0; y < h; ++y) {
             auto* p = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 if ((p[x] & 0xFFFFFF) == 0xFFFFFF)
                     p[x] = 0;
         }

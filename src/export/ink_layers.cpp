@@ -31,9 +31,10 @@ std::unordered_map<std::uint32_t, std::size_t> inkHistogram(const QImage& img) {
     std::unordered_map<std::uint32_t, std::size_t> counts;
     std::uint32_t last = 0;
     std::size_t run = 0;
-    for (int y = 0; y < img.height(); ++y) {
+    const int w = img.width(), h = img.height(); // read once: the loops cannot hoist the calls
+    for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             if (isPaperPixel(p[x]))
                 continue;
             const std::uint32_t c = p[x] & 0xFFFFFF;
@@ -108,10 +109,11 @@ std::vector<InkLayer> splitByInk(const QImage& raster, InkColouring colouring) {
         layers.push_back(InkLayer{fromArgb(ink), InkMask(img.width(), img.height())});
     std::uint32_t lastColour = 0;
     std::uint8_t lastLabel = kPaperLabel;
-    for (int y = 0; y < img.height(); ++y) {
+    const int w = img.width(), h = img.height();
+    for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        const std::size_t rowStart = std::size_t(y) * img.width();
-        for (int x = 0; x < img.width(); ++x) {
+        const std::size_t rowStart = std::size_t(y) * w;
+        for (int x = 0; x < w; ++x) {
             if (isPaperPixel(p[x]))
                 continue;
             const std::uint32_t c = p[x] & 0xFFFFFF;
@@ -128,11 +130,12 @@ std::vector<InkLayer> splitByInk(const QImage& raster, InkColouring colouring) {
 
 InkMask inkMaskOf(const QImage& raster) {
     const QImage img = asRgb32(raster);
-    InkMask mask(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y) {
+    const int w = img.width(), h = img.height();
+    InkMask mask(w, h);
+    for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
         std::uint8_t* m = mask.row(y);
-        for (int x = 0; x < img.width(); ++x)
+        for (int x = 0; x < w; ++x)
             m[x] = isPaperPixel(p[x]) ? 0 : 1;
     }
     return mask;
