@@ -5,6 +5,7 @@
 #include "app/engraving_review.h"
 #include "app/length_text.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace kelvane {
@@ -29,9 +30,12 @@ int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream&) 
     for (const QString& f : review.findings)
         out << f << "\n";
     if (review.findings.isEmpty())
-        out << "Ready for engraving: no line under " << millimetreText(limits.minLineMm)
-            << " mm, no gap under " << millimetreText(limits.minGapMm) << " mm, no capitals under "
-            << millimetreText(limits.minTextMm) << " mm\n";
+        out << QCoreApplication::translate("kelvane::CheckArtCommand",
+                                           "Ready for engraving: no line under %1 mm, no gap "
+                                           "under %2 mm, no capitals under %3 mm")
+                   .arg(millimetreText(limits.minLineMm), millimetreText(limits.minGapMm),
+                        millimetreText(limits.minTextMm))
+            << "\n";
     out.flush();
     return review.findings.isEmpty() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // design file.
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kelvane {
@@ -21,11 +22,14 @@ public:
             const QString& a = args_[i_];
             if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
                 if (!option(a))
-                    throw KelvaneError(QStringLiteral("unknown option %1").arg(a));
+                    throw KelvaneError(
+                        QCoreApplication::translate("kelvane::CommandArgs", "unknown option %1")
+                            .arg(a));
             } else if (design.isEmpty()) {
                 design = a;
             } else {
-                throw KelvaneError(QStringLiteral("only one design file at a time"));
+                throw KelvaneError(QCoreApplication::translate("kelvane::CommandArgs",
+                                                               "only one design file at a time"));
             }
         }
         return design;
@@ -33,7 +37,8 @@ public:
 
     QString value(const QString& what) {
         if (++i_ >= args_.size())
-            throw KelvaneError(QStringLiteral("%1 needs %2").arg(args_[i_ - 1], what));
+            throw KelvaneError(QCoreApplication::translate("kelvane::CommandArgs", "%1 needs %2")
+                                   .arg(args_[i_ - 1], what));
         return args_[i_];
     }
     int intValue(const QString& what) {
@@ -41,16 +46,20 @@ public:
         bool ok = false;
         const int n = v.toInt(&ok);
         if (!ok)
-            throw KelvaneError(
-                QStringLiteral("%1: '%2' is not a whole number").arg(args_[i_ - 1], v));
+            throw KelvaneError(QCoreApplication::translate("kelvane::CommandArgs",
+                                                           "%1: '%2' is not a whole number")
+                                   .arg(args_[i_ - 1], v));
         return n;
     }
     double mmValue() {
-        const QString v = value(QStringLiteral("a length in mm"));
+        const QString v =
+            value(QCoreApplication::translate("kelvane::CommandArgs", "a length in mm"));
         bool ok = false;
         const double d = v.toDouble(&ok);
         if (!ok)
-            throw KelvaneError(QStringLiteral("%1: '%2' is not a number").arg(args_[i_ - 1], v));
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::CommandArgs", "%1: '%2' is not a number")
+                    .arg(args_[i_ - 1], v));
         return d;
     }
 

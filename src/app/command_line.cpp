@@ -3,6 +3,7 @@
 #include "app/render_options.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -35,66 +36,90 @@ QTextStream& err() {
 // added to the program adds its line here.
 struct Command {
     const char* name;
-    const char* help; // its lines of the usage text
+    const char* help; // its lines of the usage text, translated when shown
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 
 const Command kCommands[] = {
     {"render",
-     "  kelvane render [design.kvf] -o seal.png [options]\n"
-     "                                  render a design (the start-up design when none is\n"
-     "                                  given); PNG, BMP or JPEG by the output's extension,\n"
-     "                                  with the resolution of the seal's true size\n",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane render [design.kvf] -o seal.png [options]\n"
+         "                                  render a design (the start-up design when none is\n"
+         "                                  given); PNG, BMP or JPEG by the output's extension,\n"
+         "                                  with the resolution of the seal's true size\n"),
      runRenderCommand},
-    {"info", "  kelvane info design.kvf         print the main values of a saved design\n",
+    {"info",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane info design.kvf         print the main values of a saved design\n"),
      runInfoCommand},
     {"check",
-     "  kelvane check design.kvf        read a saved design; exit 1 with the reason if it is bad\n",
+     QT_TRANSLATE_NOOP("kelvane::CommandLine", "  kelvane check design.kvf        read a saved "
+                                               "design; exit 1 with the reason if it is bad\n"),
      runCheckCommand},
     {"convert",
-     "  kelvane convert FROM TO         a design as .kvf or readable .json, by the extensions\n",
+     QT_TRANSLATE_NOOP("kelvane::CommandLine", "  kelvane convert FROM TO         a design as .kvf "
+                                               "or readable .json, by the extensions\n"),
      runConvertCommand},
     {"batch",
-     "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [-j N] [--save-designs]\n"
-     "                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [options]\n"
-     "                                  one seal per row, {{column}} in the texts filled in;\n"
-     "                                  svg ... tif are made as export makes them\n",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [-j N] "
+         "[--save-designs]\n"
+         "                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [options]\n"
+         "                                  one seal per row, {{column}} in the texts filled in;\n"
+         "                                  svg ... tif are made as export makes them\n"),
      runBatchCommand},
-    {"templates", "  kelvane templates               list the templates shipped with the program\n",
+    {"templates",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane templates               list the templates shipped with the program\n"),
      runTemplatesCommand},
-    {"new", "  kelvane new TEMPLATE design.kvf write a template out as a design to start from\n",
+    {"new",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane new TEMPLATE design.kvf write a template out as a design to start from\n"),
      runNewCommand},
     {"export",
-     "  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]\n"
-     "                 [--colour as-designed|black] [--page seal|a4]\n"
-     "                                  artwork for production at true size: curves (SVG,\n"
-     "                                  PDF, EPS, DXF) or one bit per pixel at N dpi (TIFF\n"
-     "                                  Group 4, PNG; default 1200); the PDF page the seal's\n"
-     "                                  size or A4 with the seal at the sheet place\n",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]\n"
+         "                 [--colour as-designed|black] [--page seal|a4]\n"
+         "                                  artwork for production at true size: curves (SVG,\n"
+         "                                  PDF, EPS, DXF) or one bit per pixel at N dpi (TIFF\n"
+         "                                  Group 4, PNG; default 1200); the PDF page the seal's\n"
+         "                                  size or A4 with the seal at the sheet place\n"),
      runExportCommand},
     {"check-art",
-     "  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]\n"
-     "                                  list lines, gaps and capitals (mm) too small to\n"
-     "                                  engrave; exit 1 when anything is found\n",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]\n"
+         "                                  list lines, gaps and capitals (mm) too small to\n"
+         "                                  engrave; exit 1 when anything is found\n"),
      runCheckArtCommand},
     {"stamp",
-     "  kelvane stamp input.pdf [-o output.pdf] [--design d.kvf] [--page N|all|1,3-5]\n"
-     "                [--at X,Y] [--rotate DEG] [--raster] [--force]\n"
-     "                                  put the seal on pages of a PDF at its true size, centred\n"
-     "                                  X,Y cm from the page's top-left corner (default: the\n"
-     "                                  design's sheet place, page 1, output "
-     "<input>-stamped.pdf);\n"
-     "                                  --force stamps a signed PDF or replaces the input;\n"
-     "                                  the seal is traced into outlines, --raster puts the\n"
-     "                                  drawn picture instead\n",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane stamp input.pdf [-o output.pdf] [--design d.kvf] [--page N|all|1,3-5]\n"
+         "                [--at X,Y] [--rotate DEG] [--raster] [--force]\n"
+         "                                  put the seal on pages of a PDF at its true size, "
+         "centred\n"
+         "                                  X,Y cm from the page's top-left corner (default: the\n"
+         "                                  design's sheet place, page 1, output "
+         "<input>-stamped.pdf);\n"
+         "                                  --force stamps a signed PDF or replaces the input;\n"
+         "                                  the seal is traced into outlines, --raster puts the\n"
+         "                                  drawn picture instead\n"),
      runStampCommand},
 };
 
-const char* const kHelpHead =
-    "Usage:\n"
-    "  kelvane                         open the window\n"
-    "  kelvane design.kvf              open the window with that design\n";
-const char* const kHelpTail = "  kelvane --help                  this text\n";
+const char* const kHelpHead = QT_TRANSLATE_NOOP(
+    "kelvane::CommandLine", "Usage:\n"
+                            "  kelvane                         open the window\n"
+                            "  kelvane design.kvf              open the window with that design\n");
+const char* const kHelpTail =
+    QT_TRANSLATE_NOOP("kelvane::CommandLine", "  kelvane --help                  this text\n");
 
 // What a request for help may look like.
 bool isHelpRequest(const QString& word) {
@@ -120,22 +145,29 @@ bool looksLikeCommand(const QString& word) {
     return !QFileInfo::exists(word);
 }
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("kelvane::CommandLine", text);
+}
+
 QString usageText() {
-    QString text = QLatin1String(kHelpHead);
+    QString text = translated(kHelpHead);
     for (const Command& c : kCommands)
-        text += QLatin1String(c.help);
-    return text + QLatin1String(kHelpTail);
+        text += translated(c.help);
+    return text + translated(kHelpTail);
 }
 
 // Lines of the usage text an unknown command is answered with.
 constexpr int kUnknownCommandHelpLines = 4;
 
 int unknownCommand(const QString& word, QTextStream& err) {
-    err << "kelvane: unknown command \"" << word << "\"\n";
+    err << QCoreApplication::translate("kelvane::CommandLine", "kelvane: unknown command \"%1\"")
+               .arg(word)
+        << "\n";
     const QStringList lines = usageText().split(QLatin1Char('\n'));
     for (int i = 0; i < kUnknownCommandHelpLines && i < lines.size(); ++i)
         err << lines[i] << "\n";
-    err << "Run \"kelvane --help\" for every command.\n";
+    err << QCoreApplication::translate("kelvane::CommandLine",
+                                       "Run \"kelvane --help\" for every command.\n");
     err.flush();
     return kExitUnknownCommand;
 }
@@ -159,7 +191,10 @@ int runCommandLine(const QStringList& args) {
         }
         if (!word.isEmpty() && !isHelpRequest(word))
             return unknownCommand(word, err());
-        out() << usageText() << "Options of render and batch:\n" << kRenderOptionsHelp;
+        out() << usageText()
+              << QCoreApplication::translate("kelvane::CommandLine",
+                                             "Options of render and batch:\n")
+              << translated(kRenderOptionsHelp);
         out().flush();
         return 0;
     } catch (const KelvaneError& e) {

@@ -3,6 +3,7 @@
 #include "app/design_loading.h"
 #include "app/render_pipeline.h"
 #include "platform/errors.h"
+#include <QCoreApplication>
 
 namespace kelvane {
 
@@ -51,7 +52,7 @@ void loadDesignForDrawing(SealDocument& doc, const QString& path) {
     if (!path.isEmpty())
         loadDesignFile(doc, path);
     if (!ShapeIsDefined(doc))
-        throw KelvaneError(QStringLiteral("Set the shape!"));
+        throw KelvaneError(QCoreApplication::translate("kelvane::SealRendering", "Set the shape!"));
 }
 
 Canvas drawDesign(SealDocument& doc, int size) {

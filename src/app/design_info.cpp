@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "ringtext/quote_conversion.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -32,24 +33,26 @@ DesignFileResult loadDesign(const QString& path, SealDocument& doc) {
 }
 
 QString shapeText(const SealDocument& d) {
-    const QString mm = QStringLiteral(" mm");
     switch (d.ShapeKind) {
     case kShapePolyline:
-        return QStringLiteral("polyline of %1 segments").arg(d.ContourSegmentCount);
+        return QCoreApplication::translate("kelvane::InfoCommand", "polyline of %1 segments")
+            .arg(d.ContourSegmentCount);
     case kShapePolygon:
-        return QStringLiteral("polygon of %1 corners, radius %2")
-                   .arg(d.PolygonCorners)
-                   .arg(floatToText(d.ContourRadius)) +
-               mm;
+        return QCoreApplication::translate("kelvane::InfoCommand",
+                                           "polygon of %1 corners, radius %2 mm")
+            .arg(d.PolygonCorners)
+            .arg(floatToText(d.ContourRadius));
     case kShapeEllipse:
     case kShapeRectangle:
-        return QStringLiteral("%1, radius X %2 mm, radius Y %3")
-                   .arg(d.ShapeKind == kShapeEllipse ? QStringLiteral("ellipse")
-                                                     : QStringLiteral("rectangle"),
-                        floatToText(d.ContourRadiusX), floatToText(d.ContourRadiusY)) +
-               mm;
+        return QCoreApplication::translate("kelvane::InfoCommand",
+                                           "%1, radius X %2 mm, radius Y %3 mm")
+            .arg(d.ShapeKind == kShapeEllipse
+                     ? QCoreApplication::translate("kelvane::InfoCommand", "ellipse")
+                     : QCoreApplication::translate("kelvane::InfoCommand", "rectangle"),
+                 floatToText(d.ContourRadiusX), floatToText(d.ContourRadiusY));
     default:
-        return QStringLiteral("circle, radius %1").arg(floatToText(d.ContourRadius)) + mm;
+        return QCoreApplication::translate("kelvane::InfoCommand", "circle, radius %1 mm")
+            .arg(floatToText(d.ContourRadius));
     }
 }
 
@@ -64,17 +67,26 @@ QString quoted(const QString& s) {
 
 void printDesign(const QString& path, const SealDocument& d, QTextStream& out) {
     out << path << "\n";
-    out << "Shape: " << shapeText(d) << "; shape size " << d.ShapeSize << " mm\n";
+    out << QCoreApplication::translate("kelvane::InfoCommand", "Shape: %1; shape size %2 mm")
+               .arg(shapeText(d))
+               .arg(d.ShapeSize)
+        << "\n";
     if (d.Controls.FramePictured)
-        out << "Frame: pictures, " << floatToText(d.PictureFrame.Thickness) << " mm, "
-            << d.PictureFrame.Count << " pictures\n";
+        out << QCoreApplication::translate("kelvane::InfoCommand",
+                                           "Frame: pictures, %1 mm, %2 pictures")
+                   .arg(floatToText(d.PictureFrame.Thickness))
+                   .arg(d.PictureFrame.Count)
+            << "\n";
     else
-        out << "Frame: lines " << floatToText(d.FrameLine1Thickness) << " / "
-            << floatToText(d.FrameLine2Thickness) << " mm, space "
-            << floatToText(d.FrameLineSpacing) << " mm\n";
+        out << QCoreApplication::translate("kelvane::InfoCommand",
+                                           "Frame: lines %1 / %2 mm, space %3 mm")
+                   .arg(floatToText(d.FrameLine1Thickness), floatToText(d.FrameLine2Thickness),
+                        floatToText(d.FrameLineSpacing))
+            << "\n";
     const QStringList top = editorLines(*d.TopLines);
     const QStringList bottom = editorLines(*d.BottomLines);
-    out << "Rows:\n";
+    const QString none = QCoreApplication::translate("kelvane::InfoCommand", "  (none)");
+    out << QCoreApplication::translate("kelvane::InfoCommand", "Rows:") << "\n";
     bool anyRow = false;
     for (int n = 1; n <= kRingLineCount; ++n) {
         const QString t = n <= top.size() ? top[n - 1] : QString();
@@ -82,11 +94,13 @@ void printDesign(const QString& path, const SealDocument& d, QTextStream& out) {
         if (t.isEmpty() && b.isEmpty())
             continue;
         anyRow = true;
-        out << "  " << n << ": top " << quoted(t) << ", bottom " << quoted(b) << "\n";
+        out << QCoreApplication::translate("kelvane::InfoCommand", "  %1: top %2, bottom %3")
+                   .arg(QString::number(n), quoted(t), quoted(b))
+            << "\n";
     }
     if (!anyRow)
-        out << "  (none)\n";
-    out << "Centre lines:\n";
+        out << none << "\n";
+    out << QCoreApplication::translate("kelvane::InfoCommand", "Centre lines:") << "\n";
     bool anyCentre = false;
     for (const QString& line : editorLines(*d.CentreLines))
         if (!line.isEmpty()) {
@@ -94,19 +108,23 @@ void printDesign(const QString& path, const SealDocument& d, QTextStream& out) {
             anyCentre = true;
         }
     if (!anyCentre)
-        out << "  (none)\n";
+        out << none << "\n";
     QStringList shown;
     for (int i = 1; i <= kCentrePictureCount; ++i)
         if (d.CentrePictures[i].Shown)
             shown << QString::number(i);
-    out << "Pictures shown: " << (shown.isEmpty() ? QStringLiteral("none") : shown.join(", "))
+    out << QCoreApplication::translate("kelvane::InfoCommand", "Pictures shown: %1")
+               .arg(shown.isEmpty() ? QCoreApplication::translate("kelvane::InfoCommand", "none")
+                                    : shown.join(QStringLiteral(", ")))
         << "\n";
 }
 
 QString designArgument(const QStringList& args) {
     if (args.size() != 2)
-        throw KelvaneError(QStringLiteral("%1 needs exactly one design file: kelvane %1 design.kvf")
-                               .arg(args.value(0)));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::InfoCommand",
+                                        "%1 needs exactly one design file: kelvane %1 design.kvf")
+                .arg(args.value(0)));
     return args[1];
 }
 
@@ -143,7 +161,9 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return 1;
     }
-    out << path << ": a sound design file (" << QFileInfo(path).size() << " bytes)\n";
+    out << QCoreApplication::translate("kelvane::InfoCommand", "%1: a sound design file (%2 bytes)")
+               .arg(path, QString::number(QFileInfo(path).size()))
+        << "\n";
     out.flush();
     return 0;
 }

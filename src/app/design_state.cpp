@@ -1,5 +1,6 @@
 #include "app/design_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,7 +26,8 @@ void DesignState::markRecovered(const QString& fileName) {
 }
 
 QString DesignState::displayName() const {
-    return fileName_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName_).fileName();
+    return fileName_.isEmpty() ? QCoreApplication::translate("kelvane::DesignState", "Untitled")
+                               : QFileInfo(fileName_).fileName();
 }
 
 void DesignState::notify() {

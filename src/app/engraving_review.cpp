@@ -5,6 +5,7 @@
 #include "app/text_heights.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -21,38 +22,55 @@ bool within(double v, double from, double to) {
     return v >= from - kBandSlackMm && v <= to + kBandSlackMm;
 }
 
-// Where the fault lies: a part of the frame by its depth from the seal's outer edge, or
-// else its place from the seal's centre.
-QString partOf(const SealDocument& doc, const ArtFault& f, double pxPerMm) {
+QString kindText(const ArtFault& f) {
+    return f.kind == ArtFault::Kind::ThinLine
+               ? QCoreApplication::translate("kelvane::EngravingReview", "thin ink")
+               : QCoreApplication::translate("kelvane::EngravingReview", "narrow gap");
+}
+
+// The part of the frame the fault lies in, by its depth from the seal's outer edge; empty
+// when it lies elsewhere.
+QString framePartOf(const SealDocument& doc, const ArtFault& f) {
     const bool line = f.kind == ArtFault::Kind::ThinLine;
+    const char* part = nullptr;
     if (doc.Controls.FramePictured) {
         if (within(f.insetMm, 0, doc.PictureFrame.Thickness))
-            return line ? QStringLiteral("frame picture") : QStringLiteral("gap in the frame");
+            part = line ? QT_TRANSLATE_NOOP("kelvane::EngravingReview", "frame picture")
+                        : QT_TRANSLATE_NOOP("kelvane::EngravingReview", "gap in the frame");
     } else {
         const double t1 = doc.FrameLine1Thickness, gap = doc.FrameLineSpacing;
         const double t2 = doc.FrameLine2Thickness;
         if (line && within(f.insetMm, 0, t1))
-            return QStringLiteral("frame line 1");
-        if (line && t2 > 0 && within(f.insetMm, t1 + gap, t1 + gap + t2))
-            return QStringLiteral("frame line 2");
-        if (!line && t2 > 0 && within(f.insetMm, t1, t1 + gap))
-            return QStringLiteral("gap between the frame lines");
+            part = QT_TRANSLATE_NOOP("kelvane::EngravingReview", "frame line 1");
+        else if (line && t2 > 0 && within(f.insetMm, t1 + gap, t1 + gap + t2))
+            part = QT_TRANSLATE_NOOP("kelvane::EngravingReview", "frame line 2");
+        else if (!line && t2 > 0 && within(f.insetMm, t1, t1 + gap))
+            part = QT_TRANSLATE_NOOP("kelvane::EngravingReview", "gap between the frame lines");
     }
+    return part ? QCoreApplication::translate("kelvane::EngravingReview", part) : QString();
+}
+
+// Where the fault lies: a part of the frame, or else its place from the seal's centre.
+QString partOf(const SealDocument& doc, const ArtFault& f, double pxPerMm) {
+    if (const QString part = framePartOf(doc, f); !part.isEmpty())
+        return part;
     const double centre = kCheckSize / 2.0;
     const double x = (f.spot.x() + 0.5 - centre) / pxPerMm,
                  y = (centre - f.spot.y() - 0.5) / pxPerMm;
-    return QStringLiteral("%1 %2 mm %3 and %4 mm %5 the centre")
-        .arg(line ? QStringLiteral("thin ink") : QStringLiteral("narrow gap"))
+    return QCoreApplication::translate("kelvane::EngravingReview",
+                                       "%1 %2 mm %3 and %4 mm %5 the centre")
+        .arg(kindText(f))
         .arg(millimetreText(std::abs(x)),
-             x < 0 ? QStringLiteral("left of") : QStringLiteral("right of"))
+             x < 0 ? QCoreApplication::translate("kelvane::EngravingReview", "left of")
+                   : QCoreApplication::translate("kelvane::EngravingReview", "right of"))
         .arg(millimetreText(std::abs(y)),
-             y < 0 ? QStringLiteral("below") : QStringLiteral("above"));
+             y < 0 ? QCoreApplication::translate("kelvane::EngravingReview", "below")
+                   : QCoreApplication::translate("kelvane::EngravingReview", "above"));
 }
 
 // True when the fault is named by its place rather than by a part of the frame.
 bool partIsAPlace(const SealDocument& doc, const ArtFault& f) {
-    return !partOf(doc, f, 1).startsWith(QLatin1String("frame")) &&
-           !partOf(doc, f, 1).startsWith(QLatin1String("gap"));
+    return framePartOf(doc, f).isEmpty();
 }
 
 // Faults of one kind at the same depth: the pieces of one ring that is too thin only
@@ -81,8 +99,9 @@ std::vector<FaultGroup> groupFaults(const std::vector<ArtFault>& faults) {
 
 void requirePositive(double v, const char* option) {
     if (!(v > 0))
-        throw KelvaneError(
-            QStringLiteral("%1 must be a length above 0 mm").arg(QLatin1String(option)));
+        throw KelvaneError(QCoreApplication::translate("kelvane::EngravingReview",
+                                                       "%1 must be a length above 0 mm")
+                               .arg(QLatin1String(option)));
 }
 
 } // namespace
@@ -103,19 +122,21 @@ EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits
         const QString part =
             g.members.size() == 1 || !partIsAPlace(doc, first)
                 ? partOf(doc, first, pxPerMm)
-                : QStringLiteral("%1 in %2 places %3 mm in from the edge")
-                      .arg(first.kind == ArtFault::Kind::ThinLine ? QStringLiteral("thin ink")
-                                                                  : QStringLiteral("narrow gap"))
+                : QCoreApplication::translate("kelvane::EngravingReview",
+                                              "%1 in %2 places %3 mm in from the edge")
+                      .arg(kindText(first))
                       .arg(g.members.size())
                       .arg(millimetreText(first.insetMm));
-        review.findings << QStringLiteral("%1: %2 mm, minimum %3 mm")
+        review.findings << QCoreApplication::translate("kelvane::EngravingReview",
+                                                       "%1: %2 mm, minimum %3 mm")
                                .arg(part, millimetreText(g.thinnestMm),
                                     millimetreText(first.kind == ArtFault::Kind::ThinLine
                                                        ? limits.minLineMm
                                                        : limits.minGapMm));
     }
     for (const TextFault& t : checkTextHeights(textRowHeights(doc), limits.minTextMm))
-        review.findings << QStringLiteral("%1: capitals %2 mm high, minimum %3 mm")
+        review.findings << QCoreApplication::translate("kelvane::EngravingReview",
+                                                       "%1: capitals %2 mm high, minimum %3 mm")
                                .arg(t.row, millimetreText(t.capHeightMm),
                                     millimetreText(limits.minTextMm));
     review.marked = markFaults(seal.image(), result);

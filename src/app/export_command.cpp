@@ -4,6 +4,7 @@
 #include "app/design_drawing.h"
 #include "app/production_export.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace kelvane {
@@ -15,7 +16,9 @@ InkColouring colouringOf(const QString& v) {
         return InkColouring::AsDesigned;
     if (v == QLatin1String("black"))
         return InkColouring::Black;
-    throw KelvaneError(QStringLiteral("--colour must be as-designed or black, not %1").arg(v));
+    throw KelvaneError(QCoreApplication::translate("kelvane::ExportCommand",
+                                                   "--colour must be as-designed or black, not %1")
+                           .arg(v));
 }
 
 bool sheetPageOf(const QString& v) {
@@ -23,7 +26,9 @@ bool sheetPageOf(const QString& v) {
         return false;
     if (v.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0)
         return true;
-    throw KelvaneError(QStringLiteral("--page must be seal or a4, not %1").arg(v));
+    throw KelvaneError(
+        QCoreApplication::translate("kelvane::ExportCommand", "--page must be seal or a4, not %1")
+            .arg(v));
 }
 
 } // namespace
@@ -33,19 +38,24 @@ int runExportCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     CommandArgs reader(args);
     const QString design = reader.walk([&](const QString& o) {
         if (o == QLatin1String("-o") || o == QLatin1String("--output"))
-            request.output = reader.value(QStringLiteral("a file name"));
+            request.output =
+                reader.value(QCoreApplication::translate("kelvane::ExportCommand", "a file name"));
         else if (o == QLatin1String("--dpi"))
-            request.dpi = reader.intValue(QStringLiteral("dots per inch"));
+            request.dpi = reader.intValue(
+                QCoreApplication::translate("kelvane::ExportCommand", "dots per inch"));
         else if (o == QLatin1String("--colour") || o == QLatin1String("--color"))
-            request.colouring = colouringOf(reader.value(QStringLiteral("as-designed or black")));
+            request.colouring = colouringOf(reader.value(
+                QCoreApplication::translate("kelvane::ExportCommand", "as-designed or black")));
         else if (o == QLatin1String("--page"))
-            request.sheetPage = sheetPageOf(reader.value(QStringLiteral("seal or a4")));
+            request.sheetPage = sheetPageOf(
+                reader.value(QCoreApplication::translate("kelvane::ExportCommand", "seal or a4")));
         else
             return false;
         return true;
     });
     if (request.output.isEmpty())
-        throw KelvaneError(QStringLiteral("export needs an output file: -o seal.svg"));
+        throw KelvaneError(QCoreApplication::translate("kelvane::ExportCommand",
+                                                       "export needs an output file: -o seal.svg"));
     SealDocument doc;
     loadDesignForDrawing(doc, design);
     out << exportForProduction(doc, request) << "\n";

@@ -15,6 +15,13 @@ constexpr char kEnvironmentVariable[] = "KELVANE_LANG";
 constexpr char kSettingKey[] = "interface/language";
 constexpr char kProgramTranslation[] = ":/i18n/kelvane_ru.qm";
 
+InterfaceLanguage installed = InterfaceLanguage::English;
+
+QSettings languageSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvane"),
+                     QStringLiteral("kelvane"));
+}
+
 std::optional<InterfaceLanguage> fromCode(const QString& code) {
     const QString c = code.trimmed().toLower();
     if (c == QLatin1String("en"))
@@ -37,10 +44,7 @@ InterfaceLanguage chooseLanguage(const LanguageSources& sources) {
 LanguageSources currentLanguageSources() {
     LanguageSources s;
     s.environment = qEnvironmentVariable(kEnvironmentVariable);
-    s.saved = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvane"),
-                        QStringLiteral("kelvane"))
-                  .value(QLatin1String(kSettingKey))
-                  .toString();
+    s.saved = languageSettings().value(QLatin1String(kSettingKey)).toString();
     s.systemLocale = QLocale::system().name();
     return s;
 }
@@ -50,6 +54,7 @@ QString languageCode(InterfaceLanguage language) {
 }
 
 void installTranslations(QCoreApplication& app, InterfaceLanguage language) {
+    installed = language;
     if (language == InterfaceLanguage::English)
         return;
     // Qt's own dialogs (file and colour choosers, message box buttons) first, so that the
@@ -61,6 +66,14 @@ void installTranslations(QCoreApplication& app, InterfaceLanguage language) {
     auto* program = new QTranslator(&app);
     if (program->load(QLatin1String(kProgramTranslation)))
         app.installTranslator(program);
+}
+
+InterfaceLanguage installedLanguage() {
+    return installed;
+}
+
+void saveLanguageChoice(InterfaceLanguage language) {
+    languageSettings().setValue(QLatin1String(kSettingKey), languageCode(language));
 }
 
 } // namespace kelvane

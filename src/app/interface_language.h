@@ -30,4 +30,10 @@ QString languageCode(InterfaceLanguage language);
 // English). The translators live as long as the process.
 void installTranslations(QCoreApplication& app, InterfaceLanguage language);
 
+// The language installTranslations was last given (English before it runs).
+InterfaceLanguage installedLanguage();
+
+// Saves language as the choice of the Help menu, read by the next start.
+void saveLanguageChoice(InterfaceLanguage language);
+
 } // namespace kelvane

@@ -6,6 +6,7 @@
 #include "export/ink_tracing.h"
 #include "export/production_files.h"
 #include "platform/errors.h"
+#include <QCoreApplication>
 
 namespace kelvane {
 
@@ -29,13 +30,15 @@ InkMask bilevelMask(SealDocument& doc, const ProductionRequest& r, int size) {
 
 QString writeBilevel(SealDocument& doc, const ProductionRequest& r, ArtFormat format) {
     if (r.dpi < kMinArtDpi || r.dpi > kMaxArtDpi)
-        throw KelvaneError(QStringLiteral("--dpi must be from %1 to %2, not %3")
+        throw KelvaneError(QCoreApplication::translate("kelvane::ProductionExport",
+                                                       "--dpi must be from %1 to %2, not %3")
                                .arg(kMinArtDpi)
                                .arg(kMaxArtDpi)
                                .arg(r.dpi));
     const int size = pixelsForSize(doc.ShapeSize, r.dpi);
     saveBilevelArt(bilevelMask(doc, r, size), format, r.dpi, r.output);
-    return QStringLiteral("Wrote %1 (%2 x %2 px, 1 bit, %3 dpi)")
+    return QCoreApplication::translate("kelvane::ProductionExport",
+                                       "Wrote %1 (%2 x %2 px, 1 bit, %3 dpi)")
         .arg(r.output)
         .arg(size)
         .arg(r.dpi);
@@ -53,7 +56,8 @@ QString writeVector(SealDocument& doc, const ProductionRequest& r, ArtFormat for
     std::size_t curves = 0;
     for (const InkShape& ink : art.inks)
         curves += ink.curves.size();
-    return QStringLiteral("Wrote %1 (%2 x %3 mm, %4 ink(s), %5 curves)")
+    return QCoreApplication::translate("kelvane::ProductionExport",
+                                       "Wrote %1 (%2 x %3 mm, %4 ink(s), %5 curves)")
         .arg(r.output, millimetreText(art.widthMm), millimetreText(art.heightMm))
         .arg(art.inks.size())
         .arg(curves);

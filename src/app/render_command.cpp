@@ -5,6 +5,7 @@
 #include "export/image_export.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -26,18 +27,22 @@ RenderArgs parseRenderArgs(const QStringList& args) {
             continue;
         if (a == QLatin1String("-o") || a == QLatin1String("--output")) {
             if (++i >= args.size())
-                throw KelvaneError(QStringLiteral("-o needs a file name"));
+                throw KelvaneError(
+                    QCoreApplication::translate("kelvane::RenderCommand", "-o needs a file name"));
             r.output = args[i];
         } else if (a.startsWith(QLatin1Char('-'))) {
-            throw KelvaneError(QStringLiteral("unknown option %1").arg(a));
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::RenderCommand", "unknown option %1").arg(a));
         } else if (r.design.isEmpty()) {
             r.design = a;
         } else {
-            throw KelvaneError(QStringLiteral("only one design file can be rendered at a time"));
+            throw KelvaneError(QCoreApplication::translate(
+                "kelvane::RenderCommand", "only one design file can be rendered at a time"));
         }
     }
     if (r.output.isEmpty())
-        throw KelvaneError(QStringLiteral("render needs an output file: -o seal.png"));
+        throw KelvaneError(QCoreApplication::translate("kelvane::RenderCommand",
+                                                       "render needs an output file: -o seal.png"));
     r.options = drawing.finish();
     return r;
 }
@@ -55,7 +60,9 @@ int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     const Canvas raster = renderSeal(doc, r.options.request);
     saveSealPicture(raster, r.output, r.options.transparent, doc.ShapeSize);
     const int size = r.options.request.size;
-    out << "Wrote " << r.output << " (" << size << " x " << size << " px)\n";
+    out << QCoreApplication::translate("kelvane::RenderCommand", "Wrote %1 (%2 x %2 px)")
+               .arg(r.output, QString::number(size))
+        << "\n";
     out.flush();
     return 0;
 }

@@ -2,11 +2,14 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace kelvane {
 
-const char* const kRenderOptionsHelp =
+const char* const kRenderOptionsHelp = QT_TRANSLATE_NOOP(
+    "kelvane::CommandLine",
     "      --size N                    N x N pixels, N in 250..2800 (default 1000)\n"
     "      --ink RRGGBB                the ink colour (hexadecimal red, green, blue)\n"
     "      --smudge N                  N smudge strokes (1..10000)\n"
@@ -19,25 +22,32 @@ const char* const kRenderOptionsHelp =
     "      --mirror, --negative        mirror left to right, colour negative\n"
     "      --transparent               leave the paper transparent (PNG)\n"
     "      --seed S                    the same effects for the same seed\n"
-    "                                  The effects run in the order given, as clicks would.\n";
+    "                                  The effects run in the order given, as clicks would.\n");
 
 namespace {
 
+// what: a QT_TRANSLATE_NOOP text of this file's context.
 QString valueOf(const QStringList& args, int& i, const char* what) {
     if (i + 1 >= args.size())
-        throw KelvaneError(QStringLiteral("%1 needs %2").arg(args[i], QLatin1String(what)));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::RenderOptions", "%1 needs %2")
+                .arg(args[i], QCoreApplication::translate("kelvane::RenderOptions", what)));
     return args[++i];
 }
 
 long long wholeValue(const QStringList& args, int& i, long long min, long long max) {
     const QString option = args[i];
-    const QString text = valueOf(args, i, "a whole number");
+    const QString text =
+        valueOf(args, i, QT_TRANSLATE_NOOP("kelvane::RenderOptions", "a whole number"));
     bool ok = false;
     const long long v = text.toLongLong(&ok);
     if (!ok)
-        throw KelvaneError(QStringLiteral("%1: '%2' is not a whole number").arg(option, text));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::RenderOptions", "%1: '%2' is not a whole number")
+                .arg(option, text));
     if (v < min || v > max)
-        throw KelvaneError(QStringLiteral("%1 must be from %2 to %3, not %4")
+        throw KelvaneError(QCoreApplication::translate("kelvane::RenderOptions",
+                                                       "%1 must be from %2 to %3, not %4")
                                .arg(option)
                                .arg(min)
                                .arg(max)
@@ -46,14 +56,16 @@ long long wholeValue(const QStringList& args, int& i, long long min, long long m
 }
 
 Colour inkValue(const QStringList& args, int& i) {
-    QString text = valueOf(args, i, "a colour RRGGBB");
+    QString text = valueOf(args, i, QT_TRANSLATE_NOOP("kelvane::RenderOptions", "a colour RRGGBB"));
     if (text.startsWith(QLatin1Char('#')))
         text.remove(0, 1);
     bool ok = text.size() == 6;
     const uint v = ok ? text.toUInt(&ok, 16) : 0;
     if (!ok)
         throw KelvaneError(
-            QStringLiteral("--ink: '%1' is not a colour RRGGBB such as 1F3FA0").arg(args[i]));
+            QCoreApplication::translate("kelvane::RenderOptions",
+                                        "--ink: '%1' is not a colour RRGGBB such as 1F3FA0")
+                .arg(args[i]));
     return rgb(int(v >> 16) & 0xFF, int(v >> 8) & 0xFF, int(v) & 0xFF);
 }
 
@@ -65,16 +77,19 @@ std::optional<Direction> directionValue(const QStringList& args, int& i) {
         {"centre", Direction::Centre},      {"center", Direction::Centre},
         {"right", Direction::Right},        {"bottom-left", Direction::BottomLeft},
         {"bottom", Direction::Bottom},      {"bottom-right", Direction::BottomRight}};
-    const QString text = valueOf(args, i, "a direction").toLower();
+    const QString text =
+        valueOf(args, i, QT_TRANSLATE_NOOP("kelvane::RenderOptions", "a direction")).toLower();
     if (text == QLatin1String("auto"))
         return std::nullopt;
     for (const auto& [name, d] : kNames)
         if (text == QLatin1String(name))
             return d;
-    throw KelvaneError(QStringLiteral("--from: '%1' is not a direction (top-left, top, "
-                                      "top-right, left, centre, right, bottom-left, bottom, "
-                                      "bottom-right or auto)")
-                           .arg(args[i]));
+    throw KelvaneError(
+        QCoreApplication::translate("kelvane::RenderOptions",
+                                    "--from: '%1' is not a direction (top-left, top, "
+                                    "top-right, left, centre, right, bottom-left, "
+                                    "bottom, bottom-right or auto)")
+            .arg(args[i]));
 }
 
 } // namespace
@@ -107,7 +122,8 @@ bool RenderOptionParser::take(const QStringList& args, int& i) {
         effects.push_back(e);
     } else if (a == QLatin1String("--smeared")) {
         if (effects.empty() || effects.back().kind != EffectKind::Rotate)
-            throw KelvaneError(QStringLiteral("--smeared belongs right after --rotate DEG"));
+            throw KelvaneError(QCoreApplication::translate(
+                "kelvane::RenderOptions", "--smeared belongs right after --rotate DEG"));
         effects.back().smeared = true;
     } else if (a == QLatin1String("--mirror") || a == QLatin1String("--negative")) {
         RasterEffect e;
@@ -130,7 +146,9 @@ RenderOptions RenderOptionParser::finish() {
     const int size = options_.request.size;
     if (size < kMinRasterSize || size > kMaxRasterSize)
         throw KelvaneError(
-            QStringLiteral("--size must be from 250 to 2800 pixels, not %1").arg(size));
+            QCoreApplication::translate("kelvane::RenderOptions",
+                                        "--size must be from 250 to 2800 pixels, not %1")
+                .arg(size));
     return options_;
 }
 

@@ -5,6 +5,7 @@
 #include "contour/contour_path.h"
 #include "frame/lineit.h"
 #include "ringtext/ring_layout.h"
+#include <QCoreApplication>
 
 namespace kelvane {
 
@@ -60,7 +61,7 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
         state.SealCreated = true;
 
     StatusClearer clearer{state};
-    state.StatusPrefix = QStringLiteral("Frames: ");
+    state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Frames: ");
     state.InsetLimit = kNoInsetLimit;
     lineit(doc, state, target,
            {.thickness1 = frameThickness,
@@ -73,7 +74,7 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
 
     putalllines(doc, state, target);
 
-    state.StatusPrefix = QStringLiteral("Lnes: ");
+    state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Lnes: ");
     if (state.CurrentInset < state.InsetLimit)
         lineit(doc, state, target,
                {.thickness1 = doc.InnerContourThickness,
@@ -82,7 +83,7 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
                 .settings = doc.PictureFrame});
     state.CurrentInset -= doc.InnerContourThickness;
 
-    state.StatusPrefix = QStringLiteral("Pictures: ");
+    state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Pictures: ");
     if (state.CurrentInset < state.InsetLimit)
         putpicture(doc, state, target);
     // The sub-picture sits on the centre pictures, under the centre text.

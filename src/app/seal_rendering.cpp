@@ -3,6 +3,7 @@
 #include "app/render_pipeline.h"
 #include "platform/errors.h"
 #include "raster/ink_colour.h"
+#include <QCoreApplication>
 
 namespace kelvane {
 
@@ -15,7 +16,7 @@ Canvas renderSeal(SealDocument& doc, const SealRenderRequest& request) {
         doc.Controls.InkBlue = blueOf(c);
     }
     if (!ShapeIsDefined(doc))
-        throw KelvaneError(QStringLiteral("Set the shape!"));
+        throw KelvaneError(QCoreApplication::translate("kelvane::SealRendering", "Set the shape!"));
     Canvas raster(request.size, request.size);
     RenderState state;
     preview(doc, state, raster, PreviewOptions{true, true});

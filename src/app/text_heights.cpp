@@ -5,6 +5,7 @@
 #include "ringtext/glyph_drawing.h"
 #include "ringtext/ring_rows.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <limits>
 
@@ -49,13 +50,16 @@ std::vector<TextRowHeight> textRowHeights(const SealDocument& doc) {
     for (int n = 1; n <= kRingLineCount && reader.hasMore(); ++n) {
         const RowGlyphs g = reader.readrowglyphs(n);
         const double scale = doc.RingLines[n].CharHeightPercent / 100.0;
-        addRow(rows, QStringLiteral("top line %1").arg(n), g.top, scale);
-        addRow(rows, QStringLiteral("bottom line %1").arg(n), g.bottom, scale);
+        addRow(rows, QCoreApplication::translate("kelvane::TextHeights", "top line %1").arg(n),
+               g.top, scale);
+        addRow(rows, QCoreApplication::translate("kelvane::TextHeights", "bottom line %1").arg(n),
+               g.bottom, scale);
     }
     const std::vector<CentreRow> centre = buildCentreRows(doc);
     for (std::size_t i = 0; i < centre.size(); ++i)
-        addRow(rows, QStringLiteral("centre line %1").arg(i + 1), centre[i].cells,
-               doc.CentreCharHeightPercent / 100.0);
+        addRow(rows,
+               QCoreApplication::translate("kelvane::TextHeights", "centre line %1").arg(i + 1),
+               centre[i].cells, doc.CentreCharHeightPercent / 100.0);
     return rows;
 }
 

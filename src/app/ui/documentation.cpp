@@ -15,12 +15,19 @@ QStringList documentationPlaces() {
     return places;
 }
 
-QString findDocumentation(const QStringList& places) {
-    for (const QString& place : places) {
-        const QString path = QDir(place).filePath(QStringLiteral("documentation.htm"));
-        if (QFileInfo(path).isFile())
-            return path;
-    }
+QString documentationFileName(InterfaceLanguage language) {
+    return language == InterfaceLanguage::Russian ? QStringLiteral("documentation.ru.htm")
+                                                  : QStringLiteral("documentation.htm");
+}
+
+QString findDocumentation(const QStringList& places, InterfaceLanguage language) {
+    // A translated manual missing from every place still leaves the English one to open.
+    for (const InterfaceLanguage wanted : {language, InterfaceLanguage::English})
+        for (const QString& place : places) {
+            const QString path = QDir(place).filePath(documentationFileName(wanted));
+            if (QFileInfo(path).isFile())
+                return path;
+        }
     return QString();
 }
 

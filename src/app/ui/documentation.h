@@ -1,5 +1,8 @@
 #pragma once
-// Where Help -> Documentation finds the user manual "documentation.htm".
+// Where Help -> Documentation finds the user manual: "documentation.htm", and its Russian
+// version "documentation.ru.htm" beside it.
+#include "app/interface_language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +13,12 @@ namespace kelvane {
 // chosen at build time), the source tree the program was built from.
 QStringList documentationPlaces();
 
-// The first places entry holding documentation.htm, as a file path; empty when none does.
-QString findDocumentation(const QStringList& places);
+// The manual's file name in language.
+QString documentationFileName(InterfaceLanguage language);
+
+// The manual in language from the first places entry that holds it, else the English one
+// from the first entry that holds that, as a file path; empty when there is neither.
+QString findDocumentation(const QStringList& places,
+                          InterfaceLanguage language = InterfaceLanguage::English);
 
 } // namespace kelvane

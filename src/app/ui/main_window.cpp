@@ -1,10 +1,12 @@
 #include "app/ui/main_window.h"
 
 #include "app/design_loading.h"
+#include "app/interface_language.h"
 #include "app/recovery_file.h"
 #include "app/render_pipeline.h"
 #include "app/ui/documentation.h"
 #include "app/ui/engraving_check_window.h"
+#include "app/ui/language_menu.h"
 #include "app/ui/preview_window.h"
 #include "app/ui/production_export_dialog.h"
 #include "app/ui/program_shortcuts.h"
@@ -116,16 +118,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
 
     const std::pair<DesignPage* (*)(DesignContext&, QWidget*), const char*> pageMakers[] = {
-        {createLinesPage, "Lines"},
-        {createLinesSettingsPage, "Lines settings"},
-        {createCentrePage, "Center of the seal"},
-        {makeShapePage, "The shape"},
-        {createEditCreatePage, "Edit and Create"},
+        {createLinesPage, QT_TR_NOOP("Lines")},
+        {createLinesSettingsPage, QT_TR_NOOP("Lines settings")},
+        {createCentrePage, QT_TR_NOOP("Center of the seal")},
+        {makeShapePage, QT_TR_NOOP("The shape")},
+        {createEditCreatePage, QT_TR_NOOP("Edit and Create")},
     };
     for (const auto& [make, title] : pageMakers) {
         DesignPage* page = make(*ctx_, notebook_);
         pages_.push_back(page);
-        notebook_->addTab(page, QString::fromUtf8(title));
+        notebook_->addTab(page, tr(title));
     }
     connect(notebook_, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
 
@@ -208,7 +210,7 @@ void TForm1::buildMenus() {
             &TForm1::SpeedButton41Click);
     connect(findChild<QAction*>(QStringLiteral("N1")), &QAction::triggered, this, &TForm1::N1Click);
     connect(findChild<QAction*>(QStringLiteral("N3")), &QAction::triggered, this, &TForm1::N3Click);
-    auto* fromTemplate = new QAction(QStringLiteral("New from template..."), file);
+    auto* fromTemplate = new QAction(tr("New from template..."), file);
     fromTemplate->setObjectName(QStringLiteral("NewFromTemplate"));
     file->insertAction(findChild<QAction*>(QStringLiteral("N1")), fromTemplate);
     connect(fromTemplate, &QAction::triggered, this, [this] { runTemplateGallery(*this); });
@@ -245,6 +247,7 @@ void TForm1::buildMenus() {
     QAction* about = help->addAction(QString());
     about->setObjectName(QStringLiteral("N10"));
     connect(about, &QAction::triggered, this, &TForm1::N10Click);
+    addLanguageMenu(help, [this](const QString& s) { ctx_->showMessage(s); });
     // The program's keys work from each of its windows (the preview too), and a field
     // that has an editing key of the same combination does not take it.
     QList<QAction*> keyed;
@@ -257,39 +260,39 @@ void TForm1::buildMenus() {
 }
 
 void TForm1::ApplyEnglishTexts() {
-    const char* const tabs[] = {"Lines", "Lines settings", "Center of the seal", "The shape",
-                                "Edit and Create"};
+    const QString tabs[] = {tr("Lines"), tr("Lines settings"), tr("Center of the seal"),
+                            tr("The shape"), tr("Edit and Create")};
     for (int i = 0; i < notebook_->count() && i < 5; ++i)
-        notebook_->setTabText(i, QString::fromLatin1(tabs[i]));
-    auto setMenu = [this](const char* name, const char* text) {
+        notebook_->setTabText(i, tabs[i]);
+    auto setMenu = [this](const char* name, const QString& text) {
         if (auto* m = findChild<QMenu*>(QString::fromLatin1(name)))
-            m->setTitle(QString::fromLatin1(text));
+            m->setTitle(text);
         if (auto* a = findChild<QAction*>(QString::fromLatin1(name)))
-            a->setText(QString::fromLatin1(text));
+            a->setText(text);
     };
-    setMenu("File1", "File");
-    setMenu("N5", "Create new seal");
-    setMenu("N1", "Save settings");
-    setMenu("N3", "Open settings");
-    setMenu("N2", "Save seal picture");
-    setMenu("RecentFilesMenu", "Recent designs");
-    setMenu("PrintItem", "Print...");
-    setMenu("StampPdf1", "Stamp a PDF...");
-    setMenu("N6", "Exit");
-    setMenu("N8", "Help");
-    setMenu("N9", "Documentation");
-    setMenu("N10", "About");
-    const std::pair<const char*, const char*> hints[] = {
-        {"SpeedButton41", "Create new seal"},
-        {"SpeedButton39", "Load seal settings"},
-        {"SpeedButton36", "Save seal settings"},
-        {"SpeedButton37", "Save artwork"},
-        {"SpeedButton38", "Print"},
-        {"SpeedButton35", "Preview"},
+    setMenu("File1", tr("File"));
+    setMenu("N5", tr("Create new seal"));
+    setMenu("N1", tr("Save settings"));
+    setMenu("N3", tr("Open settings"));
+    setMenu("N2", tr("Save seal picture"));
+    setMenu("RecentFilesMenu", tr("Recent designs"));
+    setMenu("PrintItem", tr("Print..."));
+    setMenu("StampPdf1", tr("Stamp a PDF..."));
+    setMenu("N6", tr("Exit"));
+    setMenu("N8", tr("Help"));
+    setMenu("N9", tr("Documentation"));
+    setMenu("N10", tr("About"));
+    const std::pair<const char*, QString> hints[] = {
+        {"SpeedButton41", tr("Create new seal")},
+        {"SpeedButton39", tr("Load seal settings")},
+        {"SpeedButton36", tr("Save seal settings")},
+        {"SpeedButton37", tr("Save artwork")},
+        {"SpeedButton38", tr("Print")},
+        {"SpeedButton35", tr("Preview")},
     };
     for (const auto& [name, hint] : hints)
         if (auto* b = findChild<QToolButton*>(QString::fromLatin1(name)))
-            b->setToolTip(QString::fromLatin1(hint));
+            b->setToolTip(hint);
 }
 
 void TForm1::FormCreate() {
@@ -349,8 +352,8 @@ void TForm1::FormCreate() {
 }
 
 QString TForm1::noTempFolderMessage() const {
-    return QStringLiteral("The private temporary folder could not be made (%1): \"Create new "
-                          "seal\" and undoing the effects are not available.")
+    return tr("The private temporary folder could not be made (%1): \"Create new "
+              "seal\" and undoing the effects are not available.")
         .arg(tempDir_.errorString());
 }
 
@@ -387,7 +390,7 @@ void TForm1::syncPreviewWindow() {
 
 void TForm1::SpeedButton35Click() {
     if (!ShapeIsDefined(doc_)) {
-        ctx_->showMessage(QStringLiteral("Set the shape!"));
+        ctx_->showMessage(tr("Set the shape!"));
         return;
     }
     PreviewWindowOn = previewToggle_->isChecked();
@@ -422,15 +425,15 @@ void TForm1::N6Click() {
 }
 
 void TForm1::N9Click() {
-    const QString path = findDocumentation(documentationPlaces());
+    const QString path = findDocumentation(documentationPlaces(), installedLanguage());
     if (path.isEmpty()) {
-        ctx_->showError(QStringLiteral("The user manual \"documentation.htm\" was not found "
-                                       "(looked in %1).")
+        ctx_->showError(tr("The user manual \"documentation.htm\" was not found "
+                           "(looked in %1).")
                             .arg(documentationPlaces().join(QStringLiteral(", "))));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ctx_->showError(QStringLiteral("No program could open %1.").arg(path));
+        ctx_->showError(tr("No program could open %1.").arg(path));
 }
 
 void TForm1::N10Click() {

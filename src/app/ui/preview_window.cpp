@@ -15,10 +15,10 @@ TForm2::TForm2(QWidget* mainWindow, std::function<void(Canvas&)> draw)
                            Qt::MSWindowsFixedSizeDialogHint),
       mainWindow_(mainWindow), draw_(std::move(draw)), bitmap_(140, 140) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
     resize(140, 140);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Click to show the seal full screen; click again to go back"));
+    setToolTip(tr("Click to show the seal full screen; click again to go back"));
     placeBesideMainWindow();
 }
 
@@ -77,16 +77,16 @@ void TForm2::paintbox1Click() {
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(QStringLiteral("<b>Kelvane</b>"), this);
     name->setObjectName(QStringLiteral("ProductName"));
-    auto* version = new QLabel(QStringLiteral("Version 1.2"), this);
+    auto* version = new QLabel(tr("Version 1.2"), this);
     version->setObjectName(QStringLiteral("Version"));
-    auto* contact = new QLabel(
-        QStringLiteral("Seal and stamp imprint designer.\nQuestions and ideas: the Kelvane "
-                       "developers, through the project's issue tracker."),
-        this);
+    auto* contact =
+        new QLabel(tr("Seal and stamp imprint designer.\nQuestions and ideas: the Kelvane "
+                      "developers, through the project's issue tracker."),
+                   this);
     contact->setWordWrap(true);
     layout->addWidget(name);
     layout->addWidget(version);

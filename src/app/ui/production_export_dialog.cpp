@@ -20,12 +20,14 @@ struct FormatChoice {
     bool oneBit;
 };
 constexpr FormatChoice kFormats[] = {
-    {"SVG: curves", ".svg", false},
-    {"PDF: curves", ".pdf", false},
-    {"EPS: curves", ".eps", false},
-    {"DXF: outlines for laser cutters and CNC engravers", ".dxf", false},
-    {"TIFF: 1 bit, Group 4", ".tif", true},
-    {"PNG: 1 bit", ".png", true},
+    {QT_TRANSLATE_NOOP("kelvane::ProductionExportDialog", "SVG: curves"), ".svg", false},
+    {QT_TRANSLATE_NOOP("kelvane::ProductionExportDialog", "PDF: curves"), ".pdf", false},
+    {QT_TRANSLATE_NOOP("kelvane::ProductionExportDialog", "EPS: curves"), ".eps", false},
+    {QT_TRANSLATE_NOOP("kelvane::ProductionExportDialog",
+                       "DXF: outlines for laser cutters and CNC engravers"),
+     ".dxf", false},
+    {QT_TRANSLATE_NOOP("kelvane::ProductionExportDialog", "TIFF: 1 bit, Group 4"), ".tif", true},
+    {QT_TRANSLATE_NOOP("kelvane::ProductionExportDialog", "PNG: 1 bit"), ".png", true},
 };
 
 } // namespace

@@ -41,7 +41,7 @@ bool TForm1::offerRecovery() {
     DesignState named;
     named.markClean(left->originalName);
     const QString question =
-        QStringLiteral("Kelvane closed without saving %1. Restore it?").arg(named.displayName());
+        tr("Kelvane closed without saving %1. Restore it?").arg(named.displayName());
     bool restore = false;
     if (askRestore_)
         restore = askRestore_(question);

@@ -3,6 +3,7 @@
 #include "app/design_loading.h"
 #include "app/design_templates.h"
 #include "app/seal_rendering.h"
+#include "app/template_titles.h"
 #include "app/ui/main_window.h"
 #include "export/image_export.h"
 #include "platform/errors.h"
@@ -34,7 +35,7 @@ QIcon templatePicture(const QString& name) {
 } // namespace
 
 TemplateGallery::TemplateGallery(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("New from template"));
+    setWindowTitle(tr("New from template"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("TemplateList"));
     list_->setViewMode(QListView::IconMode);
@@ -45,7 +46,7 @@ TemplateGallery::TemplateGallery(QWidget* parent) : QDialog(parent) {
     list_->setWordWrap(true);
     list_->setMinimumSize((kIconSide + 24) * kGalleryColumns + 24, (kIconSide + 40) * 2 + 8);
     for (const DesignTemplate& t : designTemplates()) {
-        auto* item = new QListWidgetItem(t.title, list_);
+        auto* item = new QListWidgetItem(templateTitle(t.title), list_);
         item->setData(Qt::UserRole, t.name);
         item->setToolTip(t.name);
         try {

@@ -6,6 +6,7 @@
 #include "app/recovery_file.h"
 #include "app/ui/main_window.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -13,14 +14,16 @@
 namespace kelvane {
 
 QString unsavedChangesQuestion(const QString& designName) {
-    return QStringLiteral("Save changes to %1?").arg(designName);
+    return QCoreApplication::translate("kelvane::UnsavedChanges", "Save changes to %1?")
+        .arg(designName);
 }
 
 UnsavedChoice askUnsavedChanges(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvane 1.2"), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("UnsavedChangesBox"));
-    box.setInformativeText(QStringLiteral("Your changes are lost if you don't save them."));
+    box.setInformativeText(QCoreApplication::translate(
+        "kelvane::UnsavedChanges", "Your changes are lost if you don't save them."));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -76,7 +79,7 @@ bool TForm1::saveDesignTo(const QString& fileName) {
     if (!parameters(fileName, false))
         return false;
     designReplaced(fileName);
-    statusBar()->showMessage(QStringLiteral("Design saved to %1").arg(fileName));
+    statusBar()->showMessage(tr("Design saved to %1").arg(fileName));
     return true;
 }
 

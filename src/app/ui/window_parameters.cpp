@@ -239,9 +239,6 @@ QString withKvfExtension(QString name) {
     return name;
 }
 
-const QString kSettingsFilter =
-    QStringLiteral("Settings of seal 0.8 (*.kvf);;Readable design (*.json)");
-
 } // namespace
 
 QString settingsFileName(const QString& chosen) {
@@ -256,7 +253,8 @@ QString TForm1::chooseSettingsFile(bool open) {
     // Designs are opened and saved where the last one was; saving a design that has a
     // file offers that file.
     const QString kind = QStringLiteral("design");
-    QFileDialog dialog(this, QString(), lastFolder(kind), kSettingsFilter);
+    QFileDialog dialog(this, QString(), lastFolder(kind),
+                       tr("Settings of seal 0.8 (*.kvf);;Readable design (*.json)"));
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("kvf"));
@@ -278,8 +276,7 @@ QString TForm1::chooseSettingsFile(bool open) {
 bool TForm1::mayOverwrite(const QString& chosen, const QString& name) {
     if (name == chosen || !QFileInfo::exists(name))
         return true;
-    const QString question =
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name);
+    const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(name);
     if (askOverwrite_)
         return askOverwrite_(question);
     if (quietDialogs_) {
