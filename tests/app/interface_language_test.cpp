@@ -1,4 +1,7 @@
+#include "app/design_templates.h"
 #include "app/interface_language.h"
+#include "app/template_titles.h"
+#include "russian_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,16 @@ TEST(InterfaceLanguage, EnvironmentThenSettingThenLocale) {
                                   QString::fromLatin1(c.locale)}),
                   c.expected)
             << c.environment << "/" << c.saved << "/" << c.locale;
+}
+
+// The titles come from the templates' index, outside lupdate's reach: a template added
+// without its title in the list of titles would show English in the Russian gallery.
+TEST(InterfaceLanguage, EveryTemplateTitleHasItsRussianTitle) {
+    const std::vector<DesignTemplate> templates = designTemplates();
+    ASSERT_FALSE(templates.empty());
+    const test::RussianTranslation ru;
+    for (const DesignTemplate& t : templates)
+        EXPECT_NE(templateTitle(t.title), t.title) << t.name.toStdString();
 }
 
 } // namespace
