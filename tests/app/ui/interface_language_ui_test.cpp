@@ -97,6 +97,14 @@ TEST(RussianInterface, ManualOfTheInterfaceLanguageFallingBackToEnglish) {
             << c.places.join(", ").toStdString();
 }
 
+// The source tree's manuals: the Russian one is there beside the English one.
+TEST(RussianInterface, BothManualsShipWithTheSources) {
+    const QString manual = test::testDataDir() + "/../docs/manual";
+    for (InterfaceLanguage l : {InterfaceLanguage::English, InterfaceLanguage::Russian})
+        EXPECT_TRUE(QFile::exists(QDir(manual).filePath(documentationFileName(l))))
+            << documentationFileName(l).toStdString();
+}
+
 TEST(RussianInterface, LanguageMenuSavesTheChoiceForTheNextStart) {
     TForm1 w;
     w.setQuietDialogs(true);
