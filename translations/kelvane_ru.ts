@@ -253,6 +253,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>Nothing too thin, too narrow or too small: ready for engraving.</source>
         <translation>Слишком тонких линий, узких просветов и мелких букв нет: макет готов к гравировке.</translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::EngravingReview</name>
@@ -736,7 +740,7 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
     <message>
         <source>Kelvane closed without saving %1. Restore it?</source>
-        <translation>Kelvane закрылась, не сохранив %1. Восстановить?</translation>
+        <translation>Работа Kelvane завершилась без сохранения «%1». Восстановить?</translation>
     </message>
     <message>
         <source>Design saved to %1</source>
@@ -787,7 +791,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&quot;RECEIVED&quot; stamp</source>
-        <translation>Штамп «ПОЛУЧЕНО»</translation>
+        <translation>Штамп «RECEIVED»</translation>
     </message>
     <message>
         <source>Triangular seal</source>
@@ -825,7 +829,7 @@ Do you want to replace it?</source>
     <name>kelvane::UnsavedChanges</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Сохранить изменения в %1?</translation>
+        <translation>Сохранить изменения в «%1»?</translation>
     </message>
     <message>
         <source>Your changes are lost if you don&apos;t save them.</source>

@@ -2,6 +2,7 @@
 
 #include "ui/design_context.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ QDoubleSpinBox* lengthBox(QWidget* parent, const char* name, double value) {
     box->setRange(0.05, 10);
     box->setSingleStep(0.05);
     box->setDecimals(2);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(QCoreApplication::translate("kelvane::EngravingCheckWindow", " mm"));
     box->setValue(value);
     return box;
 }
