@@ -1,9 +1,14 @@
-// Stamping a 100-page PDF on every page with a vector seal (goal: under 1 s), and drawing
-// a page at screen size for the stamp window (goal: under 150 ms).
+// Stamping a 100-page PDF on every page with the traced seal (goal: under 1 s, the tracing
+// included: it is done once and the pages share one form), and drawing a page at screen
+// size for the stamp window (goal: under 150 ms).
+#include "app/design_loading.h"
+#include "app/stamp_seal.h"
 #include "pdfstamp/pdf_page_images.h"
 #include "pdfstamp/pdf_stamper.h"
 
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 #include <numeric>
 #include <qpdf/QPDF.hh>
@@ -39,29 +44,58 @@ void writeLongPdf(const QString& path) {
     QPDFWriter(pdf, path.toLocal8Bit().constData()).write();
 }
 
-// Outlines of the size a traced seal has: a ring of many curve segments.
-SealArtwork tracedLikeSeal() {
-    QByteArray content = "0 0 0.6 rg\n";
-    for (int ring = 0; ring < 200; ++ring) {
-        const double r = 5 + ring * 0.07;
-        content += pdfNumber(r) + " 0 m " + pdfNumber(r) + ' ' + pdfNumber(r * 0.55) + ' ' +
-                   pdfNumber(r * 0.55) + ' ' + pdfNumber(r) + " 0 " + pdfNumber(r) + " c " +
-                   pdfNumber(-r) + " 0 l 0 " + pdfNumber(-r) + " l h f\n";
-    }
-    return SealArtwork{40, content, {}};
+// The start-up design with a top and a bottom ring text, as a company's seal has.
+void companySeal(SealDocument& doc) {
+    loadStartupDesign(doc);
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Arial")});
+    f.setFontPointSize(15);
+    QTextCursor(doc.TopLines.get()).insertText(QStringLiteral("KELVANE SEAL WORKS LIMITED"), f);
+    QTextCursor(doc.BottomLines.get()).insertText(QStringLiteral("REGISTERED 2024"), f);
 }
 
+std::vector<int> everyPage() {
+    std::vector<int> all(kPages);
+    std::iota(all.begin(), all.end(), 1);
+    return all;
+}
+
+// What `kelvane stamp letter.pdf --page all` does once the design is loaded: the design
+// drawn at 2800 px and traced, then every page stamped.
 void BM_StampEveryPageOf100(benchmark::State& st) {
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.pdf"));
     writeLongPdf(in);
-    std::vector<int> all(kPages);
-    std::iota(all.begin(), all.end(), 1);
-    const SealArtwork seal = tracedLikeSeal();
-    for (auto _ : st)
-        stampPdf({in, dir.filePath(QStringLiteral("out.pdf")), all, {15, 25, 0}}, seal);
+    SealDocument doc;
+    companySeal(doc);
+    for (auto _ : st) {
+        const SealArtwork seal = stampSealFromDesign(doc, true);
+        stampPdf({in, dir.filePath(QStringLiteral("out.pdf")), everyPage(), {15, 25, 0}}, seal);
+    }
 }
 BENCHMARK(BM_StampEveryPageOf100)->Unit(benchmark::kMillisecond);
+
+// The two parts of it: drawing and tracing the seal, and writing the stamped PDF.
+void BM_TraceSealForStamping(benchmark::State& st) {
+    SealDocument doc;
+    companySeal(doc);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(stampSealFromDesign(doc, true));
+}
+BENCHMARK(BM_TraceSealForStamping)->Unit(benchmark::kMillisecond);
+
+void BM_WriteEveryPageOf100WithTracedSeal(benchmark::State& st) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.pdf"));
+    writeLongPdf(in);
+    SealDocument doc;
+    companySeal(doc);
+    const SealArtwork seal = stampSealFromDesign(doc, true);
+    st.counters["content_kB"] = double(seal.content.size()) / 1024;
+    for (auto _ : st)
+        stampPdf({in, dir.filePath(QStringLiteral("out.pdf")), everyPage(), {15, 25, 0}}, seal);
+}
+BENCHMARK(BM_WriteEveryPageOf100WithTracedSeal)->Unit(benchmark::kMillisecond);
 
 void BM_ShowPageAtScreenSize(benchmark::State& st) {
     QTemporaryDir dir;

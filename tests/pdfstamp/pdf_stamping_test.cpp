@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <set>
 
 namespace kelvane {
 namespace {
@@ -171,6 +172,19 @@ TEST_F(PdfStamping, EveryPageOfALongDocument) {
     EXPECT_EQ(r.pagesStamped, 12);
     for (int page : {1, 12})
         EXPECT_FALSE(findSeal(renderPage(path("out.pdf"), page, 72)).blue.isEmpty()) << page;
+    // One seal in the file, drawn by every page: the file grows by the seal once.
+    QPDF out;
+    const QByteArray name = path("out.pdf").toLocal8Bit();
+    out.processFile(name.constData());
+    std::set<QPDFObjGen> forms;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(out).getAllPages())
+        forms.insert(page.getObjectHandle()
+                         .getKey("/Resources")
+                         .getKey("/XObject")
+                         .getKey("/KelvaneSeal")
+                         .getObjGen());
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_NE(forms.begin()->getObj(), 0); // an object of the file, not a missing entry
 }
 
 } // namespace
