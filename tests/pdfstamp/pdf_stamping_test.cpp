@@ -178,11 +178,8 @@ TEST_F(PdfStamping, EveryPageOfALongDocument) {
     out.processFile(name.constData());
     std::set<QPDFObjGen> forms;
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(out).getAllPages())
-        forms.insert(page.getObjectHandle()
-                         .getKey("/Resources")
-                         .getKey("/XObject")
-                         .getKey("/KelvaneSeal")
-                         .getObjGen());
+        for (auto& [name, object] : page.getFormXObjects())
+            forms.insert(object.getObjGen());
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_NE(forms.begin()->getObj(), 0); // an object of the file, not a missing entry
 }
