@@ -4,6 +4,7 @@
 #include "pdfstamp/page_choice.h"
 #include "pdfstamp/pdf_stamper.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cmath>
 
@@ -23,16 +24,19 @@ double numberArg(const QString& option, const QString& text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
-        throw KelvaneError(QStringLiteral("%1: '%2' is not a number").arg(option, text));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::StampCommand", "%1: '%2' is not a number")
+                .arg(option, text));
     return v;
 }
 
 QPointF placeArg(const QString& text) {
     const QStringList xy = text.split(QLatin1Char(','));
     if (xy.size() != 2)
-        throw KelvaneError(
-            QStringLiteral("--at needs X,Y in centimetres from the top-left corner, not '%1'")
-                .arg(text));
+        throw KelvaneError(QCoreApplication::translate(
+                               "kelvane::StampCommand",
+                               "--at needs X,Y in centimetres from the top-left corner, not '%1'")
+                               .arg(text));
     return {numberArg(QStringLiteral("--at"), xy[0]), numberArg(QStringLiteral("--at"), xy[1])};
 }
 
@@ -40,7 +44,9 @@ StampArgs parseStampArgs(const QStringList& args) {
     StampArgs s;
     auto value = [&](int& i) -> const QString& {
         if (++i >= args.size())
-            throw KelvaneError(QStringLiteral("%1 needs a value").arg(args[i - 1]));
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::StampCommand", "%1 needs a value")
+                    .arg(args[i - 1]));
         return args[i];
     };
     for (int i = 1; i < args.size(); ++i) {
@@ -60,15 +66,17 @@ StampArgs parseStampArgs(const QStringList& args) {
         else if (a == QLatin1String("--force"))
             s.force = true;
         else if (a.startsWith(QLatin1Char('-')))
-            throw KelvaneError(QStringLiteral("unknown option %1").arg(a));
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::StampCommand", "unknown option %1").arg(a));
         else if (s.input.isEmpty())
             s.input = a;
         else
-            throw KelvaneError(QStringLiteral("only one PDF can be stamped at a time"));
+            throw KelvaneError(QCoreApplication::translate(
+                "kelvane::StampCommand", "only one PDF can be stamped at a time"));
     }
     if (s.input.isEmpty())
-        throw KelvaneError(
-            QStringLiteral("stamp needs a PDF: kelvane stamp input.pdf -o output.pdf"));
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::StampCommand", "stamp needs a PDF: kelvane stamp input.pdf -o output.pdf"));
     if (s.output.isEmpty())
         s.output = defaultStampedName(s.input);
     return s;
@@ -81,8 +89,9 @@ void checkPlaceOnPages(const PdfFacts& facts, const std::vector<int>& pages, QPo
         if (placeIsOnPage(page, placeCm))
             continue;
         const QSizeF cm = visiblePageSizeMm(page) / 10;
-        throw KelvaneError(QStringLiteral("The place %1,%2 cm lies outside page %3, which is "
-                                          "%4 x %5 cm")
+        throw KelvaneError(QCoreApplication::translate(
+                               "kelvane::StampCommand",
+                               "The place %1,%2 cm lies outside page %3, which is %4 x %5 cm")
                                .arg(placeCm.x())
                                .arg(placeCm.y())
                                .arg(n)
@@ -93,8 +102,24 @@ void checkPlaceOnPages(const PdfFacts& facts, const std::vector<int>& pages, QPo
 
 QString forceHint(PdfConfirmationNeeded::Reason reason) {
     return reason == PdfConfirmationNeeded::Reason::Signature
-               ? QStringLiteral(" Add --force to stamp it anyway.")
-               : QStringLiteral(" Add --force to replace it, or choose another -o.");
+               ? QCoreApplication::translate("kelvane::StampCommand",
+                                             " Add --force to stamp it anyway.")
+               : QCoreApplication::translate("kelvane::StampCommand",
+                                             " Add --force to replace it, or choose another -o.");
+}
+
+QString stampedText(const StampResult& r, const QString& input, const QString& output) {
+    // English says "1 page" and "2 pages"; other languages count in forms of their own.
+    QString text =
+        r.pagesStamped == 1
+            ? QCoreApplication::translate("kelvane::StampCommand", "Stamped 1 page of %1 into %2")
+                  .arg(input, output)
+            : QCoreApplication::translate("kelvane::StampCommand", "Stamped %n pages of %1 into %2",
+                                          nullptr, r.pagesStamped)
+                  .arg(input, output);
+    if (r.encrypted)
+        text += QCoreApplication::translate("kelvane::StampCommand", " (encryption kept)");
+    return text;
 }
 
 } // namespace
@@ -115,12 +140,15 @@ int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     StampJob job{a.input, a.output, pages, {place.x(), place.y(), a.rotate}};
     job.signatureConfirmed = job.overwriteConfirmed = a.force;
     if (facts.signedDocument && a.force)
-        err << "kelvane: warning: " << a.input
-            << " carries a digital signature; the stamped copy's signature is no longer valid\n";
+        err << "kelvane: "
+            << QCoreApplication::translate("kelvane::StampCommand",
+                                           "warning: %1 carries a digital signature; the "
+                                           "stamped copy's signature is no longer valid")
+                   .arg(a.input)
+            << "\n";
     try {
         const StampResult r = stampPdf(job, seal);
-        out << "Stamped " << r.pagesStamped << (r.pagesStamped == 1 ? " page" : " pages") << " of "
-            << a.input << " into " << a.output << (r.encrypted ? " (encryption kept)\n" : "\n");
+        out << stampedText(r, a.input, a.output) << "\n";
     } catch (const PdfConfirmationNeeded& e) {
         err << "kelvane: " << e.message() << forceHint(e.reason()) << "\n";
         return 1;

@@ -4,6 +4,8 @@
 #include "export/ink_tracing.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
+
 namespace kelvane {
 
 namespace {
@@ -41,7 +43,7 @@ StampSeal rasterStampSeal(const SealDocument& doc, const Canvas& raster) {
 
 SealArtwork stampSealFromDesign(SealDocument& doc, bool vector) {
     if (!ShapeIsDefined(doc))
-        throw KelvaneError(QStringLiteral("Set the shape!"));
+        throw KelvaneError(QCoreApplication::translate("kelvane::StampCommand", "Set the shape!"));
     if (vector)
         return traced(drawingToTrace(doc), doc);
     return rasterSealArtwork(drawDesign(doc, doc.Controls.RasterSize).image(), doc.ShapeSize);

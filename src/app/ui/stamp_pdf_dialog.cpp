@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -40,7 +41,7 @@ QSizeF pageMm(const PdfFacts& facts, int page) {
 StampPdfDialog::StampPdfDialog(const StampDialogStart& start, QWidget* parent)
     : QDialog(parent), start_(start), images_(std::make_unique<PdfPageImages>(start.pdf)) {
     setObjectName(QStringLiteral("StampPdfDialog"));
-    setWindowTitle(QStringLiteral("Stamp a PDF - %1").arg(QFileInfo(start.pdf).fileName()));
+    setWindowTitle(tr("Stamp a PDF - %1").arg(QFileInfo(start.pdf).fileName()));
     buildControls();
     showSeal();
     showPage(1);
@@ -60,14 +61,14 @@ void StampPdfDialog::buildControls() {
     pageBox_ = new QSpinBox(this);
     pageBox_->setObjectName(QStringLiteral("StampShownPage"));
     pageBox_->setRange(1, int(start_.facts.pages.size()));
-    pageBox_->setSuffix(QStringLiteral(" of %1").arg(start_.facts.pages.size()));
+    pageBox_->setSuffix(tr(" of %1").arg(start_.facts.pages.size()));
 
     auto placeField = [this](const char* name) {
         auto* box = new QDoubleSpinBox(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setDecimals(2);
         box->setSingleStep(0.1);
-        box->setSuffix(QStringLiteral(" cm"));
+        box->setSuffix(tr(" cm"));
         connect(box, &QDoubleSpinBox::valueChanged, this, &StampPdfDialog::placeFieldsChanged);
         return box;
     };
@@ -78,10 +79,10 @@ void StampPdfDialog::buildControls() {
     angleBox_->setRange(-kMaxAngle, kMaxAngle);
     angleBox_->setSuffix(QStringLiteral("°"));
 
-    auto* pagesGroup = new QGroupBox(QStringLiteral("Pages to stamp"), this);
-    thisPage_ = new QRadioButton(QStringLiteral("This page"), pagesGroup);
-    allPages_ = new QRadioButton(QStringLiteral("All pages"), pagesGroup);
-    listedPages_ = new QRadioButton(QStringLiteral("Pages:"), pagesGroup);
+    auto* pagesGroup = new QGroupBox(tr("Pages to stamp"), this);
+    thisPage_ = new QRadioButton(tr("This page"), pagesGroup);
+    allPages_ = new QRadioButton(tr("All pages"), pagesGroup);
+    listedPages_ = new QRadioButton(tr("Pages:"), pagesGroup);
     pageList_ = new QLineEdit(pagesGroup);
     pageList_->setPlaceholderText(QStringLiteral("1,3-5"));
     thisPage_->setObjectName(QStringLiteral("StampThisPage"));
@@ -100,9 +101,9 @@ void StampPdfDialog::buildControls() {
     connect(pageList_, &QLineEdit::textEdited, listedPages_,
             [this] { listedPages_->setChecked(true); });
 
-    auto* sealGroup = new QGroupBox(QStringLiteral("Seal"), this);
-    vector_ = new QRadioButton(QStringLiteral("Vector (traced)"), sealGroup);
-    raster_ = new QRadioButton(QStringLiteral("Raster (as created, with its effects)"), sealGroup);
+    auto* sealGroup = new QGroupBox(tr("Seal"), this);
+    vector_ = new QRadioButton(tr("Vector (traced)"), sealGroup);
+    raster_ = new QRadioButton(tr("Raster (as created, with its effects)"), sealGroup);
     vector_->setObjectName(QStringLiteral("StampVector"));
     raster_->setObjectName(QStringLiteral("StampRaster"));
     vector_->setChecked(true);
@@ -112,17 +113,16 @@ void StampPdfDialog::buildControls() {
     connect(vector_, &QRadioButton::toggled, this, &StampPdfDialog::showSeal);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Page"), pageBox_);
-    form->addRow(QStringLiteral("Place X (from the left)"), placeX_);
-    form->addRow(QStringLiteral("Place Y (from the top)"), placeY_);
-    form->addRow(QStringLiteral("Angle (clockwise)"), angleBox_);
+    form->addRow(tr("Page"), pageBox_);
+    form->addRow(tr("Place X (from the left)"), placeX_);
+    form->addRow(tr("Place Y (from the top)"), placeY_);
+    form->addRow(tr("Angle (clockwise)"), angleBox_);
 
     outcome_ = new QLabel(this);
     outcome_->setObjectName(QStringLiteral("StampOutcome"));
     outcome_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* stampButton =
-        buttons->addButton(QStringLiteral("Stamp..."), QDialogButtonBox::ActionRole);
+    QPushButton* stampButton = buttons->addButton(tr("Stamp..."), QDialogButtonBox::ActionRole);
     stampButton->setObjectName(QStringLiteral("StampButton"));
     connect(stampButton, &QPushButton::clicked, this, &StampPdfDialog::stamp);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
@@ -227,12 +227,12 @@ bool StampPdfDialog::confirm(const StampJob& job) {
                                     QMessageBox::No) == QMessageBox::Yes;
     };
     if (start_.facts.signedDocument &&
-        !ask(QStringLiteral("This PDF carries a digital signature. Stamping changes the "
-                            "document, so the signature will no longer be valid.\n\nStamp it "
-                            "anyway?")))
+        !ask(tr("This PDF carries a digital signature. Stamping changes the "
+                "document, so the signature will no longer be valid.\n\nStamp it "
+                "anyway?")))
         return false;
     if (sameFile(job.input, job.output) &&
-        !ask(QStringLiteral("The stamped PDF will replace the original %1.\n\nReplace it?")
+        !ask(tr("The stamped PDF will replace the original %1.\n\nReplace it?")
                  .arg(QFileInfo(job.input).fileName())))
         return false;
     return true;
@@ -242,20 +242,20 @@ bool StampPdfDialog::stamp() {
     try {
         StampJob job{start_.pdf, QString(), chosenPages(), {place().x(), place().y(), angle()}};
         const QString suggested = defaultStampedName(start_.pdf);
-        job.output =
-            chooseOutput
-                ? chooseOutput(suggested)
-                : QFileDialog::getSaveFileName(this, QStringLiteral("Save the stamped PDF"),
-                                               suggested, QStringLiteral("PDF files (*.pdf)"));
+        job.output = chooseOutput
+                         ? chooseOutput(suggested)
+                         : QFileDialog::getSaveFileName(this, tr("Save the stamped PDF"), suggested,
+                                                        tr("PDF files (*.pdf)"));
         if (job.output.isEmpty() || !confirm(job))
             return false;
         job.signatureConfirmed = job.overwriteConfirmed = true;
         const StampResult r = stampPdf(job, seal(vector_->isChecked()).artwork);
+        const QString output = QFileInfo(job.output).fileName();
+        // English says "1 page" and "2 pages"; other languages count in forms of their own.
         const QString text =
-            QStringLiteral("Stamped %1 %2 into %3.")
-                .arg(r.pagesStamped)
-                .arg(r.pagesStamped == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
-                .arg(QFileInfo(job.output).fileName());
+            r.pagesStamped == 1
+                ? tr("Stamped 1 page into %1.").arg(output)
+                : tr("Stamped %n pages into %1.", nullptr, r.pagesStamped).arg(output);
         outcome_->setText(text);
         return true;
     } catch (const KelvaneError& e) {
@@ -270,7 +270,7 @@ bool StampPdfDialog::stamp() {
 std::unique_ptr<StampPdfDialog> makeStampPdfDialog(TForm1& window, const QString& pdf) {
     DesignContext& ctx = window.context();
     if (!ShapeIsDefined(ctx.doc)) {
-        ctx.showMessage(QStringLiteral("Set the shape!"));
+        ctx.showMessage(QCoreApplication::translate("kelvane::StampPdfDialog", "Set the shape!"));
         return nullptr;
     }
     std::unique_ptr<StampPdfDialog> dialog;
@@ -311,9 +311,10 @@ void takeStampPlace(TForm1& window, const StampPdfDialog& dialog) {
 }
 
 void openStampPdfDialog(TForm1& window) {
-    const QString pdf =
-        QFileDialog::getOpenFileName(&window, QStringLiteral("Stamp a PDF"),
-                                     window.CurrentDirectory, QStringLiteral("PDF files (*.pdf)"));
+    const QString pdf = QFileDialog::getOpenFileName(
+        &window, QCoreApplication::translate("kelvane::StampPdfDialog", "Stamp a PDF"),
+        window.CurrentDirectory,
+        QCoreApplication::translate("kelvane::StampPdfDialog", "PDF files (*.pdf)"));
     if (pdf.isEmpty())
         return;
     std::unique_ptr<StampPdfDialog> dialog = makeStampPdfDialog(window, pdf);
