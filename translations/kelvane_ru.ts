@@ -621,6 +621,176 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::StampCommand</name>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1: «%2» — не число</translation>
+    </message>
+    <message>
+        <source>--at needs X,Y in centimetres from the top-left corner, not &apos;%1&apos;</source>
+        <translation>--at ждёт X,Y в сантиметрах от левого верхнего угла, а не «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1: не указано значение</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>only one PDF can be stamped at a time</source>
+        <translation>печать ставится только на один PDF за раз</translation>
+    </message>
+    <message>
+        <source>stamp needs a PDF: kelvane stamp input.pdf -o output.pdf</source>
+        <translation>для stamp нужен PDF: kelvane stamp input.pdf -o output.pdf</translation>
+    </message>
+    <message>
+        <source>The place %1,%2 cm lies outside page %3, which is %4 x %5 cm</source>
+        <translation>Место %1,%2 см лежит за пределами страницы %3 размером %4 x %5 см</translation>
+    </message>
+    <message>
+        <source> Add --force to stamp it anyway.</source>
+        <translation> Добавьте --force, чтобы всё равно поставить печать.</translation>
+    </message>
+    <message>
+        <source> Add --force to replace it, or choose another -o.</source>
+        <translation> Добавьте --force, чтобы заменить его, или укажите другой -o.</translation>
+    </message>
+    <message>
+        <source>Stamped 1 page of %1 into %2</source>
+        <translation>Оттиск печати поставлен на 1 страницу файла %1, результат в %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stamped %n pages of %1 into %2</source>
+        <translation>
+            <numerusform>Оттиск печати поставлен на %n страницу файла %1, результат в %2</numerusform>
+            <numerusform>Оттиск печати поставлен на %n страницы файла %1, результат в %2</numerusform>
+            <numerusform>Оттиск печати поставлен на %n страниц файла %1, результат в %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (encryption kept)</source>
+        <translation> (шифрование сохранено)</translation>
+    </message>
+    <message>
+        <source>warning: %1 carries a digital signature; the stamped copy&apos;s signature is no longer valid</source>
+        <translation>предупреждение: %1 подписан электронной подписью; в копии с оттиском печати подпись недействительна</translation>
+    </message>
+    <message>
+        <source>Set the shape!</source>
+        <translation>Задайте форму печати!</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::StampPdfDialog</name>
+    <message>
+        <source>Stamp a PDF - %1</source>
+        <translation>Печать на PDF — %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> из %1</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source>Pages to stamp</source>
+        <translation>На какие страницы</translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation>Эта страница</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Все страницы</translation>
+    </message>
+    <message>
+        <source>Pages:</source>
+        <translation>Страницы:</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Оттиск</translation>
+    </message>
+    <message>
+        <source>Vector (traced)</source>
+        <translation>Векторный (контуры)</translation>
+    </message>
+    <message>
+        <source>Raster (as created, with its effects)</source>
+        <translation>Растровый (как создан, с эффектами)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Place X (from the left)</source>
+        <translation>Место X (от левого края)</translation>
+    </message>
+    <message>
+        <source>Place Y (from the top)</source>
+        <translation>Место Y (от верхнего края)</translation>
+    </message>
+    <message>
+        <source>Angle (clockwise)</source>
+        <translation>Угол (по часовой стрелке)</translation>
+    </message>
+    <message>
+        <source>Stamp...</source>
+        <translation>Поставить печать...</translation>
+    </message>
+    <message>
+        <source>This PDF carries a digital signature. Stamping changes the document, so the signature will no longer be valid.
+
+Stamp it anyway?</source>
+        <translation>Этот PDF подписан электронной подписью. Оттиск печати изменит документ, и подпись станет недействительной.
+
+Всё равно поставить печать?</translation>
+    </message>
+    <message>
+        <source>The stamped PDF will replace the original %1.
+
+Replace it?</source>
+        <translation>PDF с оттиском печати заменит исходный файл %1.
+
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Save the stamped PDF</source>
+        <translation>Сохранить PDF с оттиском печати</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Stamped 1 page into %1.</source>
+        <translation>Оттиск печати поставлен на 1 страницу: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stamped %n pages into %1.</source>
+        <translation>
+            <numerusform>Оттиск печати поставлен на %n страницу: %1.</numerusform>
+            <numerusform>Оттиск печати поставлен на %n страницы: %1.</numerusform>
+            <numerusform>Оттиск печати поставлен на %n страниц: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set the shape!</source>
+        <translation>Задайте форму печати!</translation>
+    </message>
+    <message>
+        <source>Stamp a PDF</source>
+        <translation>Поставить печать на PDF</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::TForm1</name>
     <message>
         <source>Export for production...</source>

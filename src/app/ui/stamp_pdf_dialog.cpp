@@ -257,6 +257,9 @@ bool StampPdfDialog::stamp() {
                 ? tr("Stamped 1 page into %1.").arg(output)
                 : tr("Stamped %n pages into %1.", nullptr, r.pagesStamped).arg(output);
         outcome_->setText(text);
+        // A wrapped label in the side column is not given the height of its lines by the
+        // layout; without this a long name shows cut in half.
+        outcome_->setMinimumHeight(outcome_->heightForWidth(outcome_->width()));
         return true;
     } catch (const KelvaneError& e) {
         if (showError)
