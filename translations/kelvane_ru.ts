@@ -647,10 +647,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>для stamp нужен PDF: kelvane stamp input.pdf -o output.pdf</translation>
     </message>
     <message>
-        <source>The place %1,%2 cm lies outside page %3, which is %4 x %5 cm</source>
-        <translation>Место %1,%2 см лежит за пределами страницы %3 размером %4 x %5 см</translation>
-    </message>
-    <message>
         <source> Add --force to stamp it anyway.</source>
         <translation> Добавьте --force, чтобы всё равно поставить печать.</translation>
     </message>
@@ -788,6 +784,13 @@ Replace it?</source>
     <message>
         <source>Stamp a PDF</source>
         <translation>Поставить печать на PDF</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::StampPlace</name>
+    <message>
+        <source>The place %1,%2 cm lies outside page %3, which is %4 x %5 cm</source>
+        <translation>Место %1,%2 см лежит за пределами страницы %3 размером %4 x %5 см</translation>
     </message>
 </context>
 <context>

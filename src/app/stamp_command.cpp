@@ -1,5 +1,6 @@
 // kelvane stamp: the seal on pages of a PDF, from the command line.
 #include "app/design_loading.h"
+#include "app/stamp_place.h"
 #include "app/stamp_seal.h"
 #include "pdfstamp/page_choice.h"
 #include "pdfstamp/pdf_stamper.h"
@@ -80,24 +81,6 @@ StampArgs parseStampArgs(const QStringList& args) {
     if (s.output.isEmpty())
         s.output = defaultStampedName(s.input);
     return s;
-}
-
-// A place off the visible page would put the seal where no one sees it.
-void checkPlaceOnPages(const PdfFacts& facts, const std::vector<int>& pages, QPointF placeCm) {
-    for (int n : pages) {
-        const PageGeometry& page = facts.pages[size_t(n - 1)];
-        if (placeIsOnPage(page, placeCm))
-            continue;
-        const QSizeF cm = visiblePageSizeMm(page) / 10;
-        throw KelvaneError(QCoreApplication::translate(
-                               "kelvane::StampCommand",
-                               "The place %1,%2 cm lies outside page %3, which is %4 x %5 cm")
-                               .arg(placeCm.x())
-                               .arg(placeCm.y())
-                               .arg(n)
-                               .arg(cm.width(), 0, 'f', 1)
-                               .arg(cm.height(), 0, 'f', 1));
-    }
 }
 
 QString forceHint(PdfConfirmationNeeded::Reason reason) {

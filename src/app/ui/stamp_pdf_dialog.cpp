@@ -1,5 +1,6 @@
 #include "app/ui/stamp_pdf_dialog.h"
 
+#include "app/stamp_place.h"
 #include "app/ui/main_window.h"
 #include "app/ui/stamp_page_view.h"
 #include "pdfstamp/page_choice.h"
@@ -42,14 +43,10 @@ StampPdfDialog::StampPdfDialog(const StampDialogStart& start, QWidget* parent)
     : QDialog(parent), start_(start), images_(std::make_unique<PdfPageImages>(start.pdf)) {
     setObjectName(QStringLiteral("StampPdfDialog"));
     setWindowTitle(tr("Stamp a PDF - %1").arg(QFileInfo(start.pdf).fileName()));
+    wanted_ = start.placeCm;
     buildControls();
     showSeal();
     showPage(1);
-    syncing_ = true;
-    placeX_->setValue(start.placeCm.x());
-    placeY_->setValue(start.placeCm.y());
-    syncing_ = false;
-    placeFieldsChanged();
 }
 
 StampPdfDialog::~StampPdfDialog() = default;
@@ -143,6 +140,7 @@ void StampPdfDialog::buildControls() {
     connect(angleBox_, &QSpinBox::valueChanged, view_, [this](int a) { view_->setAngle(a); });
     connect(view_, &StampPageView::scaleChanged, this, &StampPdfDialog::renderPage);
     connect(view_, &StampPageView::placeDragged, this, [this](QPointF p) {
+        wanted_ = p;
         syncing_ = true;
         placeX_->setValue(p.x());
         placeY_->setValue(p.y());
@@ -168,12 +166,17 @@ void StampPdfDialog::showPage(int page) {
     if (pageBox_->value() != page)
         pageBox_->setValue(page); // comes back here through valueChanged
     const QSizeF mm = pageMm(start_.facts, page);
+    // A smaller page shows the place pulled onto it, and a larger one the place the user
+    // chose again: leafing through the pages does not move the seal.
+    const QPointF shown = placeOntoPage(start_.facts.pages[size_t(page - 1)], wanted_);
     syncing_ = true;
     placeX_->setRange(0, mm.width() / kMmPerCm);
     placeY_->setRange(0, mm.height() / kMmPerCm);
+    placeX_->setValue(shown.x());
+    placeY_->setValue(shown.y());
     syncing_ = false;
     renderPage();
-    placeFieldsChanged();
+    view_->setPlace(place());
 }
 
 void StampPdfDialog::renderPage() {
@@ -187,7 +190,8 @@ void StampPdfDialog::renderPage() {
 void StampPdfDialog::placeFieldsChanged() {
     if (syncing_)
         return;
-    view_->setPlace(QPointF(placeX_->value(), placeY_->value()));
+    wanted_ = place();
+    view_->setPlace(wanted_);
 }
 
 int StampPdfDialog::shownPage() const {
@@ -241,6 +245,7 @@ bool StampPdfDialog::confirm(const StampJob& job) {
 bool StampPdfDialog::stamp() {
     try {
         StampJob job{start_.pdf, QString(), chosenPages(), {place().x(), place().y(), angle()}};
+        checkPlaceOnPages(start_.facts, job.pages, place());
         const QString suggested = defaultStampedName(start_.pdf);
         job.output = chooseOutput
                          ? chooseOutput(suggested)

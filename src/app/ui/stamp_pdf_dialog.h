@@ -78,6 +78,8 @@ private:
     QRadioButton *vector_ = nullptr, *raster_ = nullptr;
     QLabel* outcome_ = nullptr;
     bool syncing_ = false;
+    // The place the user chose, kept while a smaller page shows it pulled onto the page.
+    QPointF wanted_;
     std::optional<StampSeal> traced_, createdSeal_;
 };
 

@@ -161,6 +161,35 @@ TEST_F(StampDialog, ReplacingTheOriginalAsksFirst) {
     EXPECT_NE(f.readAll(), original);
 }
 
+TEST_F(StampDialog, LeafingThroughASmallerPageKeepsThePlaceAndAMissedPageIsNamed) {
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&writer);
+        p.drawText(QPointF(500, 500), QStringLiteral("Portrait"));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.newPage();
+        p.drawText(QPointF(500, 500), QStringLiteral("Landscape"));
+    }
+    w.document().SheetPlaceX = 15;
+    w.document().SheetPlaceY = 26;
+    auto d = open();
+    d->showPage(2);
+    EXPECT_NEAR(d->place().y(), 21.0, 0.02); // pulled onto the landscape page
+    EXPECT_EQ(d->pageView()->place(), d->place());
+    d->showPage(1);
+    EXPECT_EQ(d->place(), QPointF(15, 26));
+
+    // 26 cm down lies below the landscape page: stamping every page names it.
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    d->chooseOutput = [&](const QString&) { return out; };
+    d->findChild<QRadioButton*>(QStringLiteral("StampAllPages"))->setChecked(true);
+    EXPECT_FALSE(d->stamp());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("outside page 2"))) << errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST_F(StampDialog, DamagedPdfIsNamedAndNoDialogOpens) {
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
