@@ -19,6 +19,171 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::CentrePictureBox</name>
+    <message>
+        <source>Picture 1 in the center</source>
+        <translation>Рисунок 1 в центре</translation>
+    </message>
+    <message>
+        <source>Next/Prev picture</source>
+        <translation>След./пред. рисунок</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Выбрать цвет</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Auto Size</source>
+        <translation>Авторазмер</translation>
+    </message>
+    <message>
+        <source>Width in %</source>
+        <translation>Шир., %</translation>
+    </message>
+    <message>
+        <source>Height in %</source>
+        <translation>Выс., %</translation>
+    </message>
+    <message>
+        <source>Picture disposition</source>
+        <translation>Положение рисунка</translation>
+    </message>
+    <message>
+        <source>On X</source>
+        <translation>По X</translation>
+    </message>
+    <message>
+        <source>On Y</source>
+        <translation>По Y</translation>
+    </message>
+    <message>
+        <source>Picture %1 in center</source>
+        <translation>Рисунок %1 в центре</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::CentreTextBox</name>
+    <message>
+        <source>Central Lines</source>
+        <translation>Центральная надпись</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Symb. width</source>
+        <translation>Шир. символов</translation>
+    </message>
+    <message>
+        <source>Symb. height in %</source>
+        <translation>Выс. символов, %</translation>
+    </message>
+    <message>
+        <source>Thickness of contour</source>
+        <translation>Толщ. контура</translation>
+    </message>
+    <message>
+        <source>Between symbols</source>
+        <translation>Между символами</translation>
+    </message>
+    <message>
+        <source>Between lines</source>
+        <translation>Между строками</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::CharsetNames</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Символьная</translation>
+    </message>
+    <message>
+        <source>Macintosh</source>
+        <translation>Macintosh</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японская</translation>
+    </message>
+    <message>
+        <source>Korean(Wansung)</source>
+        <translation>Корейская (Wansung)</translation>
+    </message>
+    <message>
+        <source>Korean(Johab)</source>
+        <translation>Корейская (Johab)</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Китайская упрощённая</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Китайская традиционная</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческая</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкая</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамская</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабская</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Балтийская</translation>
+    </message>
+    <message>
+        <source>Cyrillic(Russian)</source>
+        <translation>Кириллица (русская)</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайская</translation>
+    </message>
+    <message>
+        <source>Eruropean</source>
+        <translation>Восточноевропейская</translation>
+    </message>
+    <message>
+        <source>OEM</source>
+        <translation>OEM</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другая</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::CheckArtCommand</name>
     <message>
         <source>Ready for engraving: no line under %1 mm, no gap under %2 mm, no capitals under %3 mm</source>
@@ -228,6 +393,166 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::EditCreatePage</name>
+    <message>
+        <source>Direction</source>
+        <translation>Направл.</translation>
+    </message>
+    <message>
+        <source>Smudge</source>
+        <translation>Смазать</translation>
+    </message>
+    <message>
+        <source>Discrepancy</source>
+        <translation>Разрывы</translation>
+    </message>
+    <message>
+        <source>Auto corr.</source>
+        <translation>Автокорр.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Линии</translation>
+    </message>
+    <message>
+        <source>Smudge gap</source>
+        <translation>Шаг смаза</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Rotation angle</source>
+        <translation>Угол поворота</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Негатив</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ничего</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Ретушь</translation>
+    </message>
+    <message>
+        <source>On click</source>
+        <translation>По щелчку</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Sheet width in cm</source>
+        <translation>Шир. листа, см</translation>
+    </message>
+    <message>
+        <source>Sheet height in cm</source>
+        <translation>Выс. листа, см</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Seal on the sheet</source>
+        <translation>Оттиск на листе</translation>
+    </message>
+    <message>
+        <source>On X</source>
+        <translation>По X</translation>
+    </message>
+    <message>
+        <source>On Y</source>
+        <translation>По Y</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>EX-mode</source>
+        <translation>EX-режим</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Seal picture saved to %1</source>
+        <translation>Рисунок печати сохранён в %1</translation>
+    </message>
+    <message>
+        <source>Edit the seal</source>
+        <translation>Правка оттиска</translation>
+    </message>
+    <message>
+        <source>Print the seal</source>
+        <translation>Вывод на печать</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Рисунок PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG picture, transparent paper (*.png)</source>
+        <translation>Рисунок PNG, прозрачный фон (*.png)</translation>
+    </message>
+    <message>
+        <source>Bitmap picture (*.bmp)</source>
+        <translation>Рисунок BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Рисунок JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Save seal picture</source>
+        <translation>Сохранить рисунок печати</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Size in pixels</source>
+        <translation>Размер, пикс.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>centres the view</comment>
+        <translation>Ц</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Paste in MS Word</source>
+        <translation>В MS Word</translation>
+    </message>
+    <message>
+        <source>Set the shape!</source>
+        <translation>Задайте форму!</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::EngravingCheckWindow</name>
     <message>
         <source>Check for engraving</source>
@@ -357,6 +682,138 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::FontControlRow</name>
+    <message>
+        <source>mm by px</source>
+        <translation>мм на пт</translation>
+    </message>
+    <message>
+        <source>mm on px</source>
+        <translation>мм на пт</translation>
+    </message>
+    <message>
+        <source>Font Name|Select font name</source>
+        <translation>Шрифт|Выберите шрифт</translation>
+    </message>
+    <message>
+        <source>Font Size|Select font size</source>
+        <translation>Размер шрифта|Выберите размер шрифта</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the bold button</comment>
+        <translation>Ж</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>the italic button</comment>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the font dialog button</comment>
+        <translation>Ш</translation>
+    </message>
+    <message>
+        <source>Advanced font settings</source>
+        <translation>Дополнительные параметры шрифта</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Size in mm</source>
+        <translation>Размер, мм</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::FontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::FrameSettingsBox</name>
+    <message>
+        <source>Frame settings</source>
+        <translation>Ободок</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Pictured</source>
+        <translation>Узорный</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Равномерно</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Line 1 thickness</source>
+        <translation>Толщ. линии 1</translation>
+    </message>
+    <message>
+        <source>Line 2 thickness</source>
+        <translation>Толщ. линии 2</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Ободок</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Amount of pic.</source>
+        <translation>Кол-во рис.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>To each side</source>
+        <translation>На каждую сторону</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::InfoCommand</name>
     <message>
         <source>polyline of %1 segments</source>
@@ -436,6 +893,140 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>The interface language changes the next time Kelvane starts.</source>
         <translation>Язык интерфейса сменится при следующем запуске Kelvane.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::LinesPage</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Top lines</source>
+        <translation>Верхние строки</translation>
+    </message>
+    <message>
+        <source>Bottom lines</source>
+        <translation>Нижние строки</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::LinesSettingsPage</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>Next/Prev line</source>
+        <translation>След./пред. строка</translation>
+    </message>
+    <message>
+        <source>Head yield </source>
+        <translation>Отступ в начале</translation>
+    </message>
+    <message>
+        <source>Foot yeild</source>
+        <translation>Отступ в конце</translation>
+    </message>
+    <message>
+        <source>unsymmetrical (%)</source>
+        <translation>Асимметрия, %</translation>
+    </message>
+    <message>
+        <source>Symb. width</source>
+        <translation>Шир. символов</translation>
+    </message>
+    <message>
+        <source>Symb. height in %</source>
+        <translation>Выс. символов, %</translation>
+    </message>
+    <message>
+        <source>Line alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Инверсия</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркивание</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Pictured</source>
+        <translation>Узорное</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Amount of pics</source>
+        <translation>Кол-во рис.</translation>
+    </message>
+    <message>
+        <source>To each side</source>
+        <translation>На каждую сторону</translation>
+    </message>
+    <message>
+        <source>Auto stretch</source>
+        <translation>Растянуть</translation>
+    </message>
+    <message>
+        <source>Auto Distribution</source>
+        <translation>Автораспределение</translation>
+    </message>
+    <message>
+        <source>Space between symbols</source>
+        <translation>Межсимвольный интервал</translation>
+    </message>
+    <message>
+        <source>Minimal space</source>
+        <translation>Мин. интервал</translation>
+    </message>
+    <message>
+        <source>Splitting to sides</source>
+        <translation>Разнести по сторонам</translation>
+    </message>
+    <message>
+        <source>Separators in corners</source>
+        <translation>Разделители в углах</translation>
+    </message>
+    <message>
+        <source>Quotation marks</source>
+        <translation>Кавычки</translation>
     </message>
 </context>
 <context>
@@ -621,6 +1212,65 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::ShapePanelBox</name>
+    <message>
+        <source>The polyline is full: %1 segments at most</source>
+        <translation>Ломаная заполнена: не более %1 отрезков</translation>
+    </message>
+    <message>
+        <source>Model of the shape</source>
+        <translation>Форма печати</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Ломаная</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Shape size in mm</source>
+        <translation>Размер формы, мм</translation>
+    </message>
+    <message>
+        <source>Amount of corners</source>
+        <translation>Число углов</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Radius Y</source>
+        <translation>Радиус Y</translation>
+    </message>
+    <message>
+        <source>Radius X</source>
+        <translation>Радиус X</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Отрезки</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Углы</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::StampCommand</name>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>
@@ -791,6 +1441,37 @@ Replace it?</source>
     <message>
         <source>The place %1,%2 cm lies outside page %3, which is %4 x %5 cm</source>
         <translation>Место %1,%2 см лежит за пределами страницы %3 размером %4 x %5 см</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SubPictureBox</name>
+    <message>
+        <source>Subpicture</source>
+        <translation>Дополнительный рисунок</translation>
+    </message>
+    <message>
+        <source>Use subpicture</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <translation>Смещение</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #pragma once
 // The items of the "Encoding" boxes and the Windows character-set code each stands for.
 // The last item, "Other", stands for any code not in the table and applies nothing.
+#include <QString>
 #include <array>
 
 namespace kelvane {
@@ -9,6 +10,9 @@ constexpr int kCharsetNameCount = 20;
 constexpr int kOtherCharsetIndex = 19;
 
 extern const std::array<const char*, kCharsetNameCount> CharsetNames;
+// The item at index as the interface shows it, in the interface's language.
+QString charsetDisplayName(int index);
+
 // -1 for "Other".
 extern const std::array<int, kCharsetNameCount> CharsetCodes;
 

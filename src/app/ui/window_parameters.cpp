@@ -33,8 +33,11 @@ namespace {
 QString controlText(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        // Items that carry their stored text show it translated; the file keeps the former.
+        const QVariant stored = c->currentData();
+        return stored.isValid() ? stored.toString() : c->currentText();
+    }
     if (auto* s = qobject_cast<const QSpinBox*>(w))
         return s->text();
     return QString();
@@ -48,7 +51,9 @@ void setControlText(QWidget* w, const QString& text) {
         e->setCursorPosition(0); // a long number shows its leading digits
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const QSignalBlocker quiet(c);
-        const int i = c->findText(text);
+        int i = c->findData(text);
+        if (i < 0)
+            i = c->findText(text);
         if (i >= 0)
             c->setCurrentIndex(i);
         if (c->isEditable())

@@ -26,8 +26,8 @@ constexpr int kImageSide = 64; // the sample of the current picture
 
 // A labelled edit: the edit named name, its caption above it named name + "Label".
 QLineEdit* labeledEdit(QWidget* parent, QGridLayout* grid, int row, int column, const char* name,
-                       const char* caption, QList<QWidget*>& group) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+                       const QString& caption, QList<QWidget*>& group) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     auto* edit = fixedWidthEdit(parent, name, 40);
     label->setBuddy(edit);
@@ -55,12 +55,12 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     grid->setVerticalSpacing(1);
 
     // Row 0-1: which picture, whether it is shown, its sample, file, colour, brightness.
-    pictureShown_ = new QCheckBox(QStringLiteral("Picture 1 in the center"), this);
+    pictureShown_ = new QCheckBox(tr("Picture 1 in the center"), this);
     pictureShown_->setObjectName(QStringLiteral("CheckBox12"));
     pictureShown_->setChecked(true);
     picturePicker_ = new UpDown(this, Qt::Horizontal);
     picturePicker_->setObjectName(QStringLiteral("UpDown32"));
-    picturePicker_->setToolTip(QStringLiteral("Next/Prev picture"));
+    picturePicker_->setToolTip(tr("Next/Prev picture"));
     picturePicker_->setRange(1, 5);
     picturePicker_->setPosition(5);
     auto* pick = new QHBoxLayout;
@@ -78,11 +78,11 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
 
     openFile_ = new QToolButton(this);
     openFile_->setObjectName(QStringLiteral("SpeedButton16"));
-    openFile_->setText(QStringLiteral("Open"));
-    pictureColour_ = new ColourPanel(QStringLiteral("Choose color"), this);
+    openFile_->setText(tr("Open"));
+    pictureColour_ = new ColourPanel(tr("Choose color"), this);
     pictureColour_->setObjectName(QStringLiteral("Panel5"));
     pictureColour_->setFixedSize(80, 22);
-    brightnessLabel_ = new QLabel(QStringLiteral("Brightness"), this);
+    brightnessLabel_ = new QLabel(tr("Brightness"), this);
     brightnessLabel_->setObjectName(QStringLiteral("Label27"));
     brightness_ = new QSlider(Qt::Horizontal, this);
     brightness_->setObjectName(QStringLiteral("TrackBar1"));
@@ -98,25 +98,26 @@ CentrePictureBox::CentrePictureBox(DesignContext& ctx, QWidget* parent) : Design
     pictureControls_ << sample_ << openFile_ << pictureColour_ << brightnessLabel_ << brightness_;
 
     // Rows 1-3: size (left) and displacement (right).
-    autoSize_ = new QCheckBox(QStringLiteral("Auto Size"), this);
+    autoSize_ = new QCheckBox(tr("Auto Size"), this);
     autoSize_->setObjectName(QStringLiteral("CheckBox13"));
     autoSize_->setChecked(true);
     grid->addWidget(autoSize_, 1, 0, 1, 4);
     pictureControls_ << autoSize_;
-    widthPercent_ = labeledEdit(this, grid, 2, 0, "LabeledEdit11", "Width in %", pictureControls_);
+    widthPercent_ =
+        labeledEdit(this, grid, 2, 0, "LabeledEdit11", tr("Width in %"), pictureControls_);
     widthArrows_ = upDown(this, grid, 3, 1, "UpDown27", pictureControls_);
     heightPercent_ =
-        labeledEdit(this, grid, 2, 2, "LabeledEdit12", "Height in %", pictureControls_);
+        labeledEdit(this, grid, 2, 2, "LabeledEdit12", tr("Height in %"), pictureControls_);
     heightArrows_ = upDown(this, grid, 3, 3, "UpDown28", pictureControls_);
     for (UpDown* ud : {widthArrows_, heightArrows_})
         ud->setRange(1, 999);
-    dispositionLabel_ = new QLabel(QStringLiteral("Picture disposition"), this);
+    dispositionLabel_ = new QLabel(tr("Picture disposition"), this);
     dispositionLabel_->setObjectName(QStringLiteral("Label33"));
     grid->addWidget(dispositionLabel_, 1, 4, 1, 4);
     pictureControls_ << dispositionLabel_;
-    offsetX_ = labeledEdit(this, grid, 2, 4, "LabeledEdit15", "On X", pictureControls_);
+    offsetX_ = labeledEdit(this, grid, 2, 4, "LabeledEdit15", tr("On X"), pictureControls_);
     offsetXArrows_ = upDown(this, grid, 3, 5, "UpDown31", pictureControls_);
-    offsetY_ = labeledEdit(this, grid, 2, 6, "LabeledEdit14", "On Y", pictureControls_);
+    offsetY_ = labeledEdit(this, grid, 2, 6, "LabeledEdit14", tr("On Y"), pictureControls_);
     offsetYArrows_ = upDown(this, grid, 3, 7, "UpDown30", pictureControls_);
     for (UpDown* ud : {offsetYArrows_, offsetXArrows_})
         ud->setRange(-32768, 32767); // decimal steppers: the position is not used
@@ -197,8 +198,7 @@ void CentrePictureBox::refreshFromDocument() {
     const CentrePicture pic = ctx_.doc.CentrePictures[n];
     showBitmap(pic.Bitmap);
     pictureShown_->setChecked(pic.Shown);
-    pictureShown_->setText(QStringLiteral("Picture ") + QString::number(n) +
-                           QStringLiteral(" in center"));
+    pictureShown_->setText(tr("Picture %1 in center").arg(n));
     pictureColour_->setColourWithInverseCaption(pic.Colour);
     autoSize_->setChecked(pic.AutoSize);
     widthPercent_->setText(intToText(pic.WidthPercent));

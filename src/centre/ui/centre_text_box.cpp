@@ -77,9 +77,9 @@ CentreTextBox::CentreTextBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     lineSpacingArrows_ = arrows(this, "UpDown34", nullptr);
     contourThicknessArrows_ = arrows(this, "UpDown29", nullptr);
 
-    auto* label28 = new QLabel(QStringLiteral("Central Lines"), this);
+    auto* label28 = new QLabel(tr("Central Lines"), this);
     label28->setObjectName(QStringLiteral("Label28"));
-    auto* label34 = new QLabel(QStringLiteral("Space"), this);
+    auto* label34 = new QLabel(tr("Space"), this);
     label34->setObjectName(QStringLiteral("Label34"));
 
     auto* grid = new QGridLayout(this);
@@ -88,22 +88,21 @@ CentreTextBox::CentreTextBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     grid->setVerticalSpacing(1);
     grid->addWidget(label28, 0, 0, 1, 3);
     grid->addWidget(row_, 1, 0, 1, 3);
-    grid->addWidget(labelled(this, "LabeledEdit9Label", QStringLiteral("Symb. width"), charWidth_,
-                             charWidthArrows_),
-                    2, 0);
-    grid->addWidget(labelled(this, "LabeledEdit10Label", QStringLiteral("Symb. height in %"),
-                             charHeight_, charHeightArrows_),
+    grid->addWidget(
+        labelled(this, "LabeledEdit9Label", tr("Symb. width"), charWidth_, charWidthArrows_), 2, 0);
+    grid->addWidget(labelled(this, "LabeledEdit10Label", tr("Symb. height in %"), charHeight_,
+                             charHeightArrows_),
                     2, 1);
-    grid->addWidget(labelled(this, "LabeledEdit13Label", QStringLiteral("Thickness of contour"),
+    grid->addWidget(labelled(this, "LabeledEdit13Label", tr("Thickness of contour"),
                              contourThickness_, contourThicknessArrows_),
                     2, 2);
     grid->addWidget(label34, 3, 0);
-    grid->addWidget(labelled(this, "LabeledEdit16Label", QStringLiteral("Between symbols"),
-                             charSpacing_, charSpacingArrows_),
+    grid->addWidget(labelled(this, "LabeledEdit16Label", tr("Between symbols"), charSpacing_,
+                             charSpacingArrows_),
                     3, 1);
-    grid->addWidget(labelled(this, "LabeledEdit17Label", QStringLiteral("Between lines"),
-                             lineSpacing_, lineSpacingArrows_),
-                    3, 2);
+    grid->addWidget(
+        labelled(this, "LabeledEdit17Label", tr("Between lines"), lineSpacing_, lineSpacingArrows_),
+        3, 2);
     grid->addWidget(centreLines_, 4, 0, 1, 3);
     grid->setRowStretch(4, 1);
     centreLines_->setMinimumHeight(40);

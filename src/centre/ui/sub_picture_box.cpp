@@ -37,7 +37,7 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     setObjectName(QStringLiteral("SubPictureBox"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(QStringLiteral("Subpicture"), this);
+    auto* group = new QGroupBox(tr("Subpicture"), this);
     group->setObjectName(QStringLiteral("GroupBox7"));
     outer->addWidget(group);
     // One row per line of the sketch in the header; each row takes only the width it
@@ -46,9 +46,9 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     rows->setContentsMargins(6, 2, 6, 4);
     rows->setSpacing(2);
 
-    useSubPicture_ = new QCheckBox(QStringLiteral("Use subpicture"), group);
+    useSubPicture_ = new QCheckBox(tr("Use subpicture"), group);
     useSubPicture_->setObjectName(QStringLiteral("CheckBox18"));
-    openFile_ = new QPushButton(QStringLiteral("Open"), group);
+    openFile_ = new QPushButton(tr("Open"), group);
     openFile_->setObjectName(QStringLiteral("Button1"));
     sample_ = new QLabel(group);
     sample_->setObjectName(QStringLiteral("Image6"));
@@ -65,12 +65,12 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     widthBar_ = sizeBar(group, "TrackBar5");
     heightBar_ = sizeBar(group, "TrackBar6");
     auto* size = new QHBoxLayout;
-    size->addWidget(namedLabel(group, "Label45", QStringLiteral("Size")));
+    size->addWidget(namedLabel(group, "Label45", tr("Size")));
     size->addSpacing(4);
-    size->addWidget(namedLabel(group, nullptr, QStringLiteral("X:")));
+    size->addWidget(namedLabel(group, nullptr, tr("X:")));
     size->addWidget(widthBar_);
     size->addSpacing(4);
-    size->addWidget(namedLabel(group, nullptr, QStringLiteral("Y:")));
+    size->addWidget(namedLabel(group, nullptr, tr("Y:")));
     size->addWidget(heightBar_);
     size->addStretch(1);
     rows->addLayout(size);
@@ -85,7 +85,7 @@ SubPictureBox::SubPictureBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     offsetYArrows_->setObjectName(QStringLiteral("UpDown43"));
     auto* displacement = new QHBoxLayout;
     displacement->setSpacing(3);
-    displacement->addWidget(namedLabel(group, "Label46", QStringLiteral("Displacement")));
+    displacement->addWidget(namedLabel(group, "Label46", tr("Displacement")));
     displacement->addSpacing(4);
     displacement->addWidget(namedLabel(group, "Label48", QStringLiteral("X")));
     displacement->addWidget(offsetX_);

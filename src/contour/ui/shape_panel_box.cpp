@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +24,9 @@
 namespace kelvane {
 
 QString polylineFullText() {
-    return QStringLiteral("The polyline is full: %1 segments at most").arg(kMaxPolylineSegments);
+    return QCoreApplication::translate("kelvane::ShapePanelBox",
+                                       "The polyline is full: %1 segments at most")
+        .arg(kMaxPolylineSegments);
 }
 
 namespace {
@@ -31,10 +34,10 @@ namespace {
 // Wide enough for a typical coordinate such as "17.333".
 constexpr int kFieldWidth = 52;
 
-QToolButton* kindButton(QWidget* parent, const char* name, const char* hint, const char* glyph) {
+QToolButton* kindButton(QWidget* parent, const char* name, const QString& hint, const char* glyph) {
     auto* b = named(new QToolButton(parent), name);
     b->setText(QString::fromUtf8(glyph));
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setToolTip(hint);
     b->setCheckable(true);
     b->setAutoRaise(true);
     b->setFixedSize(26, 26);
@@ -59,17 +62,17 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     setObjectName(QStringLiteral("ShapePanelBox"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = named(new QGroupBox(QStringLiteral("Model of the shape"), this), "GroupBox1");
+    auto* group = named(new QGroupBox(tr("Model of the shape"), this), "GroupBox1");
     outer->addWidget(group);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 6, 6, 6);
 
     auto* kinds = new QHBoxLayout;
-    polylineButton_ = kindButton(group, "SpeedButton4", "Polyline", "⟋");
-    polygonButton_ = kindButton(group, "SpeedButton5", "Polygon", "⬠");
-    ellipseButton_ = kindButton(group, "SpeedButton6", "Ellipse", "⬭");
-    circleButton_ = kindButton(group, "SpeedButton7", "Circle", "◯");
-    rectangleButton_ = kindButton(group, "SpeedButton8", "Rectangle", "▭");
+    polylineButton_ = kindButton(group, "SpeedButton4", tr("Polyline"), "⟋");
+    polygonButton_ = kindButton(group, "SpeedButton5", tr("Polygon"), "⬠");
+    ellipseButton_ = kindButton(group, "SpeedButton6", tr("Ellipse"), "⬭");
+    circleButton_ = kindButton(group, "SpeedButton7", tr("Circle"), "◯");
+    rectangleButton_ = kindButton(group, "SpeedButton8", tr("Rectangle"), "▭");
     auto* exclusive = new QButtonGroup(this); // one down at a time
     for (QToolButton* b :
          {polylineButton_, polygonButton_, ellipseButton_, circleButton_, rectangleButton_}) {
@@ -86,11 +89,11 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     panel_ = new ShapePanelView(group);
     grid->addWidget(panel_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
 
-    shapeSizeCaption_ = named(new QLabel(QStringLiteral("Shape size in mm"), group), "Label2");
+    shapeSizeCaption_ = named(new QLabel(tr("Shape size in mm"), group), "Label2");
     shapeSize_ = named(new QSpinBox(group), "SpinEdit1");
     shapeSize_->setRange(1, 200);
     shapeSize_->setValue(40);
-    cornersCaption_ = named(new QLabel(QStringLiteral("Amount of corners"), group), "label3");
+    cornersCaption_ = named(new QLabel(tr("Amount of corners"), group), "label3");
     cornersOrSegment_ = named(new QSpinBox(group), "spinedit2");
     cornersOrSegment_->setRange(3, 100);
     cornersOrSegment_->setValue(3);
@@ -106,8 +109,8 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     grid->addLayout(side, 1, 1);
     grid->setColumnMinimumWidth(1, 58);
 
-    radiusXCaption_ = named(new QLabel(QStringLiteral("Radius"), group), "Label10");
-    radiusYCaption_ = named(new QLabel(QStringLiteral("Radius Y"), group), "Label11");
+    radiusXCaption_ = named(new QLabel(tr("Radius"), group), "Label10");
+    radiusYCaption_ = named(new QLabel(tr("Radius Y"), group), "Label11");
     x2Caption_ = named(new QLabel(QStringLiteral("X2"), group), "Label12");
     y2Caption_ = named(new QLabel(QStringLiteral("Y2"), group), "Label13");
     radiusX_ = field(group, "Edit6");
@@ -129,7 +132,7 @@ ShapePanelBox::ShapePanelBox(DesignContext& ctx, QWidget* parent) : DesignPage(c
     addFieldRow(fields, 1, 4, y2Caption_, y2_, y2Arrows_);
     // "Radius X" is the longest caption the first column takes.
     radiusXCaption_->setMinimumWidth(
-        radiusXCaption_->fontMetrics().horizontalAdvance(QStringLiteral("Radius X")));
+        radiusXCaption_->fontMetrics().horizontalAdvance(tr("Radius X")));
     fields->setColumnStretch(7, 1);
     grid->addLayout(fields, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
@@ -234,8 +237,8 @@ void ShapePanelBox::checkinst() {
         setVisibleNamed("CheckBox8", true);
         setVisibleNamed("CheckBox9", true);
     }
-    radiusXCaption_->setText(QStringLiteral("Radius") + QStringLiteral(" X"));
-    radiusYCaption_->setText(QStringLiteral("Radius") + QStringLiteral(" Y"));
+    radiusXCaption_->setText(tr("Radius X"));
+    radiusYCaption_->setText(tr("Radius Y"));
     for (QWidget* w : std::initializer_list<QWidget*>{radiusYCaption_, radiusY_, radiusYArrows_})
         w->show();
     for (QWidget* w :
@@ -258,7 +261,7 @@ void ShapePanelBox::checkinst() {
         if (!ctx_.loadingParameters) {
             for (QLineEdit* e : {radiusX_, radiusY_, x2_, y2_})
                 e->setText(QStringLiteral("0"));
-            cornersCaption_->setText(QStringLiteral("Lines"));
+            cornersCaption_->setText(tr("Lines"));
             cornersOrSegment_->setMinimum(0);
             cornersOrSegment_->setValue(0);
         }
@@ -272,11 +275,11 @@ void ShapePanelBox::checkinst() {
             w->show();
         break;
     case kShapePolygon:
-        radiusXCaption_->setText(QStringLiteral("Radius"));
+        radiusXCaption_->setText(tr("Radius"));
         for (QWidget* w :
              std::initializer_list<QWidget*>{radiusYCaption_, radiusY_, radiusYArrows_})
             w->hide();
-        cornersCaption_->setText(QStringLiteral("Corners"));
+        cornersCaption_->setText(tr("Corners"));
         cornersCaption_->show();
         cornersOrSegment_->show();
         cornersOrSegment_->setMinimum(3);
@@ -289,7 +292,7 @@ void ShapePanelBox::checkinst() {
         hideSegmentOptions();
         break;
     case kShapeCircle:
-        radiusXCaption_->setText(QStringLiteral("Radius"));
+        radiusXCaption_->setText(tr("Radius"));
         for (QWidget* w :
              std::initializer_list<QWidget*>{radiusYCaption_, radiusY_, radiusYArrows_})
             w->hide();

@@ -42,19 +42,19 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     setObjectName(QStringLiteral("FrameSettingsBox"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = named(new QGroupBox(QStringLiteral("Frame settings"), this), "GroupBox2");
+    auto* group = named(new QGroupBox(tr("Frame settings"), this), "GroupBox2");
     outer->addWidget(group);
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
 
     auto* top = new QHBoxLayout;
-    frameColour_ = named(new ColourPanel(QStringLiteral("Choose"), group), "Panel3");
+    frameColour_ = named(new ColourPanel(tr("Choose"), group), "Panel3");
     frameColour_->setFixedSize(60, 20);
-    pictured_ = named(new QCheckBox(QStringLiteral("Pictured"), group), "CheckBox1");
-    uniform_ = named(new QCheckBox(QStringLiteral("Uniformity"), group), "CheckBox2");
+    pictured_ = named(new QCheckBox(tr("Pictured"), group), "CheckBox1");
+    uniform_ = named(new QCheckBox(tr("Uniformity"), group), "CheckBox2");
     uniform_->setChecked(true);
-    top->addWidget(namedLabel(group, "Label14", QStringLiteral("Color")));
+    top->addWidget(namedLabel(group, "Label14", tr("Color")));
     top->addWidget(frameColour_);
     top->addSpacing(8);
     top->addWidget(pictured_);
@@ -76,14 +76,14 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     line1ThicknessArrows_ = named(new UpDown(lineFields_), "UpDown1");
     line2ThicknessArrows_ = named(new UpDown(lineFields_), "UpDown2");
     lineSpacingArrows_ = named(new UpDown(lineFields_), "UpDown3");
-    addFieldRow(lines, 0, 0, namedLabel(lineFields_, "Label5", QStringLiteral("Line 1 thickness")),
+    addFieldRow(lines, 0, 0, namedLabel(lineFields_, "Label5", tr("Line 1 thickness")),
                 line1Thickness_, line1ThicknessArrows_);
-    addFieldRow(lines, 1, 0, namedLabel(lineFields_, "Label6", QStringLiteral("Line 2 thickness")),
+    addFieldRow(lines, 1, 0, namedLabel(lineFields_, "Label6", tr("Line 2 thickness")),
                 line2Thickness_, line2ThicknessArrows_);
-    addFieldRow(lines, 2, 0, namedLabel(lineFields_, "Label7", QStringLiteral("Space")),
-                lineSpacing_, lineSpacingArrows_);
+    addFieldRow(lines, 2, 0, namedLabel(lineFields_, "Label7", tr("Space")), lineSpacing_,
+                lineSpacingArrows_);
     lineSample_ = sampleImage(lineFields_, "Image2");
-    lines->addWidget(namedLabel(lineFields_, "Label9", QStringLiteral("Frame")), 3, 0);
+    lines->addWidget(namedLabel(lineFields_, "Label9", tr("Frame")), 3, 0);
     lines->addWidget(lineSample_, 3, 1, 1, 3, Qt::AlignLeft);
     lines->setColumnStretch(3, 1);
     column->addWidget(lineFields_);
@@ -103,15 +103,15 @@ FrameSettingsBox::FrameSettingsBox(DesignContext& ctx, QWidget* parent) : Design
     pictureCountArrows_ = named(new UpDown(pictureFields_), "UpDown5");
     pictureCountArrows_->setRange(1, 1000);
     pictureCountArrows_->setPosition(1);
-    addFieldRow(pics, 0, 0, namedLabel(pictureFields_, "Label4", QStringLiteral("Thickness")),
+    addFieldRow(pics, 0, 0, namedLabel(pictureFields_, "Label4", tr("Thickness")),
                 pictureThickness_, pictureThicknessArrows_);
-    addFieldRow(pics, 1, 0, namedLabel(pictureFields_, "Label1", QStringLiteral("Amount of pic.")),
+    addFieldRow(pics, 1, 0, namedLabel(pictureFields_, "Label1", tr("Amount of pic.")),
                 pictureCount_, pictureCountArrows_);
     framePicture_ = sampleImage(pictureFields_, "Imageramka");
     openPicture_ = named(new QToolButton(pictureFields_), "SpeedButton2");
-    openPicture_->setText(QStringLiteral("Open"));
-    eachSide_ = named(new QCheckBox(QStringLiteral("To each side"), pictureFields_), "CheckBox7");
-    pics->addWidget(namedLabel(pictureFields_, "Label8", QStringLiteral("Frame")), 2, 0);
+    openPicture_->setText(tr("Open"));
+    eachSide_ = named(new QCheckBox(tr("To each side"), pictureFields_), "CheckBox7");
+    pics->addWidget(namedLabel(pictureFields_, "Label8", tr("Frame")), 2, 0);
     auto* picture = new QHBoxLayout;
     picture->addWidget(framePicture_);
     picture->addWidget(openPicture_);

@@ -71,7 +71,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     };
 
     // Direction grid and the stroke mode.
-    auto* direction = new QLabel(QStringLiteral("Direction"), group);
+    auto* direction = new QLabel(tr("Direction"), group);
     direction->setObjectName(QStringLiteral("Label36"));
     grid->addWidget(direction, 0, 0);
     auto* arrows = new QGridLayout;
@@ -86,8 +86,8 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
                 [this, target] { ctx_.guard([&] { directionClick(target); }); });
     }
     grid->addLayout(arrows, 1, 0, 3, 1);
-    smudgeButton_ = makeButton(group, "SpeedButton28", QStringLiteral("Smudge"));
-    discrepancyButton_ = makeButton(group, "SpeedButton29", QStringLiteral("Discrepancy"));
+    smudgeButton_ = makeButton(group, "SpeedButton28", tr("Smudge"));
+    discrepancyButton_ = makeButton(group, "SpeedButton29", tr("Discrepancy"));
     auto* modes = new QButtonGroup(group);
     for (QToolButton* b : {smudgeButton_, discrepancyButton_}) {
         b->setCheckable(true);
@@ -96,7 +96,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     smudgeButton_->setChecked(true);
     grid->addWidget(smudgeButton_, 1, 1);
     grid->addWidget(discrepancyButton_, 2, 1);
-    auto* autoCorr = makeButton(group, "SpeedButton31", QStringLiteral("Auto corr."));
+    auto* autoCorr = makeButton(group, "SpeedButton31", tr("Auto corr."));
     grid->addWidget(autoCorr, 3, 1);
 
     // Lines and gap, captions above their fields.
@@ -104,9 +104,9 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     strokeCountArrows_ = rangedUpDown(group, "UpDown40", 1, 10000, 1000, strokeCount_);
     smudgeGap_ = makeEdit(group, "Edit18");
     smudgeGapArrows_ = rangedUpDown(group, "UpDown41", 1, 20, 3, smudgeGap_);
-    auto* linesLabel = new QLabel(QStringLiteral("Lines"), group);
+    auto* linesLabel = new QLabel(tr("Lines"), group);
     linesLabel->setObjectName(QStringLiteral("Label38"));
-    auto* gapLabel = new QLabel(QStringLiteral("Smudge gap"), group);
+    auto* gapLabel = new QLabel(tr("Smudge gap"), group);
     gapLabel->setObjectName(QStringLiteral("Label39"));
     grid->addWidget(linesLabel, 4, 0);
     grid->addWidget(gapLabel, 4, 1);
@@ -124,10 +124,10 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     // Rotation.
     rotationAngle_ = makeEdit(group, "Edit14");
     rotationAngleArrows_ = rangedUpDown(group, "UpDown39", -360, 360, 0, rotationAngle_);
-    auto* rotate = makeButton(group, "SpeedButton30", QStringLiteral("Rotate"));
-    smearedRotation_ = new QCheckBox(QStringLiteral("Smudge"), group);
+    auto* rotate = makeButton(group, "SpeedButton30", tr("Rotate"));
+    smearedRotation_ = new QCheckBox(tr("Smudge"), group);
     smearedRotation_->setObjectName(QStringLiteral("CheckBox17"));
-    auto* angleLabel = new QLabel(QStringLiteral("Rotation angle"), group);
+    auto* angleLabel = new QLabel(tr("Rotation angle"), group);
     angleLabel->setObjectName(QStringLiteral("Label37"));
     grid->addWidget(angleLabel, 6, 0, 1, 2);
     // The group shares the page with the 200-pixel viewport and the sheet: the smeared
@@ -142,12 +142,11 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     grid->addWidget(smearedRotation_, 8, 0, 1, 2);
 
     // Negative, mirror and the click action.
-    auto* negative = makeButton(group, "SpeedButton34", QStringLiteral("Negative"));
-    auto* mirror = makeButton(group, "SpeedButton40", QStringLiteral("Mirror"));
+    auto* negative = makeButton(group, "SpeedButton34", tr("Negative"));
+    auto* mirror = makeButton(group, "SpeedButton40", tr("Mirror"));
     clickAction_ = new QComboBox(group);
     clickAction_->setObjectName(QStringLiteral("ComboBox2"));
-    clickAction_->addItems(
-        {QStringLiteral("None"), QStringLiteral("Fill"), QStringLiteral("Correction")});
+    clickAction_->addItems({tr("None"), tr("Fill"), tr("Correction")});
     clickAction_->setCurrentIndex(0);
     auto* transforms = tight();
     transforms->addWidget(negative);
@@ -155,7 +154,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     transforms->addStretch(1);
     grid->addLayout(transforms, 9, 0, 1, 2);
     auto* clickRow = tight();
-    auto* onClick = new QLabel(QStringLiteral("On click"), group);
+    auto* onClick = new QLabel(tr("On click"), group);
     onClick->setObjectName(QStringLiteral("Label41"));
     clickRow->addWidget(onClick);
     clickRow->addSpacing(3);
@@ -165,7 +164,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
 
     // Ink colour: the caption with the swatch and "Choose", the three vertical bars below.
     auto* swatchRow = tight();
-    auto* colourLabel = new QLabel(QStringLiteral("Color"), group);
+    auto* colourLabel = new QLabel(tr("Color"), group);
     colourLabel->setObjectName(QStringLiteral("Label40"));
     swatchRow->addWidget(colourLabel);
     swatchRow->addSpacing(3);
@@ -192,7 +191,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
         QStringLiteral("background: #000000; border: 1px solid gray; border-radius: 3px;"));
     swatchRow->addWidget(inkSwatch_);
     swatchRow->addSpacing(3);
-    auto* choose = makeButton(group, "SpeedButton33", QStringLiteral("Choose"));
+    auto* choose = makeButton(group, "SpeedButton33", tr("Choose"));
     swatchRow->addWidget(choose);
     swatchRow->addStretch(1);
     grid->addLayout(swatchRow, 11, 0, 1, 2);

@@ -53,17 +53,17 @@ void EditCreatePage::buildSheetGroup(QGroupBox* group) {
                 [this, edit](bool up) { ctx_.guard([&] { stepSheetField(edit, up ? 1 : -1); }); });
         return edit;
     };
-    sheetWidth_ = field("LabeledEdit18", "UpDown35", QStringLiteral("Sheet width in cm"),
+    sheetWidth_ = field("LabeledEdit18", "UpDown35", tr("Sheet width in cm"),
                         &EditCreatePage::LabeledEdit18Change);
-    sheetHeight_ = field("LabeledEdit19", "UpDown36", QStringLiteral("Sheet height in cm"),
+    sheetHeight_ = field("LabeledEdit19", "UpDown36", tr("Sheet height in cm"),
                          &EditCreatePage::LabeledEdit19Change);
 
     // The sheet in miniature, placed by hand inside a 121-pixel-wide strip.
     auto* strip = new QWidget(group);
     strip->setFixedSize(kSheetGroupWidth, kSheetPanelMax);
-    sheetPanel_ = new ColourPanel(QStringLiteral("Sheet"), strip);
+    sheetPanel_ = new ColourPanel(tr("Sheet"), strip);
     sheetPanel_->setObjectName(QStringLiteral("Panel7"));
-    sheetPanel_->setToolTip(QStringLiteral("Seal on the sheet"));
+    sheetPanel_->setToolTip(tr("Seal on the sheet"));
     sheetPanel_->setColour(kWhite);
     sheetPanel_->setGeometry(sheetPanelLeft(QSize(kSheetPanelMax, kSheetPanelMax)), 0,
                              kSheetPanelMax, kSheetPanelMax);
@@ -79,17 +79,20 @@ void EditCreatePage::buildSheetGroup(QGroupBox* group) {
     }
     column->addWidget(strip);
 
-    sheetPlaceX_ = field("LabeledEdit20", "UpDown37", QStringLiteral("On X"),
-                         &EditCreatePage::LabeledEdit20Change);
-    sheetPlaceY_ = field("LabeledEdit21", "UpDown38", QStringLiteral("On Y"),
-                         &EditCreatePage::LabeledEdit21Change);
+    sheetPlaceX_ =
+        field("LabeledEdit20", "UpDown37", tr("On X"), &EditCreatePage::LabeledEdit20Change);
+    sheetPlaceY_ =
+        field("LabeledEdit21", "UpDown38", tr("On Y"), &EditCreatePage::LabeledEdit21Change);
     auto* print = new QToolButton(group);
     print->setObjectName(QStringLiteral("SpeedButton18"));
-    print->setText(QStringLiteral("Print"));
-    exMode_ = new QCheckBox(QStringLiteral("EX-mode"), group);
+    print->setText(tr("Print"));
+    exMode_ = new QCheckBox(tr("EX-mode"), group);
     exMode_->setObjectName(QStringLiteral("CheckBox16")); // read by nothing
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(print);
+    // Both share a row where the strip's width holds them; longer captions (the Russian
+    // interface's) put the box under the button instead of widening the group.
+    const bool oneRow = print->sizeHint().width() + exMode_->sizeHint().width() <= kSheetGroupWidth;
+    auto* bottom = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+    bottom->addWidget(print, 0, oneRow ? Qt::Alignment() : Qt::AlignLeft);
     bottom->addWidget(exMode_);
     column->addLayout(bottom);
     column->addStretch(1);
@@ -179,7 +182,7 @@ void EditCreatePage::SpeedButton18Click() {
     if (!checkm(ctx_.state, ctx_.showMessage))
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Seal"));
+    printer.setDocName(tr("Seal"));
     printer.setPageLayout(sheetPageLayout(ctx_.doc));
     printer.setFullPage(true); // places are measured from the paper's corner
     if (!runPrintDialog || !runPrintDialog(printer))
@@ -216,8 +219,7 @@ void EditCreatePage::N2Click() {
         return;
     saveSealPicture(ctx_.raster, choice.path, choice.transparentPaper, ctx_.doc.ShapeSize);
     if (ctx_.setStatus)
-        ctx_.setStatus(
-            QStringLiteral("Seal picture saved to %1").arg(QDir::toNativeSeparators(choice.path)));
+        ctx_.setStatus(tr("Seal picture saved to %1").arg(QDir::toNativeSeparators(choice.path)));
 }
 
 } // namespace kelvane

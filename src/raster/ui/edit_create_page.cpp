@@ -75,21 +75,21 @@ EditCreatePage::EditCreatePage(DesignContext& ctx, QWidget* parent)
     auto* createColumn = new QWidget(this);
     buildCreateColumn(createColumn);
     row->addWidget(createColumn);
-    auto* editGroup = new QGroupBox(QStringLiteral("Edit the seal"), this);
+    auto* editGroup = new QGroupBox(tr("Edit the seal"), this);
     editGroup->setObjectName(QStringLiteral("GroupBox6"));
     buildEditGroup(editGroup);
     row->addWidget(editGroup, 1);
-    auto* sheetGroup = new QGroupBox(QStringLiteral("Print the seal"), this);
+    auto* sheetGroup = new QGroupBox(tr("Print the seal"), this);
     sheetGroup->setObjectName(QStringLiteral("GroupBox5"));
     buildSheetGroup(sheetGroup);
     row->addWidget(sheetGroup);
 
     chooseSaveFile = [this] {
-        const QString png = QStringLiteral("PNG picture (*.png)");
-        const QString clear = QStringLiteral("PNG picture, transparent paper (*.png)");
-        const QString bmp = QStringLiteral("Bitmap picture (*.bmp)");
-        const QString jpeg = QStringLiteral("JPEG picture (*.jpg *.jpeg)");
-        QFileDialog dialog(ctx_.window, QStringLiteral("Save seal picture"));
+        const QString png = tr("PNG picture (*.png)");
+        const QString clear = tr("PNG picture, transparent paper (*.png)");
+        const QString bmp = tr("Bitmap picture (*.bmp)");
+        const QString jpeg = tr("JPEG picture (*.jpg *.jpeg)");
+        QFileDialog dialog(ctx_.window, tr("Save seal picture"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDirectory(lastFolder(QStringLiteral("sealpicture")));
         dialog.setNameFilters({png, clear, bmp, jpeg});
@@ -123,8 +123,8 @@ void EditCreatePage::buildCreateColumn(QWidget* column) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
 
-    createButton_ = makeButton(column, "SpeedButton3", QStringLiteral("Create"));
-    auto* sizeLabel = namedLabel(column, "Label35", QStringLiteral("Size in pixels"));
+    createButton_ = makeButton(column, "SpeedButton3", tr("Create"));
+    auto* sizeLabel = namedLabel(column, "Label35", tr("Size in pixels"));
     rasterSize_ = fixedWidthEdit(column, "Edit13", 40);
     rasterSize_->setText(QStringLiteral("1000"));
     rasterSizeArrows_ = rangedUpDown(column, "UpDown22", kMinRasterSize, kMaxRasterSize, 1000);
@@ -161,11 +161,11 @@ void EditCreatePage::buildCreateColumn(QWidget* column) {
     oneToOneButton_ = makeButton(column, "SpeedButton17", QStringLiteral("+"));
     oneToOneButton_->setCheckable(true);
     oneToOneButton_->setVisible(false);
-    centreViewButton_ = makeButton(column, "SpeedButton15", QStringLiteral("C"));
+    centreViewButton_ = makeButton(column, "SpeedButton15", tr("C", "centres the view"));
     centreViewButton_->setVisible(false);
-    undoButton_ = makeButton(column, "SpeedButton32", QStringLiteral("Undo"));
+    undoButton_ = makeButton(column, "SpeedButton32", tr("Undo"));
     undoButton_->setVisible(false);
-    pasteInWordButton_ = makeButton(column, "SpeedButton43", QStringLiteral("Paste in MS Word"));
+    pasteInWordButton_ = makeButton(column, "SpeedButton43", tr("Paste in MS Word"));
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(2);
     bottom->addWidget(oneToOneButton_);
@@ -309,7 +309,7 @@ void EditCreatePage::SpeedButton3Click() {
     undo_.clear();
     if (!ShapeIsDefined(ctx_.doc)) {
         if (ctx_.showMessage)
-            ctx_.showMessage(QStringLiteral("Set the shape!"));
+            ctx_.showMessage(tr("Set the shape!"));
         return;
     }
     undoButton_->setVisible(false);

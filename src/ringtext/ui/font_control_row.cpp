@@ -28,14 +28,24 @@ struct RowNames {
     const char* mmCaption;
 };
 
-constexpr RowNames kRingNames{"FontName",     "FontSize",  "UpDown14",   "Edit11",
-                              "UpDown16",     "Edit12",    "BoldButton", "ItalicButton",
-                              "SpeedButton1", "ComboBox3", "Label23",    "Label24",
-                              "Label25",      "Label26",   "Label42",    "mm by px"};
-constexpr RowNames kCentreNames{"fontnamec",     "Fontsizec", "UpDown23",      "Edit15",
-                                "UpDown24",      "Edit16",    "SpeedButton11", "SpeedButton12",
-                                "SpeedButton13", "ComboBox4", "Label29",       "Label30",
-                                "Label31",       "Label32",   "Label43",       "mm on px"};
+constexpr RowNames kRingNames{
+    "FontName",     "FontSize",
+    "UpDown14",     "Edit11",
+    "UpDown16",     "Edit12",
+    "BoldButton",   "ItalicButton",
+    "SpeedButton1", "ComboBox3",
+    "Label23",      "Label24",
+    "Label25",      "Label26",
+    "Label42",      QT_TRANSLATE_NOOP("kelvane::FontControlRow", "mm by px")};
+constexpr RowNames kCentreNames{
+    "fontnamec",     "Fontsizec",
+    "UpDown23",      "Edit15",
+    "UpDown24",      "Edit16",
+    "SpeedButton11", "SpeedButton12",
+    "SpeedButton13", "ComboBox4",
+    "Label29",       "Label30",
+    "Label31",       "Label32",
+    "Label43",       QT_TRANSLATE_NOOP("kelvane::FontControlRow", "mm on px")};
 
 QToolButton* styleButton(QWidget* parent, const char* name, const QString& text,
                          const QString& hint, bool checkable) {
@@ -79,12 +89,12 @@ FontControlRow::FontControlRow(DesignContext& ctx, Kind kind, QWidget* parent)
     fontName->setEditable(true);
     fontName->setInsertPolicy(QComboBox::NoInsert);
     fontName->setMaxVisibleItems(10);
-    fontName->setToolTip(QStringLiteral("Font Name|Select font name"));
+    fontName->setToolTip(tr("Font Name|Select font name"));
     fontName->setMinimumWidth(150);
 
     fontSize = new QLineEdit(QStringLiteral("15"), this);
     fontSize->setObjectName(QString::fromLatin1(n.fontSize));
-    fontSize->setToolTip(QStringLiteral("Font Size|Select font size"));
+    fontSize->setToolTip(tr("Font Size|Select font size"));
     fontSize->setFixedWidth(36);
     fontSizeUpDown = new UpDown(this);
     fontSizeUpDown->setObjectName(QString::fromLatin1(n.sizeUpDown));
@@ -104,16 +114,16 @@ FontControlRow::FontControlRow(DesignContext& ctx, Kind kind, QWidget* parent)
     sizeInMm->setReadOnly(true);
     sizeInMm->setFixedWidth(50);
 
-    bold = styleButton(this, n.bold, QStringLiteral("B"), QStringLiteral("Bold"), true);
+    bold = styleButton(this, n.bold, tr("B", "the bold button"), tr("Bold"), true);
     QFont boldFont = bold->font();
     boldFont.setBold(true);
     bold->setFont(boldFont);
-    italic = styleButton(this, n.italic, QStringLiteral("I"), QStringLiteral("Italic"), true);
+    italic = styleButton(this, n.italic, tr("I", "the italic button"), tr("Italic"), true);
     QFont italicFont = italic->font();
     italicFont.setItalic(true);
     italic->setFont(italicFont);
-    fontDialog = styleButton(this, n.dialog, QStringLiteral("F"),
-                             QStringLiteral("Advanced font settings"), false);
+    fontDialog = styleButton(this, n.dialog, tr("F", "the font dialog button"),
+                             tr("Advanced font settings"), false);
 
     charset = new QComboBox(this);
     charset->setObjectName(QString::fromLatin1(n.charset));
@@ -123,9 +133,9 @@ FontControlRow::FontControlRow(DesignContext& ctx, Kind kind, QWidget* parent)
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(namedLabel(this, n.fontLabel, QStringLiteral("Font")), 0, 0);
+    grid->addWidget(namedLabel(this, n.fontLabel, tr("Font")), 0, 0);
     grid->addWidget(fontName, 0, 1, 1, 2);
-    grid->addWidget(namedLabel(this, n.sizeLabel, QStringLiteral("Size")), 0, 3);
+    grid->addWidget(namedLabel(this, n.sizeLabel, tr("Size")), 0, 3);
     auto* sizeBox = new QHBoxLayout;
     sizeBox->setSpacing(0);
     sizeBox->addWidget(fontSize);
@@ -138,16 +148,16 @@ FontControlRow::FontControlRow(DesignContext& ctx, Kind kind, QWidget* parent)
     styleBox->addWidget(fontDialog);
     styleBox->addStretch(1);
     grid->addLayout(styleBox, 0, 5, 1, 2);
-    grid->addWidget(namedLabel(this, n.mmLabel, QString::fromLatin1(n.mmCaption)), 1, 0);
+    grid->addWidget(namedLabel(this, n.mmLabel, tr(n.mmCaption)), 1, 0);
     auto* mmBox = new QHBoxLayout;
     mmBox->setSpacing(0);
     mmBox->addWidget(mmPerPoint);
     mmBox->addWidget(mmPerPointUpDown);
     mmBox->addStretch(1);
     grid->addLayout(mmBox, 1, 1);
-    grid->addWidget(namedLabel(this, n.sizeMmLabel, QStringLiteral("Size in mm")), 1, 2);
+    grid->addWidget(namedLabel(this, n.sizeMmLabel, tr("Size in mm")), 1, 2);
     grid->addWidget(sizeInMm, 1, 3, 1, 2);
-    grid->addWidget(namedLabel(this, n.charsetLabel, QStringLiteral("Encoding")), 1, 5);
+    grid->addWidget(namedLabel(this, n.charsetLabel, tr("Encoding")), 1, 5);
     grid->addWidget(charset, 1, 6);
     grid->setColumnStretch(6, 1);
     // The row keeps its two lines whatever room the editor below leaves it.
@@ -351,8 +361,8 @@ void FontControlRow::fillFontList(const QStringList& families) {
 
 void FontControlRow::fillCharsetNames() {
     charset->clear();
-    for (const char* name : CharsetNames)
-        charset->addItem(QString::fromLatin1(name));
+    for (int i = 0; i < kCharsetNameCount; ++i)
+        charset->addItem(charsetDisplayName(i));
     charset->setCurrentIndex(0);
 }
 

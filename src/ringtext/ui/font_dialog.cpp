@@ -15,7 +15,7 @@ namespace kelvane {
 
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FontDialog1"));
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     auto* grid = new QGridLayout(this);
 
     // The platform font dialog, embedded without its own buttons.
@@ -28,7 +28,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
     connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
 
-    grid->addWidget(new QLabel(QStringLiteral("Color"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Color"), this), 1, 0);
     colour_ = new ColourPanel(QString(), this);
     colour_->setObjectName(QStringLiteral("FontDialogColour"));
     colour_->setFixedSize(60, 20);
@@ -39,11 +39,11 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent) {
     });
     grid->addWidget(colour_, 1, 1);
 
-    grid->addWidget(new QLabel(QStringLiteral("Encoding"), this), 1, 2);
+    grid->addWidget(new QLabel(tr("Encoding"), this), 1, 2);
     charset_ = new QComboBox(this);
     charset_->setObjectName(QStringLiteral("FontDialogEncoding"));
-    for (const char* name : CharsetNames)
-        charset_->addItem(QString::fromLatin1(name));
+    for (int i = 0; i < kCharsetNameCount; ++i)
+        charset_->addItem(charsetDisplayName(i));
     grid->addWidget(charset_, 1, 3);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

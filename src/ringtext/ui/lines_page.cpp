@@ -28,13 +28,13 @@ LinesPage::LinesPage(DesignContext& ctx, QWidget* parent) : DesignPage(ctx, pare
     bottomLines_ = makeEditor("Editor2", ctx.doc.BottomLines.get());
     clearTop_ = new QToolButton(this);
     clearTop_->setObjectName(QStringLiteral("SpeedButton9"));
-    clearTop_->setText(QStringLiteral("Clear"));
+    clearTop_->setText(tr("Clear"));
     clearBottom_ = new QToolButton(this);
     clearBottom_->setObjectName(QStringLiteral("SpeedButton10"));
-    clearBottom_->setText(QStringLiteral("Clear"));
-    auto* label21 = new QLabel(QStringLiteral("Top lines"), this);
+    clearBottom_->setText(tr("Clear"));
+    auto* label21 = new QLabel(tr("Top lines"), this);
     label21->setObjectName(QStringLiteral("Label21"));
-    auto* label22 = new QLabel(QStringLiteral("Bottom lines"), this);
+    auto* label22 = new QLabel(tr("Bottom lines"), this);
     label22->setObjectName(QStringLiteral("Label22"));
 
     auto* column = new QVBoxLayout(this);

@@ -82,7 +82,7 @@ void LinesSettingsPage::build() {
     auto* outer = new QVBoxLayout(this);
 
     // ---- the current row ----
-    rowBox_ = named(new QGroupBox(QStringLiteral("Line 1"), this), "GroupBox3");
+    rowBox_ = named(new QGroupBox(tr("Line %1").arg(1), this), "GroupBox3");
     auto* rowGrid = new QGridLayout(rowBox_);
     headYieldArrows_ = named(new UpDown(rowBox_), "UpDown11");
     footYieldArrows_ = named(new UpDown(rowBox_), "UpDown12");
@@ -98,7 +98,7 @@ void LinesSettingsPage::build() {
     nextPrevLineArrows_ = named(new UpDown(rowBox_), "UpDown21");
     nextPrevLineArrows_->setRange(1, kRingLineCount);
     nextPrevLineArrows_->setPosition(kRingLineCount);
-    nextPrevLineArrows_->setToolTip(QStringLiteral("Next/Prev line"));
+    nextPrevLineArrows_->setToolTip(tr("Next/Prev line"));
 
     //   Head yield       Foot yeild        unsymmetrical (%)
     //   [    ][^v]       [    ][^v]        [    ][^v]
@@ -107,37 +107,41 @@ void LinesSettingsPage::build() {
     //   Inversion        Separator         Next/Prev line
     //   [x]              [ * ][^v]         [^v]
     tighten(rowGrid);
-    headYield_ = labelledField(rowGrid, rowBox_, "LabeledEdit1", QStringLiteral("Head yield "), 0,
-                               0, headYieldArrows_);
-    footYield_ = labelledField(rowGrid, rowBox_, "LabeledEdit2", QStringLiteral("Foot yeild"), 0, 1,
-                               footYieldArrows_);
-    offsetPercent_ = labelledField(rowGrid, rowBox_, "LabeledEdit3",
-                                   QStringLiteral("unsymmetrical (%)"), 0, 2, offsetArrows_);
-    charWidth_ = labelledField(rowGrid, rowBox_, "LabeledEdit4", QStringLiteral("Symb. width"), 2,
-                               0, charWidthArrows_);
-    charHeight_ = labelledField(rowGrid, rowBox_, "LabeledEdit6",
-                                QStringLiteral("Symb. height in %"), 2, 1, charHeightArrows_);
-    rowGrid->addWidget(namedLabel(rowBox_, "Label20", QStringLiteral("Line alignment")), 2, 2);
+    headYield_ =
+        labelledField(rowGrid, rowBox_, "LabeledEdit1", tr("Head yield "), 0, 0, headYieldArrows_);
+    footYield_ =
+        labelledField(rowGrid, rowBox_, "LabeledEdit2", tr("Foot yeild"), 0, 1, footYieldArrows_);
+    offsetPercent_ = labelledField(rowGrid, rowBox_, "LabeledEdit3", tr("unsymmetrical (%)"), 0, 2,
+                                   offsetArrows_);
+    charWidth_ =
+        labelledField(rowGrid, rowBox_, "LabeledEdit4", tr("Symb. width"), 2, 0, charWidthArrows_);
+    charHeight_ = labelledField(rowGrid, rowBox_, "LabeledEdit6", tr("Symb. height in %"), 2, 1,
+                                charHeightArrows_);
+    rowGrid->addWidget(namedLabel(rowBox_, "Label20", tr("Line alignment")), 2, 2);
     alignment_ = named(new QComboBox(rowBox_), "ComboBox1");
-    alignment_->addItems(
-        {QStringLiteral("Bottom"), QStringLiteral("Top"), QStringLiteral("Center")});
+    // Each item carries the English name the design file keeps; the interface shows it
+    // in its own language.
+    static const char* const kAlignmentNames[] = {QT_TR_NOOP("Bottom"), QT_TR_NOOP("Top"),
+                                                  QT_TR_NOOP("Center")};
+    for (const char* name : kAlignmentNames)
+        alignment_->addItem(tr(name), QString::fromLatin1(name));
     alignment_->setCurrentIndex(0);
     rowGrid->addWidget(alignment_, 3, 2, Qt::AlignLeft);
-    rowGrid->addWidget(namedLabel(rowBox_, "Label16", QStringLiteral("Inversion")), 4, 0);
+    rowGrid->addWidget(namedLabel(rowBox_, "Label16", tr("Inversion")), 4, 0);
     inversion_ = named(new QCheckBox(rowBox_), "CheckBox5");
     rowGrid->addWidget(inversion_, 5, 0);
-    separatorGlyph_ = labelledField(rowGrid, rowBox_, "LabeledEdit8", QStringLiteral("Separator"),
-                                    4, 1, separatorArrows_);
+    separatorGlyph_ =
+        labelledField(rowGrid, rowBox_, "LabeledEdit8", tr("Separator"), 4, 1, separatorArrows_);
     separatorGlyph_->setReadOnly(true);
     // The row arrows carry no field of their own: their caption says what they step.
-    rowGrid->addWidget(namedLabel(rowBox_, "Label21", QStringLiteral("Next/Prev line")), 4, 2);
+    rowGrid->addWidget(namedLabel(rowBox_, "Label21", tr("Next/Prev line")), 4, 2);
     rowGrid->addWidget(nextPrevLineArrows_, 5, 2, Qt::AlignLeft);
     for (int column = 0; column < 3; ++column)
         rowGrid->setColumnStretch(column, 1);
     outer->addWidget(rowBox_);
 
     // ---- its underline ----
-    underlineBox_ = named(new QGroupBox(QStringLiteral("Underline"), this), "GroupBox4");
+    underlineBox_ = named(new QGroupBox(tr("Underline"), this), "GroupBox4");
     auto* lineGrid = new QGridLayout(underlineBox_);
     thicknessArrows_ = named(new UpDown(underlineBox_), "UpDown15");
     pictureCountArrows_ = named(new UpDown(underlineBox_), "UpDown17");
@@ -147,18 +151,18 @@ void LinesSettingsPage::build() {
     //   Line  Amount of pics [    ][^v]  [ ] To each side  [x] Auto stretch
     // The third row and "Load" with the picture are shown for a pictured underline only.
     tighten(lineGrid);
-    underlineThickness_ = labelledField(lineGrid, underlineBox_, "LabeledEdit5",
-                                        QStringLiteral("Thickness"), 0, 0, thicknessArrows_);
-    lineGrid->addWidget(namedLabel(underlineBox_, "Label17", QStringLiteral("Pictured")), 0, 1);
+    underlineThickness_ = labelledField(lineGrid, underlineBox_, "LabeledEdit5", tr("Thickness"), 0,
+                                        0, thicknessArrows_);
+    lineGrid->addWidget(namedLabel(underlineBox_, "Label17", tr("Pictured")), 0, 1);
     pictured_ = named(new QCheckBox(underlineBox_), "CheckBox6");
     lineGrid->addWidget(pictured_, 1, 1);
-    lineGrid->addWidget(namedLabel(underlineBox_, "Label18", QStringLiteral("Color")), 0, 2);
-    underlineColour_ = named(new ColourPanel(QStringLiteral("Choose"), underlineBox_), "Panel4");
+    lineGrid->addWidget(namedLabel(underlineBox_, "Label18", tr("Color")), 0, 2);
+    underlineColour_ = named(new ColourPanel(tr("Choose"), underlineBox_), "Panel4");
     underlineColour_->setFixedSize(60, 20);
     underlineColour_->setColourWithInverseCaption(0);
     lineGrid->addWidget(underlineColour_, 1, 2);
     loadPicture_ = named(new QToolButton(underlineBox_), "SpeedButton14");
-    loadPicture_->setText(QStringLiteral("Load"));
+    loadPicture_->setText(tr("Load"));
     picturePreview_ = named(new QLabel(underlineBox_), "Image1");
     picturePreview_->setFixedSize(50, 20);
     picturePreview_->setScaledContents(true);
@@ -168,13 +172,12 @@ void LinesSettingsPage::build() {
     picture->addWidget(picturePreview_);
     picture->addStretch(1);
     lineGrid->addLayout(picture, 1, 3);
-    lineLabel_ = namedLabel(underlineBox_, "Label19", QStringLiteral("Line"));
-    pictureCountLabel_ =
-        namedLabel(underlineBox_, "LabeledEdit7Label", QStringLiteral("Amount of pics"));
+    lineLabel_ = namedLabel(underlineBox_, "Label19", tr("Line"));
+    pictureCountLabel_ = namedLabel(underlineBox_, "LabeledEdit7Label", tr("Amount of pics"));
     pictureCount_ = field(underlineBox_, "LabeledEdit7");
     pictureCountLabel_->setBuddy(pictureCount_);
-    toEachSide_ = named(new QCheckBox(QStringLiteral("To each side"), underlineBox_), "CheckBox8");
-    autoStretch_ = named(new QCheckBox(QStringLiteral("Auto stretch"), underlineBox_), "CheckBox9");
+    toEachSide_ = named(new QCheckBox(tr("To each side"), underlineBox_), "CheckBox8");
+    autoStretch_ = named(new QCheckBox(tr("Auto stretch"), underlineBox_), "CheckBox9");
     autoStretch_->setChecked(true);
     auto* pictures = new QHBoxLayout;
     pictures->setSpacing(8);
@@ -196,18 +199,16 @@ void LinesSettingsPage::build() {
 
     // ---- options of all rows ----
     auto* options = new QGridLayout;
-    autoDistribution_ =
-        named(new QCheckBox(QStringLiteral("Auto Distribution"), this), "CheckBox4");
+    autoDistribution_ = named(new QCheckBox(tr("Auto Distribution"), this), "CheckBox4");
     autoDistribution_->setChecked(true);
-    charSpacingLabel_ = namedLabel(this, "Label15", QStringLiteral("Space between symbols"));
+    charSpacingLabel_ = namedLabel(this, "Label15", tr("Space between symbols"));
     charSpacing_ = field(this, "Edit10");
     charSpacingArrows_ = named(new UpDown(this), "UpDown10");
-    minimalSpace_ = named(new QCheckBox(QStringLiteral("Minimal space"), this), "CheckBox3");
-    splitToSides_ = named(new QCheckBox(QStringLiteral("Splitting to sides"), this), "CheckBox10");
-    separatorsInCorners_ =
-        named(new QCheckBox(QStringLiteral("Separators in corners"), this), "CheckBox11");
+    minimalSpace_ = named(new QCheckBox(tr("Minimal space"), this), "CheckBox3");
+    splitToSides_ = named(new QCheckBox(tr("Splitting to sides"), this), "CheckBox10");
+    separatorsInCorners_ = named(new QCheckBox(tr("Separators in corners"), this), "CheckBox11");
     separatorsInCorners_->hide(); // read by no drawing step; only its state travels in the file
-    quotationMarks_ = named(new QCheckBox(QStringLiteral("Quotation marks"), this), "CheckBox14");
+    quotationMarks_ = named(new QCheckBox(tr("Quotation marks"), this), "CheckBox14");
     options->addWidget(autoDistribution_, 0, 0);
     options->addWidget(charSpacingLabel_, 0, 1);
     options->addLayout(fieldWithArrows(charSpacing_, charSpacingArrows_), 0, 2);
@@ -310,7 +311,7 @@ void LinesSettingsPage::parametersRead() {
 void LinesSettingsPage::changel() {
     const int n = std::clamp(int(ctx_.doc.CurrentRingRow), 1, kRingLineCount);
     const RingLine r = ctx_.doc.RingLines[std::size_t(n)];
-    rowBox_->setTitle(QStringLiteral("Line %1").arg(n));
+    rowBox_->setTitle(tr("Line %1").arg(n));
     toEachSide_->setChecked(r.UnderlineEachSide);
     autoStretch_->setChecked(r.UnderlineUniform);
     pictureCountArrows_->setPosition(r.UnderlinePictureCount);

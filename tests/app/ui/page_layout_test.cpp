@@ -2,6 +2,8 @@
 // none lying over another, nothing outside the page. Only widgets with their own box are
 // compared (labels, edits, buttons, spin boxes, sliders, the shape panel, the samples);
 // group boxes and plain containers hold others and may not be compared with them.
+// Every check runs in both interface languages: the Russian captions are longer.
+#include "app/interface_language.h"
 #include "app/ui/main_window.h"
 #include "test_helpers.h"
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTranslator>
 
 namespace kelvane {
 namespace {
@@ -88,8 +91,34 @@ void expectReadableAndApart(QWidget* page) {
     }
 }
 
-struct PageLayout : ::testing::Test {
+// The interface language of one test, installed as the program installs it, before any
+// window is made; the translators go again at the end so the next test starts in English.
+class ScopedInterfaceLanguage {
+public:
+    explicit ScopedInterfaceLanguage(InterfaceLanguage language) {
+        const QList<QTranslator*> before = qApp->findChildren<QTranslator*>();
+        installTranslations(*qApp, language);
+        for (QTranslator* t : qApp->findChildren<QTranslator*>())
+            if (!before.contains(t))
+                installed_.push_back(t);
+    }
+    ~ScopedInterfaceLanguage() {
+        for (QTranslator* t : installed_) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        installTranslations(*qApp, InterfaceLanguage::English); // the language it reports
+    }
+    ScopedInterfaceLanguage(const ScopedInterfaceLanguage&) = delete;
+    ScopedInterfaceLanguage& operator=(const ScopedInterfaceLanguage&) = delete;
+
+private:
+    std::vector<QTranslator*> installed_;
+};
+
+struct PageLayout : ::testing::TestWithParam<InterfaceLanguage> {
     test::ScopedLocale locale{QLocale::c()};
+    ScopedInterfaceLanguage language{GetParam()};
     TForm1 window;
 
     void SetUp() override {
@@ -97,10 +126,11 @@ struct PageLayout : ::testing::Test {
         window.show();
         QApplication::processEvents();
     }
-    QWidget* open(const QString& title) {
+    // The page by its object name: the tab titles change with the language.
+    QWidget* open(const char* page) {
         QTabWidget* tabs = window.notebook();
         for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == title)
+            if (tabs->widget(i)->objectName() == QLatin1String(page))
                 tabs->setCurrentIndex(i);
         QApplication::processEvents();
         return tabs->currentWidget();
@@ -118,8 +148,8 @@ struct PageLayout : ::testing::Test {
 };
 
 // Each contour kind shows its own fields; the polyline shows the most.
-TEST_F(PageLayout, ShapePageIsReadableForEveryKindAndFrame) {
-    QWidget* page = open(QStringLiteral("The shape"));
+TEST_P(PageLayout, ShapePageIsReadableForEveryKindAndFrame) {
+    QWidget* page = open("ShapePage");
     for (const char* kind :
          {"SpeedButton7", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton8"}) {
         SCOPED_TRACE(kind);
@@ -130,8 +160,8 @@ TEST_F(PageLayout, ShapePageIsReadableForEveryKindAndFrame) {
     expectReadableAndApart(page);
 }
 
-TEST_F(PageLayout, CentrePageIsReadableWithAndWithoutPictureControls) {
-    QWidget* page = open(QStringLiteral("Center of the seal"));
+TEST_P(PageLayout, CentrePageIsReadableWithAndWithoutPictureControls) {
+    QWidget* page = open("CentrePage");
     expectReadableAndApart(page);
     click("CheckBox12");
     expectReadableAndApart(page);
@@ -139,8 +169,8 @@ TEST_F(PageLayout, CentrePageIsReadableWithAndWithoutPictureControls) {
 
 // Unchecking "Picture N in center" hides the other picture controls; the check box and the
 // picture arrows must stay under the mouse so the user can switch the picture back on.
-TEST_F(PageLayout, CentrePictureSwitchStaysInPlaceWhenControlsHide) {
-    QWidget* page = open(QStringLiteral("Center of the seal"));
+TEST_P(PageLayout, CentrePictureSwitchStaysInPlaceWhenControlsHide) {
+    QWidget* page = open("CentrePage");
     auto where = [&](const char* name) {
         QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(name));
         return w->mapTo(page, QPoint(0, 0));
@@ -155,9 +185,9 @@ TEST_F(PageLayout, CentrePictureSwitchStaysInPlaceWhenControlsHide) {
     EXPECT_EQ(where("CheckBox12"), box);
 }
 
-TEST_F(PageLayout, LinesPagesAreReadableWithEveryOptionalControl) {
-    expectReadableAndApart(open(QStringLiteral("Lines")));
-    QWidget* page = open(QStringLiteral("Lines settings"));
+TEST_P(PageLayout, LinesPagesAreReadableWithEveryOptionalControl) {
+    expectReadableAndApart(open("LinesPage"));
+    QWidget* page = open("LinesSettingsPage");
     expectReadableAndApart(page);
     click("CheckBox4"); // "Space between symbols" with its field and arrows
     click("CheckBox6"); // the pictured underline's count, "Load" and the picture
@@ -166,8 +196,8 @@ TEST_F(PageLayout, LinesPagesAreReadableWithEveryOptionalControl) {
 
 // The viewport appears at the first "Create"; "+" adds its scroll bars and "C", and the
 // first stroke shows "Undo": the page must keep all of them apart.
-TEST_F(PageLayout, EditAndCreatePageIsReadableBeforeAndAfterCreate) {
-    QWidget* page = open(QStringLiteral("Edit and Create"));
+TEST_P(PageLayout, EditAndCreatePageIsReadableBeforeAndAfterCreate) {
+    QWidget* page = open("EditCreatePage");
     expectReadableAndApart(page);
     click("SpeedButton3");
     expectReadableAndApart(page);
@@ -178,8 +208,8 @@ TEST_F(PageLayout, EditAndCreatePageIsReadableBeforeAndAfterCreate) {
 
 // The colour bars R, G and B fill the height the "Edit the seal" group leaves them, so
 // that one step of a bar is not a fraction of a pixel.
-TEST_F(PageLayout, ColourBarsTakeTheRestOfTheEditGroup) {
-    QWidget* page = open(QStringLiteral("Edit and Create"));
+TEST_P(PageLayout, ColourBarsTakeTheRestOfTheEditGroup) {
+    QWidget* page = open("EditCreatePage");
     QWidget* group = page->findChild<QWidget*>(QStringLiteral("GroupBox6"));
     const QRect inside = group->contentsRect();
     for (const char* name : {"TrackBar2", "TrackBar3", "TrackBar4"}) {
@@ -189,6 +219,12 @@ TEST_F(PageLayout, ColourBarsTakeTheRestOfTheEditGroup) {
         EXPECT_GE(r.bottom(), inside.bottom() - 6) << name << " stops short of the group's end";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PageLayout,
+                         ::testing::Values(InterfaceLanguage::English, InterfaceLanguage::Russian),
+                         [](const ::testing::TestParamInfo<InterfaceLanguage>& info) {
+                             return languageCode(info.param).toStdString();
+                         });
 
 } // namespace
 } // namespace kelvane
