@@ -19,6 +19,116 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::BilevelFiles</name>
+    <message>
+        <source>The TIFF file could not be started</source>
+        <translation>Не удалось начать файл TIFF</translation>
+    </message>
+    <message>
+        <source>The TIFF file could not be made</source>
+        <translation>Не удалось создать файл TIFF</translation>
+    </message>
+    <message>
+        <source>The PNG file could not be made: %1</source>
+        <translation>Не удалось создать файл PNG: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::BitmapFile</name>
+    <message>
+        <source>The bitmap file is too short (%1 bytes) to hold its headers.</source>
+        <translation>Файл BMP слишком короткий (%1 байт): в нём не помещаются заголовки.</translation>
+    </message>
+    <message>
+        <source>The data is not a bitmap file (no &quot;BM&quot; signature).</source>
+        <translation>Данные не являются файлом BMP (нет подписи «BM»).</translation>
+    </message>
+    <message>
+        <source>The bitmap header size %1 is not a known one.</source>
+        <translation>Неизвестный размер заголовка BMP: %1.</translation>
+    </message>
+    <message>
+        <source>The bitmap file ends inside its %1-byte header.</source>
+        <translation>Файл BMP обрывается внутри своего заголовка длиной %1 байт.</translation>
+    </message>
+    <message>
+        <source>The bitmap has %1 planes instead of 1.</source>
+        <translation>В рисунке BMP %1 плоскостей вместо одной.</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel is not a bitmap depth.</source>
+        <translation>%1 бит на пиксель — недопустимая глубина цвета BMP.</translation>
+    </message>
+    <message>
+        <source>An OS/2 bitmap cannot have %1 bits per pixel.</source>
+        <translation>Рисунок BMP формата OS/2 не может иметь %1 бит на пиксель.</translation>
+    </message>
+    <message>
+        <source>Compression %1 is not possible at %2 bits per pixel.</source>
+        <translation>Сжатие %1 невозможно при %2 битах на пиксель.</translation>
+    </message>
+    <message>
+        <source>A compressed bitmap cannot be stored top-down.</source>
+        <translation>Сжатый рисунок BMP не может храниться сверху вниз.</translation>
+    </message>
+    <message>
+        <source>The bitmap size %1 x %2 is not between 1 and %3 pixels a side.</source>
+        <translation>Размер рисунка BMP %1 × %2 выходит за пределы от 1 до %3 пикселей по стороне.</translation>
+    </message>
+    <message>
+        <source>The bitmap of %1 x %2 pixels is larger than %3 pixels.</source>
+        <translation>Рисунок BMP размером %1 × %2 пикселей больше допустимых %3 пикселей.</translation>
+    </message>
+    <message>
+        <source>The bitmap file ends inside its colour masks.</source>
+        <translation>Файл BMP обрывается внутри цветовых масок.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s colour mask %1 is empty, gapped, overlapping or wider than %2 bits.</source>
+        <translation>Цветовая маска BMP %1 пуста, прерывиста, перекрывается с другой или шире %2 бит.</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 colours at %2 bits per pixel.</source>
+        <translation>В рисунке BMP заявлено %1 цветов при %2 битах на пиксель.</translation>
+    </message>
+    <message>
+        <source>The bitmap claims a palette of %1 colours.</source>
+        <translation>В рисунке BMP заявлена палитра из %1 цветов.</translation>
+    </message>
+    <message>
+        <source>The bitmap file ends inside its palette of %1 colours.</source>
+        <translation>Файл BMP обрывается внутри палитры из %1 цветов.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s rows need %1 bytes but the file holds %2.</source>
+        <translation>Строкам рисунка BMP нужно %1 байт, а в файле только %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a %1 x %2 picture.</source>
+        <translation>Недостаточно памяти для рисунка %1 × %2.</translation>
+    </message>
+    <message>
+        <source>The compressed bitmap %1</source>
+        <translation>Сжатый рисунок BMP %1</translation>
+    </message>
+    <message>
+        <source>ends before its end-of-picture mark.</source>
+        <translation>обрывается до метки конца рисунка.</translation>
+    </message>
+    <message>
+        <source>ends inside a position move.</source>
+        <translation>обрывается внутри команды смещения.</translation>
+    </message>
+    <message>
+        <source>ends inside a run of %1 pixels.</source>
+        <translation>обрывается внутри серии из %1 пикселей.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s pixels are said to start at byte %1, outside %2 ... %3.</source>
+        <translation>Пиксели рисунка BMP якобы начинаются с байта %1, вне пределов %2 … %3.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::CentrePictureBox</name>
     <message>
         <source>Picture 1 in the center</source>
@@ -386,6 +496,119 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::DesignContent</name>
+    <message>
+        <source>%1 is not a readable bitmap: %2</source>
+        <translation>%1 — не читаемый рисунок BMP: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 pixels) takes the design&apos;s pictures past %4 MB; the pictures of a design may take %4 MB in all</source>
+        <translation>%1 (%2 × %3 пикселей) выводит рисунки макета за %4 МБ; все рисунки макета вместе могут занимать не более %4 МБ</translation>
+    </message>
+    <message>
+        <source>%1 is not a readable RTF text: %2</source>
+        <translation>%1 — не читаемый текст RTF: %2</translation>
+    </message>
+    <message>
+        <source>centre picture %1</source>
+        <translation>центральный рисунок %1</translation>
+    </message>
+    <message>
+        <source>underline picture %1</source>
+        <translation>рисунок подчёркивания %1</translation>
+    </message>
+    <message>
+        <source>the top lines</source>
+        <translation>верхние строки</translation>
+    </message>
+    <message>
+        <source>the bottom lines</source>
+        <translation>нижние строки</translation>
+    </message>
+    <message>
+        <source>the centre lines</source>
+        <translation>центральная надпись</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DesignJson</name>
+    <message>
+        <source>expected a colour &quot;#rrggbb&quot;, &quot;system:N&quot; or &quot;0xHHHHHHHH&quot;, found &quot;%1&quot;</source>
+        <translation>ожидался цвет «#rrggbb», «system:N» или «0xHHHHHHHH», а найдено «%1»</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;</source>
+        <translation>ожидалось «%1»</translation>
+    </message>
+    <message>
+        <source>not valid JSON at offset %1: %2</source>
+        <translation>ошибка JSON в позиции %1: %2</translation>
+    </message>
+    <message>
+        <source>a design is a JSON object</source>
+        <translation>макет должен быть объектом JSON</translation>
+    </message>
+    <message>
+        <source>the file is too large for a design</source>
+        <translation>файл слишком велик для макета</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DesignNumbers</name>
+    <message>
+        <source>%1 is %2, not a finite number</source>
+        <translation>%1 равно %2, а не конечному числу</translation>
+    </message>
+    <message>
+        <source>NaN</source>
+        <translation>NaN</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>бесконечность</translation>
+    </message>
+    <message>
+        <source>minus infinite</source>
+        <translation>минус бесконечность</translation>
+    </message>
+    <message>
+        <source>contour segment %1 (item 2)</source>
+        <translation>отрезок контура %1 (элемент 2)</translation>
+    </message>
+    <message>
+        <source>row %1 (item 15)</source>
+        <translation>строки %1 (элемент 15)</translation>
+    </message>
+    <message>
+        <source>the underline thickness of %1</source>
+        <translation>толщина подчёркивания %1</translation>
+    </message>
+    <message>
+        <source>the head yield of %1</source>
+        <translation>отступ в начале %1</translation>
+    </message>
+    <message>
+        <source>the foot yield of %1</source>
+        <translation>отступ в конце %1</translation>
+    </message>
+    <message>
+        <source>%1 (item 19)</source>
+        <translation>%1 (элемент 19)</translation>
+    </message>
+    <message>
+        <source>the X offset of centre picture %1 (item 20)</source>
+        <translation>смещение по X центрального рисунка %1 (элемент 20)</translation>
+    </message>
+    <message>
+        <source>the Y offset of centre picture %1 (item 21)</source>
+        <translation>смещение по Y центрального рисунка %1 (элемент 21)</translation>
+    </message>
+    <message>
+        <source>the picture frame thickness (item 28)</source>
+        <translation>толщина узорного ободка (элемент 28)</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::DesignState</name>
     <message>
         <source>Untitled</source>
@@ -682,6 +905,13 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::FileCommit</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::FontControlRow</name>
     <message>
         <source>mm by px</source>
@@ -814,6 +1044,24 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::ImageExport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ImprintEditor</name>
+    <message>
+        <source>Create the seal!</source>
+        <translation>Создайте печать!</translation>
+    </message>
+    <message>
+        <source>Effects: </source>
+        <translation>Эффекты: </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::InfoCommand</name>
     <message>
         <source>polyline of %1 segments</source>
@@ -882,6 +1130,112 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>%1: a sound design file (%2 bytes)</source>
         <translation>%1: файл макета исправен (%2 байт)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InkTracing</name>
+    <message>
+        <source>Out of memory while tracing the seal</source>
+        <translation>Не хватило памяти при векторизации оттиска</translation>
+    </message>
+    <message>
+        <source>The seal could not be traced (out of memory)</source>
+        <translation>Не удалось векторизовать оттиск (не хватило памяти)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::JsonFields</name>
+    <message>
+        <source>is not a finite number</source>
+        <translation>не является конечным числом</translation>
+    </message>
+    <message>
+        <source>has the value %1, which has no name</source>
+        <translation>имеет значение %1, у которого нет имени</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true или false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>строка</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>массив</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1: неизвестный ключ</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>ожидалось число, а найдено: %1</translation>
+    </message>
+    <message>
+        <source>expected a whole number, found %1</source>
+        <translation>ожидалось целое число, а найдено: %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 вне допустимых пределов (от %2 до %3)</translation>
+    </message>
+    <message>
+        <source>expected true or false, found %1</source>
+        <translation>ожидалось true или false, а найдено: %1</translation>
+    </message>
+    <message>
+        <source>expected a string, found %1</source>
+        <translation>ожидалась строка, а найдено: %1</translation>
+    </message>
+    <message>
+        <source>expected one of %1</source>
+        <translation>ожидалось одно из значений: %1</translation>
+    </message>
+    <message>
+        <source>expected an object, found %1</source>
+        <translation>ожидался объект, а найдено: %1</translation>
+    </message>
+    <message>
+        <source>expected an array, found %1</source>
+        <translation>ожидался массив, а найдено: %1</translation>
+    </message>
+    <message>
+        <source>holds %1 entries; expected %2</source>
+        <translation>содержит %1 элементов, а ожидалось %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1: expected an object, found %2</source>
+        <translation>%1: ожидался объект, а найдено: %2</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1384,318 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::NumberText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» — недопустимое число</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» — недопустимое целое число</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PageChoice</name>
+    <message>
+        <source>&apos;%1&apos; is not a page number</source>
+        <translation>«%1» — не номер страницы</translation>
+    </message>
+    <message>
+        <source>There is no page %1: the PDF has %2 pages</source>
+        <translation>Страницы %1 нет: в PDF всего %2 стр.</translation>
+    </message>
+    <message>
+        <source>Name the pages to stamp, e.g. 1,3-5 or all</source>
+        <translation>Укажите страницы для штампа, например 1,3-5 или all</translation>
+    </message>
+    <message>
+        <source>The range %1 runs backwards</source>
+        <translation>Диапазон %1 идёт в обратном порядке</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ParameterFile</name>
+    <message>
+        <source>%1 cannot be opened (%2).</source>
+        <translation>Не удаётся открыть %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved (%2).</source>
+        <translation>Не удаётся сохранить %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a Kelvane design, or it is damaged (%2).</source>
+        <translation>%1 — не макет Kelvane или файл повреждён (%2).</translation>
+    </message>
+    <message>
+        <source>the file ends inside %1: %2 more bytes needed, %3 left</source>
+        <translation>файл обрывается внутри: %1; нужно ещё %2 байт, осталось %3</translation>
+    </message>
+    <message>
+        <source>%1 has the length %2; a stored picture or text holds 0 to 14999940 bytes</source>
+        <translation>%1 имеет длину %2; сохранённый рисунок или текст занимает от 0 до 14999940 байт</translation>
+    </message>
+    <message>
+        <source>%1 holds bytes that code page %2 does not define</source>
+        <translation>%1 содержит байты, не определённые в кодовой странице %2</translation>
+    </message>
+    <message>
+        <source>item 1 (ContourSegmentCount)</source>
+        <translation>элемент 1 (ContourSegmentCount)</translation>
+    </message>
+    <message>
+        <source>the contour has %1 segments; a design holds 0 to %2</source>
+        <translation>в контуре %1 отрезков; в макете их может быть от 0 до %2</translation>
+    </message>
+    <message>
+        <source>item 2 (ContourSegments)</source>
+        <translation>элемент 2 (ContourSegments)</translation>
+    </message>
+    <message>
+        <source>item 3 (centre picture %1)</source>
+        <translation>элемент 3 (центральный рисунок %1)</translation>
+    </message>
+    <message>
+        <source>item 4 (underline picture %1)</source>
+        <translation>элемент 4 (рисунок подчёркивания %1)</translation>
+    </message>
+    <message>
+        <source>item 5 (top lines)</source>
+        <translation>элемент 5 (верхние строки)</translation>
+    </message>
+    <message>
+        <source>item 6 (bottom lines)</source>
+        <translation>элемент 6 (нижние строки)</translation>
+    </message>
+    <message>
+        <source>item 7 (centre lines)</source>
+        <translation>элемент 7 (центральная надпись)</translation>
+    </message>
+    <message>
+        <source>item 8 (text of %1)</source>
+        <translation>элемент 8 (текст %1)</translation>
+    </message>
+    <message>
+        <source>item 9 (check boxes)</source>
+        <translation>элемент 9 (флажки)</translation>
+    </message>
+    <message>
+        <source>item 10 (speed buttons)</source>
+        <translation>элемент 10 (кнопки)</translation>
+    </message>
+    <message>
+        <source>item 11 (spin edits)</source>
+        <translation>элемент 11 (счётчики)</translation>
+    </message>
+    <message>
+        <source>item 12 (panel colours)</source>
+        <translation>элемент 12 (цвета панелей)</translation>
+    </message>
+    <message>
+        <source>item 13 (track bars)</source>
+        <translation>элемент 13 (ползунки)</translation>
+    </message>
+    <message>
+        <source>item 14 (up-down positions)</source>
+        <translation>элемент 14 (положения стрелок)</translation>
+    </message>
+    <message>
+        <source>item 15 (RingLines)</source>
+        <translation>элемент 15 (RingLines)</translation>
+    </message>
+    <message>
+        <source>item 16 (small integers)</source>
+        <translation>элемент 16 (малые целые)</translation>
+    </message>
+    <message>
+        <source>item 17 (integers)</source>
+        <translation>элемент 17 (целые)</translation>
+    </message>
+    <message>
+        <source>item 18 (flags)</source>
+        <translation>элемент 18 (признаки)</translation>
+    </message>
+    <message>
+        <source>item 19 (doubles)</source>
+        <translation>элемент 19 (дробные числа)</translation>
+    </message>
+    <message>
+        <source>item 20 (picture offsets X)</source>
+        <translation>элемент 20 (смещения рисунков по X)</translation>
+    </message>
+    <message>
+        <source>item 21 (picture offsets Y)</source>
+        <translation>элемент 21 (смещения рисунков по Y)</translation>
+    </message>
+    <message>
+        <source>item 22 (picture colours)</source>
+        <translation>элемент 22 (цвета рисунков)</translation>
+    </message>
+    <message>
+        <source>item 23 (picture opening colours)</source>
+        <translation>элемент 23 (исходные цвета рисунков)</translation>
+    </message>
+    <message>
+        <source>item 24 (picture widths)</source>
+        <translation>элемент 24 (ширина рисунков)</translation>
+    </message>
+    <message>
+        <source>item 25 (picture heights)</source>
+        <translation>элемент 25 (высота рисунков)</translation>
+    </message>
+    <message>
+        <source>item 26 (pictures shown)</source>
+        <translation>элемент 26 (показ рисунков)</translation>
+    </message>
+    <message>
+        <source>item 27 (pictures auto-sized)</source>
+        <translation>элемент 27 (авторазмер рисунков)</translation>
+    </message>
+    <message>
+        <source>item 28 (PictureFrame)</source>
+        <translation>элемент 28 (PictureFrame)</translation>
+    </message>
+    <message>
+        <source>the shape kind is %1; it must be 1 to 5</source>
+        <translation>вид формы равен %1, а должен быть от 1 до 5</translation>
+    </message>
+    <message>
+        <source>the current line is %1; it must be 1 to 50</source>
+        <translation>текущая строка равна %1, а должна быть от 1 до 50</translation>
+    </message>
+    <message>
+        <source>the active lines editor is %1; it must be 1 or 2</source>
+        <translation>активный редактор строк равен %1, а должен быть 1 или 2</translation>
+    </message>
+    <message>
+        <source>the current centre picture is %1; it must be 1 to 5</source>
+        <translation>текущий центральный рисунок равен %1, а должен быть от 1 до 5</translation>
+    </message>
+    <message>
+        <source>a contour of %1 segments cannot be saved; a file holds 0 to %2</source>
+        <translation>контур из %1 отрезков нельзя сохранить; в файле их может быть от 0 до %2</translation>
+    </message>
+    <message>
+        <source>a text is larger than 14999940 bytes</source>
+        <translation>текст больше 14999940 байт</translation>
+    </message>
+    <message>
+        <source>centre picture %1 is larger than 14999940 bytes</source>
+        <translation>центральный рисунок %1 больше 14999940 байт</translation>
+    </message>
+    <message>
+        <source>underline picture %1 is larger than 14999940 bytes</source>
+        <translation>рисунок подчёркивания %1 больше 14999940 байт</translation>
+    </message>
+    <message>
+        <source>the text of %1 is longer than 255 characters</source>
+        <translation>текст %1 длиннее 255 символов</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the last item; this is not a complete design file</source>
+        <translation>после последнего элемента идут ещё %1 байт; это не цельный файл макета</translation>
+    </message>
+    <message>
+        <source>the file is too large for a design</source>
+        <translation>файл слишком велик для макета</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PdfPageImages</name>
+    <message>
+        <source>Cannot show the pages of %1</source>
+        <translation>Не удаётся показать страницы %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PdfReading</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file</source>
+        <translation>%1 — не файл PDF</translation>
+    </message>
+    <message>
+        <source>%1 needs a password to open. Only a PDF that opens without a password can be stamped.</source>
+        <translation>%1 открывается только с паролем. Поставить оттиск можно лишь на PDF, который открывается без пароля.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be stamped: %2</source>
+        <translation>%1 повреждён, поставить оттиск нельзя: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PdfStamper</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries a digital signature. Stamping changes the document, so the signature will no longer be valid.</source>
+        <translation>%1 подписан электронной подписью. Оттиск изменит документ, и подпись станет недействительной.</translation>
+    </message>
+    <message>
+        <source>The stamped PDF would replace %1 itself.</source>
+        <translation>PDF с оттиском заменил бы сам файл %1.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and cannot be stamped: %2</source>
+        <translation>%1 повреждён, поставить оттиск нельзя: %2</translation>
+    </message>
+    <message>
+        <source>No page is chosen to stamp</source>
+        <translation>Не выбрана страница для оттиска</translation>
+    </message>
+    <message>
+        <source>There is no page %1: the PDF has %2 pages</source>
+        <translation>Страницы %1 нет: в PDF всего %2 стр.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PictureFile</name>
+    <message>
+        <source>Bitmaps not packed (*.bmp)</source>
+        <translation>Рисунки BMP без сжатия (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Все рисунки (%1)</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Не удаётся прочитать рисунок «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a picture in a known format</source>
+        <translation>это не рисунок известного формата</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 x %2 pixels; a picture may take %3 MB)</source>
+        <translation>он слишком велик (%1 × %2 пикселей; рисунок может занимать не более %3 МБ)</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is empty.</source>
+        <translation>Рисунок «%1» пуст.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PrintLayout</name>
+    <message>
+        <source>Cannot print: the printer could not be opened</source>
+        <translation>Не удаётся напечатать: принтер не открывается</translation>
+    </message>
+    <message>
+        <source>Cannot print: the page could not be finished</source>
+        <translation>Не удаётся напечатать: страницу не удалось завершить</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ProductionExport</name>
     <message>
         <source>--dpi must be from %1 to %2, not %3</source>
@@ -1124,6 +1790,40 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::ProductionFiles</name>
+    <message>
+        <source>%1: unknown file type &quot;%2&quot;; use .svg, .pdf, .eps, .dxf, .tif or .png</source>
+        <translation>%1: неизвестный тип файла «%2»; используйте .svg, .pdf, .eps, .dxf, .tif или .png</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>%1: not a vector format</source>
+        <translation>%1: не векторный формат</translation>
+    </message>
+    <message>
+        <source>%1: not a one-bit picture format</source>
+        <translation>%1: не формат однобитного рисунка</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::RasterTransforms</name>
+    <message>
+        <source>Rotation: </source>
+        <translation>Поворот: </translation>
+    </message>
+    <message>
+        <source>Negative: </source>
+        <translation>Негатив: </translation>
+    </message>
+    <message>
+        <source>Mirror: </source>
+        <translation>Отражение: </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::RenderCommand</name>
     <message>
         <source>-o needs a file name</source>
@@ -1205,10 +1905,97 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::RichTextJson</name>
+    <message>
+        <source>must be above 0 and at most 1638 points</source>
+        <translation>должен быть больше 0 и не больше 1638 пунктов</translation>
+    </message>
+    <message>
+        <source>expected &quot;auto&quot; or &quot;#rrggbb&quot;</source>
+        <translation>ожидалось «auto» или «#rrggbb»</translation>
+    </message>
+    <message>
+        <source>must be 1, 4, 8, 16, 24 or 32</source>
+        <translation>должно быть 1, 4, 8, 16, 24 или 32</translation>
+    </message>
+    <message>
+        <source>is not base64</source>
+        <translation>не в кодировке base64</translation>
+    </message>
+    <message>
+        <source>is not a readable PNG picture</source>
+        <translation>не читаемый рисунок PNG</translation>
+    </message>
+    <message>
+        <source>holds a character that is not a byte</source>
+        <translation>содержит символ, не являющийся байтом</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::RingLayout</name>
+    <message>
+        <source>Strings %1: </source>
+        <translation>Строки %1: </translation>
+    </message>
+    <message>
+        <source>Underlines %1: </source>
+        <translation>Подчёркивания %1: </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::RtfReader</name>
+    <message>
+        <source>The text is not RTF: it does not start with &quot;{\rtf&quot;.</source>
+        <translation>Текст не в формате RTF: он не начинается с «{\rtf».</translation>
+    </message>
+    <message>
+        <source>The RTF text has more than %1 paragraphs and formatting changes; a seal&apos;s text has far fewer.</source>
+        <translation>В тексте RTF больше %1 абзацев и смен оформления; в тексте печати их гораздо меньше.</translation>
+    </message>
+    <message>
+        <source>The RTF nests groups deeper than %1 levels.</source>
+        <translation>В тексте RTF группы вложены глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>The RTF has text outside its group.</source>
+        <translation>В тексте RTF есть текст вне группы.</translation>
+    </message>
+    <message>
+        <source>The RTF ends before its last closing brace.</source>
+        <translation>Текст RTF обрывается до последней закрывающей скобки.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SealFeedback</name>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 пикс.</translation>
+    </message>
+    <message>
+        <source>%1 mm wide, %2</source>
+        <translation>шириной %1 мм, %2</translation>
+    </message>
+    <message>
+        <source>Seal copied: %1 — paste it into your document</source>
+        <translation>Печать скопирована: %1 — вставьте её в документ</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::SealRendering</name>
     <message>
         <source>Set the shape!</source>
         <translation>Задайте форму печати!</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ShapePanel</name>
+    <message>
+        <source>X coordinate = %1 mm, </source>
+        <translation>Координата X = %1 мм, </translation>
+    </message>
+    <message>
+        <source>Y = %1 mm</source>
+        <translation>Y = %1 мм</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +2464,21 @@ Do you want to replace it?</source>
     <message>
         <source>centre line %1</source>
         <translation>строка в центре %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::UndoSnapshots</name>
+    <message>
+        <source>There is no private temporary folder for the undo copy, so the effect is not applied.</source>
+        <translation>Нет личной временной папки для копии отмены, поэтому эффект не применён.</translation>
+    </message>
+    <message>
+        <source>Cannot write the undo snapshot %1: %2</source>
+        <translation>Не удаётся записать копию отмены %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the undo snapshot %1: %2</source>
+        <translation>Не удаётся прочитать копию отмены %1: %2</translation>
     </message>
 </context>
 <context>

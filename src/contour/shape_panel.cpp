@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -110,9 +111,11 @@ void showform(SealDocument& doc, Canvas& panel) {
 
 QString shapePanelStatusText(const SealDocument& doc, int x, int y) {
     auto mm = [&](int v) { return floatToText(roundi(10 * ptomm(doc, v - C)) / 10.0); };
-    QString text = QStringLiteral("X coordinate = ") + mm(x) + QStringLiteral(" mm, ");
-    text = text.leftJustified(26, QLatin1Char(' '));
-    return text + QStringLiteral("Y = ") + mm(y) + QStringLiteral(" mm");
+    // Y keeps its column while the digits of X change: the first part is padded.
+    const QString text =
+        QCoreApplication::translate("kelvane::ShapePanel", "X coordinate = %1 mm, ").arg(mm(x));
+    return text.leftJustified(26, QLatin1Char(' ')) +
+           QCoreApplication::translate("kelvane::ShapePanel", "Y = %1 mm").arg(mm(y));
 }
 
 void trackShapePanelMouse(SealDocument& doc, int x, int y) {

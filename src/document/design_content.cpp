@@ -5,6 +5,8 @@
 #include "platform/rtf_reader.h"
 #include "platform/rtf_writer.h"
 
+#include <QCoreApplication>
+
 namespace kelvane {
 
 namespace {
@@ -34,14 +36,17 @@ bool decodePicture(const QByteArray& bytes, const QString& what, const QString& 
     if (!b.ok()) {
         r = DesignFileResult::failure(
             DesignFileFault::BadBitmap, fileName,
-            QStringLiteral("%1 is not a readable bitmap: %2").arg(what, b.message));
+            QCoreApplication::translate("kelvane::DesignContent", "%1 is not a readable bitmap: %2")
+                .arg(what, b.message));
         return false;
     }
     if (!budget.take(b.image)) {
         r = DesignFileResult::failure(
             DesignFileFault::TooLarge, fileName,
-            QStringLiteral("%1 (%2 x %3 pixels) takes the design's pictures past %4 MB; the "
-                           "pictures of a design may take %4 MB in all")
+            QCoreApplication::translate(
+                "kelvane::DesignContent",
+                "%1 (%2 x %3 pixels) takes the design's pictures past %4 MB; the "
+                "pictures of a design may take %4 MB in all")
                 .arg(what)
                 .arg(b.image.width())
                 .arg(b.image.height())
@@ -58,7 +63,9 @@ bool decodeText(const QByteArray& bytes, const QString& what, const QString& fil
     if (!t.ok()) {
         r = DesignFileResult::failure(
             DesignFileFault::BadRtf, fileName,
-            QStringLiteral("%1 is not a readable RTF text: %2").arg(what, t.error));
+            QCoreApplication::translate("kelvane::DesignContent",
+                                        "%1 is not a readable RTF text: %2")
+                .arg(what, t.error));
         return false;
     }
     out = std::move(t.document);
@@ -75,19 +82,27 @@ DesignFileResult decodeDesignContent(const DesignFile& design, const QString& fi
         return r;
     PictureBudget budget;
     for (int i = 1; i <= kCentrePictureCount; ++i)
-        if (!decodePicture(design.CentrePictureBmp[i], QStringLiteral("centre picture %1").arg(i),
-                           fileName, c.CentrePictures[i], budget, r))
+        if (!decodePicture(
+                design.CentrePictureBmp[i],
+                QCoreApplication::translate("kelvane::DesignContent", "centre picture %1").arg(i),
+                fileName, c.CentrePictures[i], budget, r))
             return r;
     for (int i = 1; i <= kRingLineCount; ++i)
-        if (!decodePicture(design.UnderlinePictureBmp[i],
-                           QStringLiteral("underline picture %1").arg(i), fileName,
-                           c.UnderlinePictures[i], budget, r))
+        if (!decodePicture(
+                design.UnderlinePictureBmp[i],
+                QCoreApplication::translate("kelvane::DesignContent", "underline picture %1")
+                    .arg(i),
+                fileName, c.UnderlinePictures[i], budget, r))
             return r;
-    if (!decodeText(design.TopLinesRtf, QStringLiteral("the top lines"), fileName, c.TopLines, r) ||
-        !decodeText(design.BottomLinesRtf, QStringLiteral("the bottom lines"), fileName,
-                    c.BottomLines, r) ||
-        !decodeText(design.CentreLinesRtf, QStringLiteral("the centre lines"), fileName,
-                    c.CentreLines, r))
+    if (!decodeText(design.TopLinesRtf,
+                    QCoreApplication::translate("kelvane::DesignContent", "the top lines"),
+                    fileName, c.TopLines, r) ||
+        !decodeText(design.BottomLinesRtf,
+                    QCoreApplication::translate("kelvane::DesignContent", "the bottom lines"),
+                    fileName, c.BottomLines, r) ||
+        !decodeText(design.CentreLinesRtf,
+                    QCoreApplication::translate("kelvane::DesignContent", "the centre lines"),
+                    fileName, c.CentreLines, r))
         return r;
     out = std::move(c);
     return r;

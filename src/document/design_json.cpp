@@ -3,6 +3,7 @@
 #include "document/json_fields.h"
 #include "document/rich_text_json.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -55,8 +56,9 @@ void colour(JsonFields& j, const char* key, std::int32_t& v) {
     QString t = colourText(v);
     j.text(key, t);
     if (j.reading() && !colourFromText(t, v))
-        j.refuse(key, QStringLiteral("expected a colour \"#rrggbb\", \"system:N\" or "
-                                     "\"0xHHHHHHHH\", found \"%1\"")
+        j.refuse(key, QCoreApplication::translate("kelvane::DesignJson",
+                                                  "expected a colour \"#rrggbb\", \"system:N\" or "
+                                                  "\"0xHHHHHHHH\", found \"%1\"")
                           .arg(t));
 }
 
@@ -414,7 +416,8 @@ void design(JsonFields& j, DesignFile& d) {
     QString format = QLatin1String(kDesignJsonFormat);
     j.text("format", format);
     if (j.reading() && format != QLatin1String(kDesignJsonFormat))
-        j.refuse("format", QStringLiteral("expected \"%1\"").arg(QLatin1String(kDesignJsonFormat)));
+        j.refuse("format", QCoreApplication::translate("kelvane::DesignJson", "expected \"%1\"")
+                               .arg(QLatin1String(kDesignJsonFormat)));
     int version = kDesignJsonVersion;
     j.whole("version", version, {1, kDesignJsonVersion});
     j.object("shape", [&] { shape(j, d); });
@@ -453,13 +456,15 @@ DesignFileResult decodeDesignJson(const QByteArray& bytes, const QString& fileNa
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return DesignFileResult::failure(DesignFileFault::BadValue, fileName,
-                                         QStringLiteral("not valid JSON at offset %1: %2")
-                                             .arg(parse.offset)
-                                             .arg(parse.errorString()));
+        return DesignFileResult::failure(
+            DesignFileFault::BadValue, fileName,
+            QCoreApplication::translate("kelvane::DesignJson", "not valid JSON at offset %1: %2")
+                .arg(parse.offset)
+                .arg(parse.errorString()));
     if (!doc.isObject())
-        return DesignFileResult::failure(DesignFileFault::BadValue, fileName,
-                                         QStringLiteral("a design is a JSON object"));
+        return DesignFileResult::failure(
+            DesignFileFault::BadValue, fileName,
+            QCoreApplication::translate("kelvane::DesignJson", "a design is a JSON object"));
     DesignFile d;
     JsonFieldReader r(doc.object());
     try {
@@ -490,8 +495,10 @@ DesignFileResult readDesignAnyFormat(const QString& path, DesignFile& out) {
     // The JSON of the largest design: the parameter file's limit and base64's third more.
     constexpr qint64 kMaxJsonSize = 60LL * 20'000'000;
     if (f.size() > kMaxJsonSize)
-        return DesignFileResult::failure(DesignFileFault::BytesAfterEnd, path,
-                                         QStringLiteral("the file is too large for a design"));
+        return DesignFileResult::failure(
+            DesignFileFault::BytesAfterEnd, path,
+            QCoreApplication::translate("kelvane::DesignJson",
+                                        "the file is too large for a design"));
     return decodeDesignJson(f.readAll(), path, out);
 }
 

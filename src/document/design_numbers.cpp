@@ -1,5 +1,6 @@
 #include "document/design_numbers.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -12,15 +13,18 @@ class NumberCheck {
 public:
     void operator()(double v, const QString& name) {
         if (bad_.isEmpty() && !std::isfinite(v))
-            bad_ = QStringLiteral("%1 is %2, not a finite number").arg(name, spelled(v));
+            bad_ = QCoreApplication::translate("kelvane::DesignNumbers",
+                                               "%1 is %2, not a finite number")
+                       .arg(name, spelled(v));
     }
     const QString& fault() const { return bad_; }
 
 private:
     static QString spelled(double v) {
         if (std::isnan(v))
-            return QStringLiteral("NaN");
-        return v > 0 ? QStringLiteral("infinite") : QStringLiteral("minus infinite");
+            return QCoreApplication::translate("kelvane::DesignNumbers", "NaN");
+        return v > 0 ? QCoreApplication::translate("kelvane::DesignNumbers", "infinite")
+                     : QCoreApplication::translate("kelvane::DesignNumbers", "minus infinite");
     }
     QString bad_;
 };
@@ -29,7 +33,9 @@ void checkSegments(const DesignFile& d, NumberCheck& check) {
     const int n = std::min<int>(int(d.ContourSegments.size()), kSegmentRecordCapacity);
     for (int i = 0; i < n; ++i) {
         const ContourSegment& s = d.ContourSegments[i];
-        const QString name = QStringLiteral("contour segment %1 (item 2)").arg(i);
+        const QString name =
+            QCoreApplication::translate("kelvane::DesignNumbers", "contour segment %1 (item 2)")
+                .arg(i);
         for (double v : {s.X1, s.Y1, s.X2, s.Y2})
             check(v, name);
     }
@@ -38,10 +44,17 @@ void checkSegments(const DesignFile& d, NumberCheck& check) {
 void checkRingLines(const DesignFile& d, NumberCheck& check) {
     for (int n = 1; n <= kRingLineCount; ++n) {
         const RingLine& r = d.RingLines[n];
-        const QString row = QStringLiteral("row %1 (item 15)").arg(n);
-        check(r.UnderlineThickness, QStringLiteral("the underline thickness of ") + row);
-        check(r.HeadYield, QStringLiteral("the head yield of ") + row);
-        check(r.FootYield, QStringLiteral("the foot yield of ") + row);
+        const QString row =
+            QCoreApplication::translate("kelvane::DesignNumbers", "row %1 (item 15)").arg(n);
+        check(r.UnderlineThickness,
+              QCoreApplication::translate("kelvane::DesignNumbers", "the underline thickness of %1")
+                  .arg(row));
+        check(
+            r.HeadYield,
+            QCoreApplication::translate("kelvane::DesignNumbers", "the head yield of %1").arg(row));
+        check(
+            r.FootYield,
+            QCoreApplication::translate("kelvane::DesignNumbers", "the foot yield of %1").arg(row));
     }
 }
 
@@ -72,17 +85,24 @@ void checkDocumentValues(const DesignFile& d, NumberCheck& check) {
         {"ContourRadiusY", d.ContourRadiusY},
     };
     for (const auto& v : values)
-        check(v.value, QLatin1String(v.name) + QStringLiteral(" (item 19)"));
+        check(v.value, QCoreApplication::translate("kelvane::DesignNumbers", "%1 (item 19)")
+                           .arg(QLatin1String(v.name)));
 }
 
 void checkPictures(const DesignFile& d, NumberCheck& check) {
     for (int i = 1; i <= kCentrePictureCount; ++i)
         check(d.Pictures[i].OffsetX,
-              QStringLiteral("the X offset of centre picture %1 (item 20)").arg(i));
+              QCoreApplication::translate("kelvane::DesignNumbers",
+                                          "the X offset of centre picture %1 (item 20)")
+                  .arg(i));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         check(d.Pictures[i].OffsetY,
-              QStringLiteral("the Y offset of centre picture %1 (item 21)").arg(i));
-    check(d.PictureFrame.Thickness, QStringLiteral("the picture frame thickness (item 28)"));
+              QCoreApplication::translate("kelvane::DesignNumbers",
+                                          "the Y offset of centre picture %1 (item 21)")
+                  .arg(i));
+    check(d.PictureFrame.Thickness,
+          QCoreApplication::translate("kelvane::DesignNumbers",
+                                      "the picture frame thickness (item 28)"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "document/json_fields.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace kelvane {
 
 void JsonFieldWriter::number(const char* key, double& v) {
     if (!std::isfinite(v)) // JSON has no infinities or NaN; the caller checks beforehand
-        refuse(key, QStringLiteral("is not a finite number"));
+        refuse(key, QCoreApplication::translate("kelvane::JsonFields", "is not a finite number"));
     put(key, v);
 }
 
@@ -32,7 +33,9 @@ void JsonFieldWriter::choice(const char* key, int& v, const std::vector<JsonChoi
             put(key, QLatin1String(name));
             return;
         }
-    refuse(key, QStringLiteral("has the value %1, which has no name").arg(v));
+    refuse(key,
+           QCoreApplication::translate("kelvane::JsonFields", "has the value %1, which has no name")
+               .arg(v));
 }
 
 void JsonFieldWriter::object(const char* key, const std::function<void()>& body) {
@@ -66,7 +69,8 @@ bool JsonFieldWriter::optional(const char*, bool has) {
 void JsonFieldWriter::refuse(const char* key, const QString& why) {
     QStringList p = path_;
     p.append(QLatin1String(key));
-    throw JsonFieldError{p.join(QLatin1Char('.')) + QStringLiteral(": ") + why};
+    throw JsonFieldError{QCoreApplication::translate("kelvane::JsonFields", "%1: %2")
+                             .arg(p.join(QLatin1Char('.')), why)};
 }
 
 // ---------------------------------------------------------------------------------
@@ -77,19 +81,19 @@ namespace {
 QString typeName(const QJsonValue& v) {
     switch (v.type()) {
     case QJsonValue::Null:
-        return QStringLiteral("null");
+        return QCoreApplication::translate("kelvane::JsonFields", "null");
     case QJsonValue::Bool:
-        return QStringLiteral("true or false");
+        return QCoreApplication::translate("kelvane::JsonFields", "true or false");
     case QJsonValue::Double:
-        return QStringLiteral("a number");
+        return QCoreApplication::translate("kelvane::JsonFields", "a number");
     case QJsonValue::String:
-        return QStringLiteral("a string");
+        return QCoreApplication::translate("kelvane::JsonFields", "a string");
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return QCoreApplication::translate("kelvane::JsonFields", "an array");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("kelvane::JsonFields", "an object");
     default:
-        return QStringLiteral("nothing");
+        return QCoreApplication::translate("kelvane::JsonFields", "nothing");
     }
 }
 
@@ -105,14 +109,15 @@ QString JsonFieldReader::pathOf(const char* key) const {
 }
 
 void JsonFieldReader::refuse(const char* key, const QString& why) {
-    throw JsonFieldError{pathOf(key) + QStringLiteral(": ") + why};
+    throw JsonFieldError{
+        QCoreApplication::translate("kelvane::JsonFields", "%1: %2").arg(pathOf(key), why)};
 }
 
 QJsonValue JsonFieldReader::take(const char* key) {
     Level& level = stack_.back();
     const QString k = QLatin1String(key);
     if (!level.object.contains(k))
-        refuse(key, QStringLiteral("missing"));
+        refuse(key, QCoreApplication::translate("kelvane::JsonFields", "missing"));
     level.used.insert(k);
     return level.object.value(k);
 }
@@ -121,8 +126,9 @@ void JsonFieldReader::checkAllUsed(const Level& level) const {
     for (auto it = level.object.begin(); it != level.object.end(); ++it)
         if (!level.used.count(it.key()))
             throw JsonFieldError{
-                (level.path.isEmpty() ? it.key() : level.path + QLatin1Char('.') + it.key()) +
-                QStringLiteral(": unknown key")};
+                QCoreApplication::translate("kelvane::JsonFields", "%1: unknown key")
+                    .arg(level.path.isEmpty() ? it.key()
+                                              : level.path + QLatin1Char('.') + it.key())};
 }
 
 void JsonFieldReader::finish() {
@@ -132,36 +138,47 @@ void JsonFieldReader::finish() {
 void JsonFieldReader::number(const char* key, double& v) {
     const QJsonValue j = take(key);
     if (!j.isDouble())
-        refuse(key, QStringLiteral("expected a number, found %1").arg(typeName(j)));
+        refuse(key,
+               QCoreApplication::translate("kelvane::JsonFields", "expected a number, found %1")
+                   .arg(typeName(j)));
     v = j.toDouble();
 }
 
 void JsonFieldReader::integer(const char* key, std::int64_t& v, IntRange range) {
     const QJsonValue j = take(key);
     if (!j.isDouble())
-        refuse(key, QStringLiteral("expected a whole number, found %1").arg(typeName(j)));
+        refuse(key, QCoreApplication::translate("kelvane::JsonFields",
+                                                "expected a whole number, found %1")
+                        .arg(typeName(j)));
     const double d = j.toDouble();
     if (d != std::floor(d))
-        refuse(key, QStringLiteral("expected a whole number, found %1").arg(d));
+        refuse(key, QCoreApplication::translate("kelvane::JsonFields",
+                                                "expected a whole number, found %1")
+                        .arg(d));
     if (d < double(range.min) || d > double(range.max))
-        refuse(key, QStringLiteral("%1 is out of range (%2 to %3)")
-                        .arg(d, 0, 'g', 17)
-                        .arg(range.min)
-                        .arg(range.max));
+        refuse(key,
+               QCoreApplication::translate("kelvane::JsonFields", "%1 is out of range (%2 to %3)")
+                   .arg(d, 0, 'g', 17)
+                   .arg(range.min)
+                   .arg(range.max));
     v = std::int64_t(d);
 }
 
 void JsonFieldReader::flag(const char* key, bool& v) {
     const QJsonValue j = take(key);
     if (!j.isBool())
-        refuse(key, QStringLiteral("expected true or false, found %1").arg(typeName(j)));
+        refuse(key, QCoreApplication::translate("kelvane::JsonFields",
+                                                "expected true or false, found %1")
+                        .arg(typeName(j)));
     v = j.toBool();
 }
 
 void JsonFieldReader::text(const char* key, QString& v) {
     const QJsonValue j = take(key);
     if (!j.isString())
-        refuse(key, QStringLiteral("expected a string, found %1").arg(typeName(j)));
+        refuse(key,
+               QCoreApplication::translate("kelvane::JsonFields", "expected a string, found %1")
+                   .arg(typeName(j)));
     v = j.toString();
 }
 
@@ -176,13 +193,16 @@ void JsonFieldReader::choice(const char* key, int& v, const std::vector<JsonChoi
                 v = value;
                 return;
             }
-    refuse(key, QStringLiteral("expected one of %1").arg(allowed.join(QStringLiteral(", "))));
+    refuse(key, QCoreApplication::translate("kelvane::JsonFields", "expected one of %1")
+                    .arg(allowed.join(QStringLiteral(", "))));
 }
 
 void JsonFieldReader::object(const char* key, const std::function<void()>& body) {
     const QJsonValue j = take(key);
     if (!j.isObject())
-        refuse(key, QStringLiteral("expected an object, found %1").arg(typeName(j)));
+        refuse(key,
+               QCoreApplication::translate("kelvane::JsonFields", "expected an object, found %1")
+                   .arg(typeName(j)));
     stack_.push_back({j.toObject(), pathOf(key), {}});
     body();
     checkAllUsed(stack_.back());
@@ -193,21 +213,27 @@ void JsonFieldReader::array(const char* key, int& count, IntRange range,
                             const std::function<void(int)>& element) {
     const QJsonValue j = take(key);
     if (!j.isArray())
-        refuse(key, QStringLiteral("expected an array, found %1").arg(typeName(j)));
+        refuse(key,
+               QCoreApplication::translate("kelvane::JsonFields", "expected an array, found %1")
+                   .arg(typeName(j)));
     const QJsonArray a = j.toArray();
     if (a.size() < range.min || a.size() > range.max)
-        refuse(key, QStringLiteral("holds %1 entries; expected %2")
-                        .arg(a.size())
-                        .arg(range.min == range.max
-                                 ? QString::number(range.min)
-                                 : QStringLiteral("%1 to %2").arg(range.min).arg(range.max)));
+        refuse(key,
+               QCoreApplication::translate("kelvane::JsonFields", "holds %1 entries; expected %2")
+                   .arg(a.size())
+                   .arg(range.min == range.max
+                            ? QString::number(range.min)
+                            : QCoreApplication::translate("kelvane::JsonFields", "%1 to %2")
+                                  .arg(range.min)
+                                  .arg(range.max)));
     count = int(a.size());
     const QString base = pathOf(key);
     for (int i = 0; i < count; ++i) {
         const QString at = QStringLiteral("%1[%2]").arg(base).arg(i);
         if (!a[i].isObject())
-            throw JsonFieldError{at + QStringLiteral(": expected an object, found ") +
-                                 typeName(a[i])};
+            throw JsonFieldError{QCoreApplication::translate("kelvane::JsonFields",
+                                                             "%1: expected an object, found %2")
+                                     .arg(at, typeName(a[i]))};
         stack_.push_back({a[i].toObject(), at, {}});
         element(i);
         checkAllUsed(stack_.back());

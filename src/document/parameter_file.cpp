@@ -4,6 +4,7 @@
 #include "platform/code_page.h"
 #include "platform/whole_file_writing.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -19,13 +20,17 @@ DesignFileResult DesignFileResult::failure(DesignFileFault f, const QString& fil
     // named as the user knows it.
     switch (f) {
     case DesignFileFault::CannotOpen:
-        return {f, QStringLiteral("%1 cannot be opened (%2).").arg(fileName, what)};
+        return {f,
+                QCoreApplication::translate("kelvane::ParameterFile", "%1 cannot be opened (%2).")
+                    .arg(fileName, what)};
     case DesignFileFault::CannotWrite:
     case DesignFileFault::TextTooLong:
-        return {f, QStringLiteral("%1 cannot be saved (%2).").arg(fileName, what)};
+        return {f, QCoreApplication::translate("kelvane::ParameterFile", "%1 cannot be saved (%2).")
+                       .arg(fileName, what)};
     default: {
         const QString name = QFileInfo(fileName).fileName();
-        return {f, QStringLiteral("%1 is not a Kelvane design, or it is damaged (%2).")
+        return {f, QCoreApplication::translate("kelvane::ParameterFile",
+                                               "%1 is not a Kelvane design, or it is damaged (%2).")
                        .arg(name.isEmpty() ? fileName : name, what)};
     }
     }
@@ -235,7 +240,9 @@ public:
             return nullptr;
         if (n > remaining()) {
             fail(DesignFileFault::EndsEarly,
-                 QStringLiteral("the file ends inside %1: %2 more bytes needed, %3 left")
+                 QCoreApplication::translate(
+                     "kelvane::ParameterFile",
+                     "the file ends inside %1: %2 more bytes needed, %3 left")
                      .arg(item_)
                      .arg(n)
                      .arg(remaining()));
@@ -264,8 +271,10 @@ public:
             return {};
         if (n < 0 || n > kMaxBlobLength) {
             fail(DesignFileFault::BadBlobLength,
-                 QStringLiteral("%1 has the length %2; a stored picture or text holds 0 to "
-                                "14999940 bytes")
+                 QCoreApplication::translate(
+                     "kelvane::ParameterFile",
+                     "%1 has the length %2; a stored picture or text holds 0 to "
+                     "14999940 bytes")
                      .arg(item_)
                      .arg(n));
             return {};
@@ -283,7 +292,8 @@ public:
         // the text back would turn it into "?", so the file is refused instead.
         if (t.contains(QChar::ReplacementCharacter))
             fail(DesignFileFault::BadText,
-                 QStringLiteral("%1 holds bytes that code page %2 does not define")
+                 QCoreApplication::translate("kelvane::ParameterFile",
+                                             "%1 holds bytes that code page %2 does not define")
                      .arg(item_)
                      .arg(systemCodePage()));
         return t;
@@ -304,19 +314,20 @@ private:
 };
 
 void readContour(ByteReader& r, DesignFile& d) {
-    r.item(QStringLiteral("item 1 (ContourSegmentCount)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 1 (ContourSegmentCount)"));
     d.ContourSegmentCount = r.i32();
     if (r.failed())
         return;
     const std::int64_t records = std::int64_t(d.ContourSegmentCount) + 5;
     if (d.ContourSegmentCount < 0 || records > kSegmentRecordCapacity) {
         r.fail(DesignFileFault::BadSegmentCount,
-               QStringLiteral("the contour has %1 segments; a design holds 0 to %2")
+               QCoreApplication::translate("kelvane::ParameterFile",
+                                           "the contour has %1 segments; a design holds 0 to %2")
                    .arg(d.ContourSegmentCount)
                    .arg(kMaxStoredSegmentCount));
         return;
     }
-    r.item(QStringLiteral("item 2 (ContourSegments)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 2 (ContourSegments)"));
     const char* p = r.take(records * kSegmentRecordSize);
     if (!p)
         return;
@@ -327,90 +338,95 @@ void readContour(ByteReader& r, DesignFile& d) {
 
 void readBlobs(ByteReader& r, DesignFile& d) {
     for (int i = 1; i <= kCentrePictureCount && !r.failed(); ++i) {
-        r.item(QStringLiteral("item 3 (centre picture %1)").arg(i));
+        r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 3 (centre picture %1)")
+                   .arg(i));
         d.CentrePictureBmp[i] = r.blob();
     }
     for (int i = 1; i <= kRingLineCount && !r.failed(); ++i) {
-        r.item(QStringLiteral("item 4 (underline picture %1)").arg(i));
+        r.item(
+            QCoreApplication::translate("kelvane::ParameterFile", "item 4 (underline picture %1)")
+                .arg(i));
         d.UnderlinePictureBmp[i] = r.blob();
     }
-    r.item(QStringLiteral("item 5 (top lines)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 5 (top lines)"));
     d.TopLinesRtf = r.blob();
-    r.item(QStringLiteral("item 6 (bottom lines)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 6 (bottom lines)"));
     d.BottomLinesRtf = r.blob();
-    r.item(QStringLiteral("item 7 (centre lines)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 7 (centre lines)"));
     d.CentreLinesRtf = r.blob();
 }
 
 void readControls(ByteReader& r, DesignFile& d) {
     forEachText(d.Texts, [&](QString& t, const QString& name) {
-        r.item(QStringLiteral("item 8 (text of %1)").arg(name));
+        r.item(
+            QCoreApplication::translate("kelvane::ParameterFile", "item 8 (text of %1)").arg(name));
         t = r.text();
     });
-    r.item(QStringLiteral("item 9 (check boxes)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 9 (check boxes)"));
     for (int i = 1; i <= 14; ++i)
         d.CheckBox[i] = r.flag();
-    r.item(QStringLiteral("item 10 (speed buttons)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 10 (speed buttons)"));
     d.BoldButton = r.flag();
     d.ItalicButton = r.flag();
     for (int i = 1; i <= 35; ++i)
         d.SpeedButton[i] = r.flag();
-    r.item(QStringLiteral("item 11 (spin edits)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 11 (spin edits)"));
     d.SpinEdit1 = r.i32();
     d.spinedit2 = r.i32();
-    r.item(QStringLiteral("item 12 (panel colours)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 12 (panel colours)"));
     for (int i = 1; i <= 7; ++i) {
         d.Panel[i].Colour = r.i32();
         d.Panel[i].FontColour = r.i32();
     }
-    r.item(QStringLiteral("item 13 (track bars)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 13 (track bars)"));
     for (int i = 1; i <= 4; ++i)
         d.TrackBar[i] = r.i32();
-    r.item(QStringLiteral("item 14 (up-down positions)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 14 (up-down positions)"));
     // The low 16 bits are the position.
     forEachUpDown(d, [&](std::int16_t& p) { p = std::int16_t(std::uint16_t(r.i32() & 0xFFFF)); });
 }
 
 void readDocumentValues(ByteReader& r, DesignFile& d) {
-    r.item(QStringLiteral("item 15 (RingLines)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 15 (RingLines)"));
     if (const char* p = r.take(kRingLineCount * kRingLineRecordSize))
         for (int i = 1; i <= kRingLineCount; ++i)
             d.RingLines[i] = getRingLine(p + (i - 1) * kRingLineRecordSize);
-    r.item(QStringLiteral("item 16 (small integers)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 16 (small integers)"));
     forEachSmallInt(d, [&](std::uint8_t& v) { v = std::uint8_t(r.i32() & 0xFF); });
-    r.item(QStringLiteral("item 17 (integers)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 17 (integers)"));
     forEachInt(d, [&](std::int32_t& v) { v = r.i32(); });
-    r.item(QStringLiteral("item 18 (flags)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 18 (flags)"));
     forEachFlag(d, [&](bool& v) { v = r.flag(); });
-    r.item(QStringLiteral("item 19 (doubles)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 19 (doubles)"));
     forEachDouble(d, [&](double& v) { v = r.f64(); });
 
     auto& pic = d.Pictures;
-    r.item(QStringLiteral("item 20 (picture offsets X)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 20 (picture offsets X)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].OffsetX = r.f64();
-    r.item(QStringLiteral("item 21 (picture offsets Y)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 21 (picture offsets Y)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].OffsetY = r.f64();
-    r.item(QStringLiteral("item 22 (picture colours)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 22 (picture colours)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].Colour = r.i32();
-    r.item(QStringLiteral("item 23 (picture opening colours)"));
+    r.item(
+        QCoreApplication::translate("kelvane::ParameterFile", "item 23 (picture opening colours)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].OpenedColour = r.i32();
-    r.item(QStringLiteral("item 24 (picture widths)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 24 (picture widths)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].WidthPercent = r.i32();
-    r.item(QStringLiteral("item 25 (picture heights)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 25 (picture heights)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].HeightPercent = r.i32();
-    r.item(QStringLiteral("item 26 (pictures shown)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 26 (pictures shown)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].Shown = r.flag();
-    r.item(QStringLiteral("item 27 (pictures auto-sized)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 27 (pictures auto-sized)"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         pic[i].AutoSize = r.flag();
-    r.item(QStringLiteral("item 28 (PictureFrame)"));
+    r.item(QCoreApplication::translate("kelvane::ParameterFile", "item 28 (PictureFrame)"));
     if (const char* p = r.take(kPictureBandRecordSize))
         d.PictureFrame = getBand(p);
 }
@@ -421,17 +437,23 @@ void readDocumentValues(ByteReader& r, DesignFile& d) {
 void checkIndexValues(ByteReader& r, const DesignFile& d) {
     if (d.ShapeKind < kShapePolyline || d.ShapeKind > kShapeRectangle)
         r.fail(DesignFileFault::BadValue,
-               QStringLiteral("the shape kind is %1; it must be 1 to 5").arg(d.ShapeKind));
+               QCoreApplication::translate("kelvane::ParameterFile",
+                                           "the shape kind is %1; it must be 1 to 5")
+                   .arg(d.ShapeKind));
     else if (d.CurrentRingRow < 1 || d.CurrentRingRow > kRingLineCount)
         r.fail(DesignFileFault::BadValue,
-               QStringLiteral("the current line is %1; it must be 1 to 50").arg(d.CurrentRingRow));
+               QCoreApplication::translate("kelvane::ParameterFile",
+                                           "the current line is %1; it must be 1 to 50")
+                   .arg(d.CurrentRingRow));
     else if (d.ActiveRingEditor < 1 || d.ActiveRingEditor > 2)
         r.fail(DesignFileFault::BadValue,
-               QStringLiteral("the active lines editor is %1; it must be 1 or 2")
+               QCoreApplication::translate("kelvane::ParameterFile",
+                                           "the active lines editor is %1; it must be 1 or 2")
                    .arg(d.ActiveRingEditor));
     else if (d.CurrentCentrePicture < 1 || d.CurrentCentrePicture > kCentrePictureCount)
         r.fail(DesignFileFault::BadValue,
-               QStringLiteral("the current centre picture is %1; it must be 1 to 5")
+               QCoreApplication::translate("kelvane::ParameterFile",
+                                           "the current centre picture is %1; it must be 1 to 5")
                    .arg(d.CurrentCentrePicture));
 }
 
@@ -444,24 +466,31 @@ DesignFileResult checkSavable(const DesignFile& d, const QString& fileName) {
     if (d.ContourSegmentCount < 0 || records > kSegmentRecordCapacity)
         return DesignFileResult::failure(
             DesignFileFault::BadSegmentCount, fileName,
-            QStringLiteral("a contour of %1 segments cannot be saved; a file holds 0 to %2")
+            QCoreApplication::translate(
+                "kelvane::ParameterFile",
+                "a contour of %1 segments cannot be saved; a file holds 0 to %2")
                 .arg(d.ContourSegmentCount)
                 .arg(kMaxStoredSegmentCount));
     for (const QByteArray* b : {&d.TopLinesRtf, &d.BottomLinesRtf, &d.CentreLinesRtf})
         if (b->size() > kMaxBlobLength)
             return DesignFileResult::failure(
                 DesignFileFault::BadBlobLength, fileName,
-                QStringLiteral("a text is larger than 14999940 bytes"));
+                QCoreApplication::translate("kelvane::ParameterFile",
+                                            "a text is larger than 14999940 bytes"));
     for (int i = 1; i <= kCentrePictureCount; ++i)
         if (d.CentrePictureBmp[i].size() > kMaxBlobLength)
             return DesignFileResult::failure(
                 DesignFileFault::BadBlobLength, fileName,
-                QStringLiteral("centre picture %1 is larger than 14999940 bytes").arg(i));
+                QCoreApplication::translate("kelvane::ParameterFile",
+                                            "centre picture %1 is larger than 14999940 bytes")
+                    .arg(i));
     for (int i = 1; i <= kRingLineCount; ++i)
         if (d.UnderlinePictureBmp[i].size() > kMaxBlobLength)
             return DesignFileResult::failure(
                 DesignFileFault::BadBlobLength, fileName,
-                QStringLiteral("underline picture %1 is larger than 14999940 bytes").arg(i));
+                QCoreApplication::translate("kelvane::ParameterFile",
+                                            "underline picture %1 is larger than 14999940 bytes")
+                    .arg(i));
     return {};
 }
 
@@ -479,7 +508,9 @@ DesignFileResult controlTextBytes(const DesignFile& d, const QString& fileName,
     if (!tooLong.isEmpty())
         return DesignFileResult::failure(
             DesignFileFault::TextTooLong, fileName,
-            QStringLiteral("the text of %1 is longer than 255 characters").arg(tooLong));
+            QCoreApplication::translate("kelvane::ParameterFile",
+                                        "the text of %1 is longer than 255 characters")
+                .arg(tooLong));
     return {};
 }
 
@@ -584,8 +615,10 @@ DesignFileResult decodeDesignFile(const QByteArray& bytes, const QString& fileNa
     readDocumentValues(r, d);
     if (!r.failed() && r.remaining() > 0)
         r.fail(DesignFileFault::BytesAfterEnd,
-               QStringLiteral("%1 bytes follow the last item; this is not a complete design "
-                              "file")
+               QCoreApplication::translate(
+                   "kelvane::ParameterFile",
+                   "%1 bytes follow the last item; this is not a complete design "
+                   "file")
                    .arg(r.remaining()));
     if (!r.failed())
         checkIndexValues(r, d);
@@ -600,8 +633,10 @@ DesignFileResult readDesignFile(QIODevice& device, const QString& fileName, Desi
     // fixed items. Anything larger is refused before it is read into memory.
     constexpr qint64 kMaxFileSize = 58LL * (4 + kMaxBlobLength) + 4 + 1001 * 32 + 64 * 1024;
     const auto tooLarge = [&] {
-        return DesignFileResult::failure(DesignFileFault::BytesAfterEnd, fileName,
-                                         QStringLiteral("the file is too large for a design"));
+        return DesignFileResult::failure(
+            DesignFileFault::BytesAfterEnd, fileName,
+            QCoreApplication::translate("kelvane::ParameterFile",
+                                        "the file is too large for a design"));
     };
     QByteArray bytes;
     if (!device.isSequential()) {

@@ -6,6 +6,7 @@
 #include "platform/rtf_writer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -77,7 +78,8 @@ void run(JsonFields& j, Run& r) {
     j.text("font", r.a.face);
     j.number("size", r.a.pointSize);
     if (j.reading() && !(r.a.pointSize > 0 && r.a.pointSize <= 1638))
-        j.refuse("size", QStringLiteral("must be above 0 and at most 1638 points"));
+        j.refuse("size", QCoreApplication::translate("kelvane::RichTextJson",
+                                                     "must be above 0 and at most 1638 points"));
     j.flag("bold", r.a.bold);
     j.flag("italic", r.a.italic);
     j.flag("underline", r.a.underline);
@@ -88,7 +90,8 @@ void run(JsonFields& j, Run& r) {
         const QColor c(colour);
         r.a.hasColour = colour != QLatin1String("auto");
         if (r.a.hasColour && !(colour.size() == 7 && colour.startsWith('#') && c.isValid()))
-            j.refuse("colour", QStringLiteral("expected \"auto\" or \"#rrggbb\""));
+            j.refuse("colour", QCoreApplication::translate("kelvane::RichTextJson",
+                                                           "expected \"auto\" or \"#rrggbb\""));
         r.a.colour = r.a.hasColour ? c.rgb() | 0xFF000000u : 0;
     }
     j.whole("charset", r.a.charset, {0, 255});
@@ -118,7 +121,8 @@ void pictureFields(JsonFields& j, QByteArray& bmp) {
     j.whole("bitsPerPixel", bits, {1, 32});
     if (j.reading() && bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 &&
         bits != 32)
-        j.refuse("bitsPerPixel", QStringLiteral("must be 1, 4, 8, 16, 24 or 32"));
+        j.refuse("bitsPerPixel", QCoreApplication::translate("kelvane::RichTextJson",
+                                                             "must be 1, 4, 8, 16, 24 or 32"));
     j.text("png", png);
     if (j.optional("bmp", !exact.isEmpty()))
         j.text("bmp", exact);
@@ -126,15 +130,16 @@ void pictureFields(JsonFields& j, QByteArray& bmp) {
         return;
     if (!exact.isEmpty()) {
         if (!base64(exact, bmp))
-            j.refuse("bmp", QStringLiteral("is not base64"));
+            j.refuse("bmp", QCoreApplication::translate("kelvane::RichTextJson", "is not base64"));
         return;
     }
     QByteArray pngBytes;
     if (!base64(png, pngBytes))
-        j.refuse("png", QStringLiteral("is not base64"));
+        j.refuse("png", QCoreApplication::translate("kelvane::RichTextJson", "is not base64"));
     bmp = bitmapFromPng(pngBytes, bits);
     if (bmp.isEmpty())
-        j.refuse("png", QStringLiteral("is not a readable PNG picture"));
+        j.refuse("png", QCoreApplication::translate("kelvane::RichTextJson",
+                                                    "is not a readable PNG picture"));
 }
 
 void richTextFields(JsonFields& j, QByteArray& rtf) {
@@ -166,7 +171,9 @@ void richTextFields(JsonFields& j, QByteArray& rtf) {
     if (!exact.isEmpty()) {
         for (QChar c : exact)
             if (c.unicode() > 0xFF)
-                j.refuse("rtf", QStringLiteral("holds a character that is not a byte"));
+                j.refuse("rtf",
+                         QCoreApplication::translate("kelvane::RichTextJson",
+                                                     "holds a character that is not a byte"));
         rtf = exact.toLatin1();
     } else {
         rtf = rtfOf(paragraphs);

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <cmath>
@@ -70,7 +71,8 @@ QByteArray tiffG4Document(const InkMask& mask, int dpi) {
     TIFF* tif = TIFFClientOpen("seal.tif", "w", &memory, tiffRead, tiffWrite, tiffSeek, tiffClose,
                                tiffSize, tiffMap, tiffUnmap);
     if (!tif)
-        throw FileError(QStringLiteral("The TIFF file could not be started"));
+        throw FileError(QCoreApplication::translate("kelvane::BilevelFiles",
+                                                    "The TIFF file could not be started"));
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, std::uint32_t(mask.width));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, std::uint32_t(mask.height));
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 1);
@@ -97,7 +99,8 @@ QByteArray tiffG4Document(const InkMask& mask, int dpi) {
     ok = ok && TIFFWriteDirectory(tif) == 1;
     TIFFClose(tif);
     if (!ok)
-        throw FileError(QStringLiteral("The TIFF file could not be made"));
+        throw FileError(QCoreApplication::translate("kelvane::BilevelFiles",
+                                                    "The TIFF file could not be made"));
     return QByteArray(memory.data.data(), qsizetype(memory.data.size()));
 }
 
@@ -120,8 +123,9 @@ QByteArray bilevelPngDocument(const InkMask& mask, int dpi) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(img))
-        throw FileError(
-            QStringLiteral("The PNG file could not be made: %1").arg(writer.errorString()));
+        throw FileError(QCoreApplication::translate("kelvane::BilevelFiles",
+                                                    "The PNG file could not be made: %1")
+                            .arg(writer.errorString()));
     return bytes;
 }
 

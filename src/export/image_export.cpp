@@ -4,6 +4,7 @@
 #include "platform/whole_file_writing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -116,10 +117,12 @@ void saveSealPicture(const Canvas& raster, const QString& path, bool transparent
     if (format == "jpeg")
         writer.setQuality(95);
     if (!writer.write(img))
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()));
+        throw FileError(QCoreApplication::translate("kelvane::ImageExport", "Cannot write %1: %2")
+                            .arg(path, writer.errorString()));
     const QString why = writeWholeFile(path, bytes);
     if (!why.isEmpty())
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, why));
+        throw FileError(QCoreApplication::translate("kelvane::ImageExport", "Cannot write %1: %2")
+                            .arg(path, why));
 }
 
 } // namespace kelvane

@@ -4,6 +4,7 @@
 
 #include <potracelib.h>
 
+#include <QCoreApplication>
 #include <climits>
 #include <memory>
 
@@ -78,12 +79,14 @@ std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel) {
         return curves;
     std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
     if (!param)
-        throw KelvaneError(QStringLiteral("Out of memory while tracing the seal"));
+        throw KelvaneError(QCoreApplication::translate("kelvane::InkTracing",
+                                                       "Out of memory while tracing the seal"));
     param->turdsize = kSpeckPixels;
     const PotraceBitmap bitmap(mask);
     std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), bitmap.get()));
     if (!state || state->status != POTRACE_STATUS_OK)
-        throw KelvaneError(QStringLiteral("The seal could not be traced (out of memory)"));
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::InkTracing", "The seal could not be traced (out of memory)"));
     for (const potrace_path_t* p = state->plist; p; p = p->next)
         curves.push_back(curveOf(p->curve, mmPerPixel));
     return curves;

@@ -4,6 +4,7 @@
 #include "export/file_commit.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace kelvane {
@@ -17,9 +18,12 @@ ArtFormat artFormatOf(const QString& path) {
     for (const auto& [name, format] : known)
         if (ext == QLatin1String(name))
             return format;
-    throw KelvaneError(
-        QStringLiteral("%1: unknown file type \"%2\"; use .svg, .pdf, .eps, .dxf, .tif or .png")
-            .arg(path, ext.isEmpty() ? QStringLiteral("(none)") : QLatin1Char('.') + ext));
+    throw KelvaneError(QCoreApplication::translate(
+                           "kelvane::ProductionFiles",
+                           "%1: unknown file type \"%2\"; use .svg, .pdf, .eps, .dxf, .tif or .png")
+                           .arg(path, ext.isEmpty() ? QCoreApplication::translate(
+                                                          "kelvane::ProductionFiles", "(none)")
+                                                    : QLatin1Char('.') + ext));
 }
 
 bool isVectorFormat(ArtFormat format) {
@@ -41,7 +45,9 @@ void saveVectorArt(const VectorArt& art, ArtFormat format, const QString& path,
     case ArtFormat::Png:
         break;
     }
-    throw FileError(QStringLiteral("%1: not a vector format").arg(path));
+    throw FileError(
+        QCoreApplication::translate("kelvane::ProductionFiles", "%1: not a vector format")
+            .arg(path));
 }
 
 void saveBilevelArt(const InkMask& mask, ArtFormat format, int dpi, const QString& path) {
@@ -49,7 +55,9 @@ void saveBilevelArt(const InkMask& mask, ArtFormat format, int dpi, const QStrin
         return commitFile(path, tiffG4Document(mask, dpi));
     if (format == ArtFormat::Png)
         return commitFile(path, bilevelPngDocument(mask, dpi));
-    throw FileError(QStringLiteral("%1: not a one-bit picture format").arg(path));
+    throw FileError(
+        QCoreApplication::translate("kelvane::ProductionFiles", "%1: not a one-bit picture format")
+            .arg(path));
 }
 
 } // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
@@ -14,10 +15,14 @@ int pageNumber(const QString& text, int pageCount) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     if (!ok)
-        throw KelvaneError(QStringLiteral("'%1' is not a page number").arg(text.trimmed()));
-    if (n < 1 || n > pageCount)
         throw KelvaneError(
-            QStringLiteral("There is no page %1: the PDF has %2 pages").arg(n).arg(pageCount));
+            QCoreApplication::translate("kelvane::PageChoice", "'%1' is not a page number")
+                .arg(text.trimmed()));
+    if (n < 1 || n > pageCount)
+        throw KelvaneError(QCoreApplication::translate("kelvane::PageChoice",
+                                                       "There is no page %1: the PDF has %2 pages")
+                               .arg(n)
+                               .arg(pageCount));
     return n;
 }
 
@@ -32,7 +37,8 @@ std::vector<int> parsePageChoice(const QString& text, int pageCount) {
         return pages;
     }
     if (t.isEmpty())
-        throw KelvaneError(QStringLiteral("Name the pages to stamp, e.g. 1,3-5 or all"));
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::PageChoice", "Name the pages to stamp, e.g. 1,3-5 or all"));
     for (const QString& part : t.split(QLatin1Char(','))) {
         const qsizetype dash = part.indexOf(QLatin1Char('-'));
         if (dash < 0) {
@@ -42,7 +48,9 @@ std::vector<int> parsePageChoice(const QString& text, int pageCount) {
         const int first = pageNumber(part.left(dash), pageCount);
         const int last = pageNumber(part.mid(dash + 1), pageCount);
         if (last < first)
-            throw KelvaneError(QStringLiteral("The range %1 runs backwards").arg(part.trimmed()));
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::PageChoice", "The range %1 runs backwards")
+                    .arg(part.trimmed()));
         for (int p = first; p <= last; ++p)
             pages.push_back(p);
     }

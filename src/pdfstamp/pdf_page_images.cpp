@@ -4,11 +4,15 @@
 
 #include <poppler-qt6.h>
 
+#include <QCoreApplication>
+
 namespace kelvane {
 
 PdfPageImages::PdfPageImages(const QString& path) : doc_(Poppler::Document::load(path)) {
     if (!doc_ || doc_->isLocked())
-        throw FileError(QStringLiteral("Cannot show the pages of %1").arg(path));
+        throw FileError(
+            QCoreApplication::translate("kelvane::PdfPageImages", "Cannot show the pages of %1")
+                .arg(path));
     doc_->setRenderHint(Poppler::Document::Antialiasing);
     doc_->setRenderHint(Poppler::Document::TextAntialiasing);
 }

@@ -2,6 +2,7 @@
 
 #include "pdfstamp/pdf_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFExc.hh>
@@ -25,9 +26,11 @@ QString qpdfReason(const QPDFExc& e) {
 void checkIsPdf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        throw FileError(QCoreApplication::translate("kelvane::PdfReading", "Cannot open %1: %2")
+                            .arg(path, file.errorString()));
     if (!file.read(kHeaderSearchBytes).contains("%PDF-"))
-        throw PdfDamagedError(QStringLiteral("%1 is not a PDF file").arg(path));
+        throw PdfDamagedError(
+            QCoreApplication::translate("kelvane::PdfReading", "%1 is not a PDF file").arg(path));
 }
 
 double number(QPDFObjectHandle h, double fallback) {
@@ -53,16 +56,20 @@ void openPdf(QPDF& pdf, const QString& path) {
         QPDFPageDocumentHelper(pdf).getAllPages();
     } catch (const QPDFExc& e) {
         if (e.getErrorCode() == qpdf_e_password)
-            throw PdfPasswordError(
-                QStringLiteral("%1 needs a password to open. Only a PDF that opens without "
-                               "a password can be stamped.")
-                    .arg(path));
+            throw PdfPasswordError(QCoreApplication::translate(
+                                       "kelvane::PdfReading",
+                                       "%1 needs a password to open. Only a PDF that opens without "
+                                       "a password can be stamped.")
+                                       .arg(path));
         if (e.getErrorCode() == qpdf_e_system)
-            throw FileError(QStringLiteral("Cannot read %1: %2").arg(path, qpdfReason(e)));
-        throw PdfDamagedError(
-            QStringLiteral("%1 is damaged and cannot be stamped: %2").arg(path, qpdfReason(e)));
+            throw FileError(QCoreApplication::translate("kelvane::PdfReading", "Cannot read %1: %2")
+                                .arg(path, qpdfReason(e)));
+        throw PdfDamagedError(QCoreApplication::translate("kelvane::PdfReading",
+                                                          "%1 is damaged and cannot be stamped: %2")
+                                  .arg(path, qpdfReason(e)));
     } catch (const std::exception& e) {
-        throw PdfDamagedError(QStringLiteral("%1 is damaged and cannot be stamped: %2")
+        throw PdfDamagedError(QCoreApplication::translate("kelvane::PdfReading",
+                                                          "%1 is damaged and cannot be stamped: %2")
                                   .arg(path, QString::fromLocal8Bit(e.what())));
     }
     refuseOnWarnings(pdf, path);
@@ -72,7 +79,8 @@ void refuseOnWarnings(QPDF& pdf, const QString& path) {
     if (!pdf.anyWarnings())
         return;
     const std::vector<QPDFExc> warnings = pdf.getWarnings();
-    throw PdfDamagedError(QStringLiteral("%1 is damaged and cannot be stamped: %2")
+    throw PdfDamagedError(QCoreApplication::translate("kelvane::PdfReading",
+                                                      "%1 is damaged and cannot be stamped: %2")
                               .arg(path, qpdfReason(warnings.front())));
 }
 

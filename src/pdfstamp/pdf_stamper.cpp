@@ -3,6 +3,7 @@
 #include "pdfstamp/pdf_reading.h"
 #include "pdfstamp/seal_form.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,7 +25,8 @@ public:
     void write(unsigned char const* data, size_t len) override {
         if (file_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len))
             throw FileError(
-                QStringLiteral("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()));
+                QCoreApplication::translate("kelvane::PdfStamper", "Cannot write %1: %2")
+                    .arg(file_.fileName(), file_.errorString()));
     }
     void finish() override {}
 
@@ -68,19 +70,24 @@ void checkConfirmations(const StampJob& job, bool signedDocument) {
     if (signedDocument && !job.signatureConfirmed)
         throw PdfConfirmationNeeded(
             PdfConfirmationNeeded::Reason::Signature,
-            QStringLiteral("%1 carries a digital signature. Stamping changes the document, "
-                           "so the signature will no longer be valid.")
+            QCoreApplication::translate(
+                "kelvane::PdfStamper",
+                "%1 carries a digital signature. Stamping changes the document, "
+                "so the signature will no longer be valid.")
                 .arg(job.input));
     if (sameFile(job.input, job.output) && !job.overwriteConfirmed)
         throw PdfConfirmationNeeded(
             PdfConfirmationNeeded::Reason::Overwrite,
-            QStringLiteral("The stamped PDF would replace %1 itself.").arg(job.input));
+            QCoreApplication::translate("kelvane::PdfStamper",
+                                        "The stamped PDF would replace %1 itself.")
+                .arg(job.input));
 }
 
 void writePdf(QPDF& pdf, const StampJob& job) {
     QSaveFile file(job.output);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(job.output, file.errorString()));
+        throw FileError(QCoreApplication::translate("kelvane::PdfStamper", "Cannot write %1: %2")
+                            .arg(job.output, file.errorString()));
     SaveFilePipeline out(file);
     QPDFWriter writer(pdf);
     writer.setOutputPipeline(&out);
@@ -91,13 +98,15 @@ void writePdf(QPDF& pdf, const StampJob& job) {
     try {
         writer.write();
     } catch (const QPDFExc& e) {
-        throw PdfDamagedError(QStringLiteral("%1 is damaged and cannot be stamped: %2")
+        throw PdfDamagedError(QCoreApplication::translate("kelvane::PdfStamper",
+                                                          "%1 is damaged and cannot be stamped: %2")
                                   .arg(job.input, QString::fromStdString(e.getMessageDetail())));
     }
     // Objects are read lazily while writing; a damaged one only shows up now.
     refuseOnWarnings(pdf, job.input);
     if (!file.commit())
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(job.output, file.errorString()));
+        throw FileError(QCoreApplication::translate("kelvane::PdfStamper", "Cannot write %1: %2")
+                            .arg(job.output, file.errorString()));
 }
 
 } // namespace
@@ -119,12 +128,15 @@ StampResult stampPdf(const StampJob& job, const SealArtwork& seal) {
     checkConfirmations(job, hasSignature(pdf));
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
     if (job.pages.empty())
-        throw KelvaneError(QStringLiteral("No page is chosen to stamp"));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::PdfStamper", "No page is chosen to stamp"));
     for (int n : job.pages)
         if (n < 1 || n > int(pages.size()))
-            throw KelvaneError(QStringLiteral("There is no page %1: the PDF has %2 pages")
-                                   .arg(n)
-                                   .arg(pages.size()));
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::PdfStamper",
+                                            "There is no page %1: the PDF has %2 pages")
+                    .arg(n)
+                    .arg(pages.size()));
     QPDFObjectHandle form = makeSealForm(pdf, seal);
     QPDFObjectHandle openingQ = pdf.newStream("q\n");
     // A page named twice still gets one seal.

@@ -1,5 +1,6 @@
 #include "platform/bitmap_file.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QList>
 #include <QRgb>
@@ -125,22 +126,28 @@ BitmapReadResult readFileHeader(const QByteArray& bytes, HeaderBytes& in) {
     in.file = reinterpret_cast<const uchar*>(bytes.constData());
     in.size = bytes.size();
     if (in.size < kFileHeaderSize + 4)
-        return failure(BitmapError::TooShort,
-                       QStringLiteral("The bitmap file is too short (%1 bytes) to hold its "
-                                      "headers.")
-                           .arg(in.size));
-    if (in.file[0] != kBitmapMagic[0] || in.file[1] != kBitmapMagic[1])
-        return failure(BitmapError::NotABitmap,
-                       QStringLiteral("The data is not a bitmap file (no \"BM\" signature)."));
-    in.infoSize = u32At(in.file + kFileHeaderSize);
-    if (!isKnownInfoHeaderSize(in.infoSize))
-        return failure(
-            BitmapError::BadHeader,
-            QStringLiteral("The bitmap header size %1 is not a known one.").arg(in.infoSize));
-    if (in.size < kFileHeaderSize + qint64(in.infoSize))
         return failure(
             BitmapError::TooShort,
-            QStringLiteral("The bitmap file ends inside its %1-byte header.").arg(in.infoSize));
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "The bitmap file is too short (%1 bytes) to hold its "
+                                        "headers.")
+                .arg(in.size));
+    if (in.file[0] != kBitmapMagic[0] || in.file[1] != kBitmapMagic[1])
+        return failure(
+            BitmapError::NotABitmap,
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "The data is not a bitmap file (no \"BM\" signature)."));
+    in.infoSize = u32At(in.file + kFileHeaderSize);
+    if (!isKnownInfoHeaderSize(in.infoSize))
+        return failure(BitmapError::BadHeader,
+                       QCoreApplication::translate("kelvane::BitmapFile",
+                                                   "The bitmap header size %1 is not a known one.")
+                           .arg(in.infoSize));
+    if (in.size < kFileHeaderSize + qint64(in.infoSize))
+        return failure(BitmapError::TooShort,
+                       QCoreApplication::translate(
+                           "kelvane::BitmapFile", "The bitmap file ends inside its %1-byte header.")
+                           .arg(in.infoSize));
     in.info = in.file + kFileHeaderSize;
     return {};
 }
@@ -171,14 +178,20 @@ int readInfoHeader(const uchar* ih, Header& h) {
 BitmapReadResult checkPixelFormat(const HeaderBytes& in, int planes, const Header& h) {
     if (planes != 1)
         return failure(BitmapError::BadHeader,
-                       QStringLiteral("The bitmap has %1 planes instead of 1.").arg(planes));
+                       QCoreApplication::translate("kelvane::BitmapFile",
+                                                   "The bitmap has %1 planes instead of 1.")
+                           .arg(planes));
     const int bc = h.bitCount;
     if (!isBitmapDepth(bc))
         return failure(BitmapError::BadHeader,
-                       QStringLiteral("%1 bits per pixel is not a bitmap depth.").arg(bc));
+                       QCoreApplication::translate("kelvane::BitmapFile",
+                                                   "%1 bits per pixel is not a bitmap depth.")
+                           .arg(bc));
     if (in.core() && bc != 1 && bc != 4 && bc != 8 && bc != 24)
         return failure(BitmapError::BadHeader,
-                       QStringLiteral("An OS/2 bitmap cannot have %1 bits per pixel.").arg(bc));
+                       QCoreApplication::translate("kelvane::BitmapFile",
+                                                   "An OS/2 bitmap cannot have %1 bits per pixel.")
+                           .arg(bc));
     const quint32 c = h.compression;
     const bool compressionFits = c == BiRgb || (c == BiRle8 && bc == 8) ||
                                  (c == BiRle4 && bc == 4) ||
@@ -187,28 +200,37 @@ BitmapReadResult checkPixelFormat(const HeaderBytes& in, int planes, const Heade
     if (!compressionFits)
         return failure(
             BitmapError::BadHeader,
-            QStringLiteral("Compression %1 is not possible at %2 bits per pixel.").arg(c).arg(bc));
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "Compression %1 is not possible at %2 bits per pixel.")
+                .arg(c)
+                .arg(bc));
     if (h.topDown && (c == BiRle8 || c == BiRle4))
-        return failure(BitmapError::BadHeader,
-                       QStringLiteral("A compressed bitmap cannot be stored top-down."));
+        return failure(
+            BitmapError::BadHeader,
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "A compressed bitmap cannot be stored top-down."));
     return {};
 }
 
 // Sides and area within the limits, before any memory is taken for the rows.
 BitmapReadResult checkPictureSize(const Header& h) {
     if (h.width < 1 || h.height < 1 || h.width > kMaxBitmapSide || h.height > kMaxBitmapSide)
-        return failure(BitmapError::BadSize,
-                       QStringLiteral("The bitmap size %1 x %2 is not between 1 and %3 pixels "
-                                      "a side.")
-                           .arg(h.width)
-                           .arg(h.topDown ? -h.height : h.height)
-                           .arg(kMaxBitmapSide));
+        return failure(
+            BitmapError::BadSize,
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "The bitmap size %1 x %2 is not between 1 and %3 pixels "
+                                        "a side.")
+                .arg(h.width)
+                .arg(h.topDown ? -h.height : h.height)
+                .arg(kMaxBitmapSide));
     if (h.width * h.height > kMaxBitmapPixels)
-        return failure(BitmapError::BadSize,
-                       QStringLiteral("The bitmap of %1 x %2 pixels is larger than %3 pixels.")
-                           .arg(h.width)
-                           .arg(h.height)
-                           .arg(kMaxBitmapPixels));
+        return failure(
+            BitmapError::BadSize,
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "The bitmap of %1 x %2 pixels is larger than %3 pixels.")
+                .arg(h.width)
+                .arg(h.height)
+                .arg(kMaxBitmapPixels));
     return {};
 }
 
@@ -223,8 +245,10 @@ BitmapReadResult readMasks(const HeaderBytes& in, Header& h) {
     if (in.infoSize == kInfoHeaderSize) {
         const int count = h.compression == BiAlphaBitFields ? 4 : 3;
         if (in.size < h.paletteOffset + 4 * count)
-            return failure(BitmapError::TooShort,
-                           QStringLiteral("The bitmap file ends inside its colour masks."));
+            return failure(
+                BitmapError::TooShort,
+                QCoreApplication::translate("kelvane::BitmapFile",
+                                            "The bitmap file ends inside its colour masks."));
         for (int i = 0; i < count; ++i)
             h.masks[i] = u32At(in.file + h.paletteOffset + 4 * i);
         h.paletteOffset += 4 * count;
@@ -249,11 +273,13 @@ BitmapReadResult checkMasks(const Header& h) {
         const bool required = i < 3;
         if ((required || mask != 0) &&
             (!maskShape(mask, shift, bits) || (mask & ~limit) != 0 || (mask & seen) != 0))
-            return failure(BitmapError::BadBitFields,
-                           QStringLiteral("The bitmap's colour mask %1 is empty, gapped, "
-                                          "overlapping or wider than %2 bits.")
-                               .arg(mask, 8, 16, QLatin1Char('0'))
-                               .arg(h.bitCount));
+            return failure(
+                BitmapError::BadBitFields,
+                QCoreApplication::translate("kelvane::BitmapFile",
+                                            "The bitmap's colour mask %1 is empty, gapped, "
+                                            "overlapping or wider than %2 bits.")
+                    .arg(mask, 8, 16, QLatin1Char('0'))
+                    .arg(h.bitCount));
         seen |= mask;
     }
     return {};
@@ -268,25 +294,30 @@ BitmapReadResult readPaletteExtent(const HeaderBytes& in, Header& h) {
     if (bc <= 8) {
         const qint64 colours = in.core() ? 0 : u32At(in.info + kColoursUsedField);
         if (colours > (1 << bc))
-            return failure(BitmapError::BadPalette,
-                           QStringLiteral("The bitmap claims %1 colours at %2 bits per pixel.")
-                               .arg(colours)
-                               .arg(bc));
+            return failure(
+                BitmapError::BadPalette,
+                QCoreApplication::translate("kelvane::BitmapFile",
+                                            "The bitmap claims %1 colours at %2 bits per pixel.")
+                    .arg(colours)
+                    .arg(bc));
         h.paletteCount = colours ? colours : (1 << bc);
     } else if (!in.core()) {
         const qint64 colours = u32At(in.info + kColoursUsedField);
         if (colours > kMaxDisplayPalette)
-            return failure(
-                BitmapError::BadPalette,
-                QStringLiteral("The bitmap claims a palette of %1 colours.").arg(colours));
+            return failure(BitmapError::BadPalette,
+                           QCoreApplication::translate("kelvane::BitmapFile",
+                                                       "The bitmap claims a palette of %1 colours.")
+                               .arg(colours));
         h.paletteCount = 0;
         skipped = colours * h.paletteEntrySize;
     }
     h.headersEnd = h.paletteOffset + skipped + h.paletteCount * h.paletteEntrySize;
     if (h.headersEnd > in.size)
-        return failure(BitmapError::BadPalette,
-                       QStringLiteral("The bitmap file ends inside its palette of %1 colours.")
-                           .arg(h.paletteCount));
+        return failure(
+            BitmapError::BadPalette,
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "The bitmap file ends inside its palette of %1 colours.")
+                .arg(h.paletteCount));
     return {};
 }
 
@@ -372,10 +403,12 @@ BitmapReadResult readUncompressed(const QByteArray& bytes, const Header& h, qint
     const qint64 lastRow = (h.width * h.bitCount + 7) / 8;
     const qint64 need = stride * (h.height - 1) + lastRow;
     if (offset + need > bytes.size())
-        return failure(BitmapError::TruncatedPixels,
-                       QStringLiteral("The bitmap's rows need %1 bytes but the file holds %2.")
-                           .arg(need)
-                           .arg(std::max<qint64>(0, bytes.size() - offset)));
+        return failure(
+            BitmapError::TruncatedPixels,
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "The bitmap's rows need %1 bytes but the file holds %2.")
+                .arg(need)
+                .arg(std::max<qint64>(0, bytes.size() - offset)));
     const RowSource src{reinterpret_cast<const uchar*>(bytes.constData()) + offset, stride,
                         h.height, h.topDown};
     const int w = int(h.width), hh = int(h.height);
@@ -412,7 +445,10 @@ BitmapReadResult readUncompressed(const QByteArray& bytes, const Header& h, qint
     if (img.isNull())
         return failure(
             BitmapError::BadSize,
-            QStringLiteral("There is not enough memory for a %1 x %2 picture.").arg(w).arg(hh));
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "There is not enough memory for a %1 x %2 picture.")
+                .arg(w)
+                .arg(hh));
     int maxIndex = -1;
     for (int y = 0; y < hh && h.bitCount <= 8; ++y) {
         const uchar* s = src.row(y);
@@ -479,7 +515,10 @@ BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset
     if (r.image.isNull())
         return failure(
             BitmapError::BadSize,
-            QStringLiteral("There is not enough memory for a %1 x %2 picture.").arg(w).arg(hh));
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "There is not enough memory for a %1 x %2 picture.")
+                .arg(w)
+                .arg(hh));
     r.image.fill(0);     // pixels a delta skips keep colour 0
     qint64 x = 0, y = 0; // y counts rows from the bottom
     int maxIndex = 0;
@@ -497,13 +536,16 @@ BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset
         x = std::min(x + n, w);
     };
     const auto rleError = [](const QString& why) {
-        return failure(BitmapError::BadRle, QStringLiteral("The compressed bitmap ") + why);
+        return failure(BitmapError::BadRle, QCoreApplication::translate("kelvane::BitmapFile",
+                                                                        "The compressed bitmap %1")
+                                                .arg(why));
     };
     for (;;) {
         if (y >= hh)
             break; // every row is done; a missing end mark loses nothing
         if (end - p < 2)
-            return rleError(QStringLiteral("ends before its end-of-picture mark."));
+            return rleError(QCoreApplication::translate("kelvane::BitmapFile",
+                                                        "ends before its end-of-picture mark."));
         const int n = p[0], c = p[1];
         p += 2;
         if (n > 0) {
@@ -518,7 +560,8 @@ BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset
             break;
         } else if (c == 2) { // delta
             if (end - p < 2)
-                return rleError(QStringLiteral("ends inside a position move."));
+                return rleError(QCoreApplication::translate("kelvane::BitmapFile",
+                                                            "ends inside a position move."));
             x = std::min(x + p[0], w);
             y = std::min(y + p[1], hh);
             p += 2;
@@ -526,7 +569,9 @@ BitmapReadResult readRle(const QByteArray& bytes, const Header& h, qint64 offset
             const qint64 dataBytes = rle4 ? (c + 1) / 2 : c;
             const qint64 padded = (dataBytes + 1) & ~qint64(1);
             if (end - p < dataBytes)
-                return rleError(QStringLiteral("ends inside a run of %1 pixels.").arg(c));
+                return rleError(QCoreApplication::translate("kelvane::BitmapFile",
+                                                            "ends inside a run of %1 pixels.")
+                                    .arg(c));
             putRun(c, [&](int i) {
                 return rle4 ? uchar((i & 1) ? (p[i / 2] & 0x0F) : (p[i / 2] >> 4)) : p[i];
             });
@@ -591,12 +636,14 @@ BitmapReadResult readBitmapFile(const QByteArray& bytes) {
         u32At(reinterpret_cast<const uchar*>(bytes.constData()) + kPixelOffsetField);
     const qint64 offset = declared == 0 ? h.headersEnd : declared;
     if (offset < h.headersEnd || offset >= bytes.size())
-        return failure(BitmapError::BadPixelOffset,
-                       QStringLiteral("The bitmap's pixels are said to start at byte %1, "
-                                      "outside %2 ... %3.")
-                           .arg(offset)
-                           .arg(h.headersEnd)
-                           .arg(bytes.size() - 1));
+        return failure(
+            BitmapError::BadPixelOffset,
+            QCoreApplication::translate("kelvane::BitmapFile",
+                                        "The bitmap's pixels are said to start at byte %1, "
+                                        "outside %2 ... %3.")
+                .arg(offset)
+                .arg(h.headersEnd)
+                .arg(bytes.size() - 1));
     if (h.compression == BiRle8 || h.compression == BiRle4)
         return readRle(bytes, h, offset);
     return readUncompressed(bytes, h, offset);

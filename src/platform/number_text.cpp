@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -40,7 +41,9 @@ QString withPointSeparator(QString s) {
 }
 
 ConversionError notAFloat(const QString& text) {
-    return ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text),
+    return ConversionError(QCoreApplication::translate("kelvane::NumberText",
+                                                       "'%1' is not a valid floating point value")
+                               .arg(text),
                            text);
 }
 
@@ -85,7 +88,10 @@ int textToInt(const QString& text) {
     const QString s = text.trimmed();
     int v = QLocale::c().toInt(s.startsWith(QChar('+')) ? s.mid(1) : s, &ok);
     if (!ok || s.isEmpty())
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text), text);
+        throw ConversionError(
+            QCoreApplication::translate("kelvane::NumberText", "'%1' is not a valid integer value")
+                .arg(text),
+            text);
     return v;
 }
 

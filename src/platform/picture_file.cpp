@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -13,14 +14,17 @@ namespace kelvane {
 
 namespace {
 
-const QString kBitmapFilter = QStringLiteral("Bitmaps not packed (*.bmp)");
+QString bitmapFilter() {
+    return QCoreApplication::translate("kelvane::PictureFile", "Bitmaps not packed (*.bmp)");
+}
 
 QString allPicturesFilter() {
     QStringList patterns;
     for (const QByteArray& suffix : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(suffix).toLower();
     patterns.removeDuplicates();
-    return QStringLiteral("All pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return QCoreApplication::translate("kelvane::PictureFile", "All pictures (%1)")
+        .arg(patterns.join(QLatin1Char(' ')));
 }
 
 // The reasons given by the bitmap reader and by Qt are sentences with their own full
@@ -28,7 +32,8 @@ QString allPicturesFilter() {
 QString fileError(const QString& path, QString reason) {
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
-    return QStringLiteral("The picture \"%1\" cannot be read: %2.")
+    return QCoreApplication::translate("kelvane::PictureFile",
+                                       "The picture \"%1\" cannot be read: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -49,11 +54,11 @@ bool beyondAllocationLimit(QImageReader& reader, QSize size) {
 } // namespace
 
 QString centrePictureFilter() {
-    return kBitmapFilter + QStringLiteral(";;") + allPicturesFilter();
+    return bitmapFilter() + QStringLiteral(";;") + allPicturesFilter();
 }
 
 QString subPictureFilter() {
-    return allPicturesFilter() + QStringLiteral(";;") + kBitmapFilter;
+    return allPicturesFilter() + QStringLiteral(";;") + bitmapFilter();
 }
 
 QImage readPictureFile(const QString& path) {
@@ -80,14 +85,17 @@ QImage readPictureFile(const QString& path) {
     QImage image = reader.read();
     if (image.isNull()) {
         if (reader.error() == QImageReader::UnsupportedFormatError)
-            throw FileError(
-                fileError(path, QStringLiteral("it is not a picture in a known format")));
+            throw FileError(fileError(
+                path, QCoreApplication::translate("kelvane::PictureFile",
+                                                  "it is not a picture in a known format")));
         if (tooLarge)
-            throw FileError(fileError(path, QStringLiteral("it is too large (%1 x %2 pixels; a "
-                                                           "picture may take %3 MB)")
-                                                .arg(declared.width())
-                                                .arg(declared.height())
-                                                .arg(QImageReader::allocationLimit())));
+            throw FileError(
+                fileError(path, QCoreApplication::translate("kelvane::PictureFile",
+                                                            "it is too large (%1 x %2 pixels; a "
+                                                            "picture may take %3 MB)")
+                                    .arg(declared.width())
+                                    .arg(declared.height())
+                                    .arg(QImageReader::allocationLimit())));
         throw FileError(fileError(path, reader.errorString()));
     }
     return image;
@@ -97,7 +105,8 @@ QImage readBandPicture(const QString& path) {
     QImage picture = readPictureFile(path);
     if (picture.width() < 1 || picture.height() < 1)
         throw FileError(
-            QStringLiteral("The picture \"%1\" is empty.").arg(QDir::toNativeSeparators(path)));
+            QCoreApplication::translate("kelvane::PictureFile", "The picture \"%1\" is empty.")
+                .arg(QDir::toNativeSeparators(path)));
     return picture;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/rtf_attributes.h"
 #include "platform/text_charset.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QTextCursor>
@@ -164,16 +165,20 @@ bool isAsciiLetter(uchar c) {
 
 QString RtfParser::parse() {
     if (!skipToSignature())
-        return QStringLiteral("The text is not RTF: it does not start with \"{\\rtf\".");
+        return QCoreApplication::translate(
+            "kelvane::RtfReader", "The text is not RTF: it does not start with \"{\\rtf\".");
     while (!atEnd()) {
         if (pieces_ > kMaxRtfPieces)
-            return QStringLiteral("The RTF text has more than %1 paragraphs and formatting "
-                                  "changes; a seal's text has far fewer.")
+            return QCoreApplication::translate(
+                       "kelvane::RtfReader",
+                       "The RTF text has more than %1 paragraphs and formatting "
+                       "changes; a seal's text has far fewer.")
                 .arg(kMaxRtfPieces);
         const uchar c = d_[pos_];
         if (c == '{') {
             if (!openBrace())
-                return QStringLiteral("The RTF nests groups deeper than %1 levels.")
+                return QCoreApplication::translate("kelvane::RtfReader",
+                                                   "The RTF nests groups deeper than %1 levels.")
                     .arg(kMaxRtfDepth);
         } else if (c == '}') {
             if (closeBrace()) // the document's own group has ended
@@ -181,7 +186,8 @@ QString RtfParser::parse() {
         } else if (c == '\r' || c == '\n') { // line breaks of the file are not text
             ++pos_;
         } else if (stack_.empty()) { // "{\rtf" guarantees a group; nothing is read outside it
-            return QStringLiteral("The RTF has text outside its group.");
+            return QCoreApplication::translate("kelvane::RtfReader",
+                                               "The RTF has text outside its group.");
         } else if (c != '\\') {
             ++pos_;
             plainByte(c);
@@ -189,7 +195,8 @@ QString RtfParser::parse() {
             break;
         }
     }
-    return QStringLiteral("The RTF ends before its last closing brace.");
+    return QCoreApplication::translate("kelvane::RtfReader",
+                                       "The RTF ends before its last closing brace.");
 }
 
 bool RtfParser::skipToSignature() {

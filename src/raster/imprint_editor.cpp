@@ -2,13 +2,15 @@
 
 #include "raster/raster_transforms.h"
 
+#include <QCoreApplication>
+
 namespace kelvane {
 
 bool checkm(const RenderState& state, const std::function<void(const QString&)>& showMessage) {
     if (state.SealCreated)
         return true;
     if (showMessage)
-        showMessage(kCreateTheSeal);
+        showMessage(QCoreApplication::translate("kelvane::ImprintEditor", "Create the seal!"));
     return false;
 }
 
@@ -102,7 +104,8 @@ void ImprintEditor::runCorrectionPath() {
     }
     const int n = doc_.Controls.StrokeCount;
     const int count = int(path_.size());
-    PercentProgress progress(hooks_.status, QStringLiteral("Effects: "), n);
+    PercentProgress progress(hooks_.status,
+                             QCoreApplication::translate("kelvane::ImprintEditor", "Effects: "), n);
     for (int i = 1; i <= n; ++i) {
         correction(path_[rng_.below(count)], false, doc_.SmudgeMode);
         progress.at(i);

@@ -17,8 +17,6 @@
 
 namespace kelvane {
 
-inline const QString kCreateTheSeal = QStringLiteral("Create the seal!");
-
 // checkm: false, after showing "Create the seal!", while no seal has been created.
 bool checkm(const RenderState& state, const std::function<void(const QString&)>& showMessage);
 

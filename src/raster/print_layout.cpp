@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -34,7 +35,8 @@ QRectF sealPrintRect(const SealDocument& doc, const QPageLayout& layout, int res
 void printSeal(QPagedPaintDevice& device, const SealDocument& doc, const Canvas& raster) {
     QPainter painter;
     if (!painter.begin(&device))
-        throw FileError(QStringLiteral("Cannot print: the printer could not be opened"));
+        throw FileError(QCoreApplication::translate(
+            "kelvane::PrintLayout", "Cannot print: the printer could not be opened"));
     const QRectF target = sealPrintRect(doc, device.pageLayout(), device.logicalDpiX());
     // Smooth scaling: the raster is rarely at the printer's own resolution.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -42,7 +44,8 @@ void printSeal(QPagedPaintDevice& device, const SealDocument& doc, const Canvas&
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(target, raster.image());
     if (!painter.end())
-        throw FileError(QStringLiteral("Cannot print: the page could not be finished"));
+        throw FileError(QCoreApplication::translate(
+            "kelvane::PrintLayout", "Cannot print: the page could not be finished"));
 }
 
 } // namespace kelvane

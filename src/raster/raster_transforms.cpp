@@ -1,5 +1,6 @@
 #include "raster/raster_transforms.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -67,7 +68,9 @@ void rotatePlain(Canvas& raster, int degrees, const StatusSink& status) {
     raster.fill(kWhite);
     const TurnTables t(std::max(W, H), c, degrees * std::numbers::pi / 180.0);
     const ClippedWriter out = writerFor(raster);
-    PercentProgress progress(status, QStringLiteral("Rotation: "), std::int64_t(W) * H);
+    PercentProgress progress(status,
+                             QCoreApplication::translate("kelvane::RasterTransforms", "Rotation: "),
+                             std::int64_t(W) * H);
     for (int y = 0; y < H; ++y) {
         progress.at(std::int64_t(y) * W + 1);
         const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
@@ -108,7 +111,9 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
     const QImage copy = raster.image().copy();
     raster.fill(kWhite);
     const ClippedWriter out = writerFor(raster);
-    PercentProgress progress(status, QStringLiteral("Rotation: "), std::int64_t(W) * H);
+    PercentProgress progress(status,
+                             QCoreApplication::translate("kelvane::RasterTransforms", "Rotation: "),
+                             std::int64_t(W) * H);
     for (int y = 0; y < H; ++y) {
         progress.at(std::int64_t(y) * W + 1);
         const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
@@ -135,7 +140,9 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
 // maps every 5-6-5 colour onto a 5-6-5 colour, and applying it twice restores the raster.
 void negativeRaster(Canvas& raster, const StatusSink& status) {
     const int W = raster.width(), H = raster.height();
-    PercentProgress progress(status, QStringLiteral("Negative: "), std::int64_t(W) * H);
+    PercentProgress progress(status,
+                             QCoreApplication::translate("kelvane::RasterTransforms", "Negative: "),
+                             std::int64_t(W) * H);
     for (int y = 0; y < H; ++y) {
         progress.at(std::int64_t(y) * W);
         std::uint32_t* row = raster.row(y);
@@ -146,7 +153,9 @@ void negativeRaster(Canvas& raster, const StatusSink& status) {
 
 void mirrorRaster(Canvas& raster, const StatusSink& status) {
     const int W = raster.width(), H = raster.height();
-    PercentProgress progress(status, QStringLiteral("Mirror: "), std::int64_t(W) * H);
+    PercentProgress progress(status,
+                             QCoreApplication::translate("kelvane::RasterTransforms", "Mirror: "),
+                             std::int64_t(W) * H);
     const std::int64_t perRow = 2 * std::int64_t(W / 2); // two pixels per exchange
     for (int y = 0; y < H; ++y) {
         progress.at(y * perRow);

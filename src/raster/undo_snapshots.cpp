@@ -3,6 +3,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -25,8 +26,9 @@ void UndoSnapshots::dropOldest() {
 void UndoSnapshots::save(const Canvas& raster) {
     // Without the private folder the snapshot would land in the current folder.
     if (folder_.isEmpty())
-        throw FileError(QStringLiteral("There is no private temporary folder for the undo "
-                                       "copy, so the effect is not applied."));
+        throw FileError(QCoreApplication::translate(
+            "kelvane::UndoSnapshots", "There is no private temporary folder for the undo "
+                                      "copy, so the effect is not applied."));
     if (count_ >= limit_)
         dropOldest();
     const QString name = fileName(count_ + 1);
@@ -39,7 +41,9 @@ void UndoSnapshots::save(const Canvas& raster) {
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         QFile::remove(name);
-        throw FileError(QStringLiteral("Cannot write the undo snapshot %1: %2").arg(name, reason));
+        throw FileError(QCoreApplication::translate("kelvane::UndoSnapshots",
+                                                    "Cannot write the undo snapshot %1: %2")
+                            .arg(name, reason));
     }
     ++count_;
 }
@@ -61,7 +65,9 @@ bool UndoSnapshots::restore(Canvas& raster) {
     QFile::remove(name);
     --count_;
     if (!read.ok() || read.image.isNull())
-        throw FileError(QStringLiteral("Cannot read the undo snapshot %1: %2").arg(name, reason));
+        throw FileError(QCoreApplication::translate("kelvane::UndoSnapshots",
+                                                    "Cannot read the undo snapshot %1: %2")
+                            .arg(name, reason));
     raster.image() = read.image.convertToFormat(QImage::Format_RGB32);
     return true;
 }

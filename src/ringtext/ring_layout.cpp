@@ -17,6 +17,8 @@
 
 #include <span>
 
+#include <QCoreApplication>
+
 namespace kelvane {
 
 namespace {
@@ -166,7 +168,8 @@ void putalllines(SealDocument& doc, RenderState& state, Canvas& target) {
         layout.row = reader.readrowglyphs(n);
         state.ProgressDone = 0;
         state.ProgressTotal = int(layout.row.top.size() + layout.row.bottom.size());
-        state.StatusPrefix = QStringLiteral("Strings %1: ").arg(n);
+        state.StatusPrefix =
+            QCoreApplication::translate("kelvane::RingLayout", "Strings %1: ").arg(n);
         circleit(layout, RowStyle{line.Alignment, line.Inverted, line.CharWidthPercent,
                                   line.CharHeightPercent});
 
@@ -174,7 +177,8 @@ void putalllines(SealDocument& doc, RenderState& state, Canvas& target) {
         if (state.CurrentInset > state.InsetLimit)
             return;
         if (line.UnderlineThickness > 0) {
-            state.StatusPrefix = QStringLiteral("Underlines %1: ").arg(n);
+            state.StatusPrefix =
+                QCoreApplication::translate("kelvane::RingLayout", "Underlines %1: ").arg(n);
             lineit(doc, state, target,
                    {.thickness1 = line.UnderlineThickness,
                     .offset = state.CurrentInset,
