@@ -7,6 +7,7 @@
 #include "test_helpers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -61,6 +62,24 @@ TEST(RussianInterface, SavedDesignsAreTheBytesOfTheEnglishInterface) {
         EXPECT_EQ(fileBytes(en), fileBytes(ru))
             << (source.isEmpty() ? QStringLiteral("start-up") : source).toStdString();
     }
+    // Every choice list at its last item: a list whose shown text went into the file
+    // would write Russian here.
+    auto lastItems = [](TForm1& w) {
+        for (QComboBox* c : w.findChildren<QComboBox*>())
+            if (!c->objectName().isEmpty() && c->count() > 1)
+                c->setCurrentIndex(c->count() - 1);
+    };
+    lastItems(*english);
+    {
+        const test::RussianTranslation translated;
+        lastItems(*russian);
+    }
+    ASSERT_TRUE(english->saveDesignTo(dir.filePath("en-lists.kvf")));
+    {
+        const test::RussianTranslation translated;
+        ASSERT_TRUE(russian->saveDesignTo(dir.filePath("ru-lists.kvf")));
+    }
+    EXPECT_EQ(fileBytes(dir.filePath("en-lists.kvf")), fileBytes(dir.filePath("ru-lists.kvf")));
 }
 
 TEST(RussianInterface, ManualOfTheInterfaceLanguageFallingBackToEnglish) {
