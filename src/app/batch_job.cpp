@@ -8,8 +8,6 @@
 #include "platform/errors.h"
 
 #include <QDir>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QSet>
 
 namespace kelvane {
@@ -43,33 +41,6 @@ DesignContent copyOf(const DesignContent& c) {
     copy.BottomLines.reset(c.BottomLines->clone());
     copy.CentreLines.reset(c.CentreLines->clone());
     return copy;
-}
-
-// PNG is what a batch spends most of its time on: a seal has a handful of colours, so it
-// is stored with a palette (a quarter of the bytes to compress) at zlib's fast level.
-// Transparent paper is the white palette entry made transparent.
-constexpr int kFastPngQuality = 80; // Qt maps it to zlib level 1
-
-void savePng(const Canvas& raster, const QString& path, bool transparentPaper) {
-    QImage img = sealImage(raster).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    if (img.colorCount() > 256 || img.isNull()) {
-        saveSealPicture(raster, path, transparentPaper);
-        return;
-    }
-    if (transparentPaper) {
-        QList<QRgb> table = img.colorTable();
-        for (QRgb& c : table)
-            if ((c & 0xFFFFFF) == 0xFFFFFF)
-                c = 0;
-        img.setColorTable(table);
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    QImageWriter writer(&file, "png");
-    writer.setQuality(kFastPngQuality);
-    if (!writer.write(img) || !file.commit())
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()));
 }
 
 struct NamedText {
@@ -177,10 +148,8 @@ QString BatchTemplate::makeSeal(const BatchRow& row, const BatchSettings& settin
             return QString();
         }
         const Canvas raster = renderSeal(doc, settings.drawing.request);
-        if (settings.format == QLatin1String("png"))
-            savePng(raster, picture, settings.drawing.transparent);
-        else
-            saveSealPicture(raster, picture, settings.drawing.transparent);
+        saveSealPicture(raster, picture,
+                        PictureWriting{settings.drawing.transparent, double(doc.ShapeSize), true});
     } catch (const KelvaneError& e) {
         return e.message();
     }

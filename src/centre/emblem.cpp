@@ -38,9 +38,7 @@ std::vector<QPoint> starCorners(double centre, double outer, double inner) {
     return corners;
 }
 
-} // namespace
-
-QImage builtInEmblem() {
+QImage drawBuiltInEmblem() {
     Canvas c(kEmblemSide, kEmblemSide, false);
     c.fill(kWhite);
     const int half = kEmblemSide / 2;
@@ -51,6 +49,15 @@ QImage builtInEmblem() {
     const double inner = outer * std::sin(std::numbers::pi / 10) / std::sin(0.7 * std::numbers::pi);
     c.polygon(starCorners(half, outer, inner), kBlack, kBlack, 0);
     return uncolorMask(c.image(), 128);
+}
+
+} // namespace
+
+QImage builtInEmblem() {
+    // Drawn once: it never changes, and every new design (every row of a batch) starts
+    // from it. Copies share the pixels until one is changed.
+    static const QImage emblem = drawBuiltInEmblem();
+    return emblem;
 }
 
 QImage centrePictureSample() {

@@ -48,6 +48,11 @@ Indexed indexColours(const QImage& img) {
     return out;
 }
 
+// Qt turns a PNG quality q into zlib level (100 - q) * 9 / 91 in whole numbers: 80 gives
+// level 1, the fastest that still compresses.
+constexpr int kFastestPngQuality = 80;
+constexpr int kJpegQuality = 95;
+
 } // namespace
 
 QImage paletteImage(const QImage& img) {
@@ -69,34 +74,55 @@ QImage paletteImage(const QImage& img) {
             std::copy(src, src + w, dst);
             continue;
         }
-        std::fill(dst, dst + (w + 7) / 8, 0);
-        for (int x = 0; x < w; ++x)
-            if (src[x])
-                dst[x / 8] |= uchar(0x80 >> (x % 8));
+        // Indices are 0 or 1 here: eight of them make a byte, the first the high bit.
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            const std::uint8_t* s8 = src + x;
+            dst[x / 8] = uchar(s8[0] << 7 | s8[1] << 6 | s8[2] << 5 | s8[3] << 4 | s8[4] << 3 |
+                               s8[5] << 2 | s8[6] << 1 | s8[7]);
+        }
+        if (x < w) {
+            dst[x / 8] = 0;
+            for (; x < w; ++x)
+                if (src[x])
+                    dst[x / 8] |= uchar(0x80 >> (x % 8));
+        }
     }
     return out;
 }
 
-QImage sealImage(const Canvas& raster, double shapeSizeMm) {
-    QImage img = raster.image().convertToFormat(QImage::Format_RGB32);
-    if (shapeSizeMm > 0 && raster.width() > 0) {
-        const int dotsPerMetre = qRound(raster.width() * 1000.0 / shapeSizeMm);
+namespace {
+
+void setShapeSize(QImage& img, double shapeSizeMm) {
+    if (shapeSizeMm > 0 && img.width() > 0) {
+        const int dotsPerMetre = qRound(img.width() * 1000.0 / shapeSizeMm);
         img.setDotsPerMeterX(dotsPerMetre);
         img.setDotsPerMeterY(dotsPerMetre);
     }
+}
+
+} // namespace
+
+QImage sealImage(const Canvas& raster, double shapeSizeMm) {
+    QImage img = raster.image().convertToFormat(QImage::Format_RGB32);
+    setShapeSize(img, shapeSizeMm);
     return img;
 }
 
 void saveSealPicture(const Canvas& raster, const QString& path, bool transparentPaper,
                      double shapeSizeMm) {
+    saveSealPicture(raster, path, PictureWriting{transparentPaper, shapeSizeMm});
+}
+
+void saveSealPicture(const Canvas& raster, const QString& path, const PictureWriting& how) {
     const QString ext = QFileInfo(path).suffix().toLower();
     QByteArray format = "png";
     if (ext == QLatin1String("bmp"))
         format = "bmp";
     else if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
         format = "jpeg";
-    QImage img = sealImage(raster, shapeSizeMm);
-    if (transparentPaper && format == "png") {
+    QImage img = raster.image().convertToFormat(QImage::Format_RGB32);
+    if (how.transparentPaper && format == "png") {
         img = img.convertToFormat(QImage::Format_ARGB32);
         const int w = img.width(), h = img.height();
         for (int y = 0; y < h; ++y) {
@@ -106,16 +132,20 @@ void saveSealPicture(const Canvas& raster, const QString& path, bool transparent
                     p[x] = 0;
         }
     }
+    if (format == "png")
+        img = paletteImage(img);
+    // After the palette: the resolution on the canvas's own pixels would copy them.
+    setShapeSize(img, how.shapeSizeMm);
     // Encoded in memory first: a failing disk then gives the system's reason, which the
     // image writer would only report as "Unknown error".
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (format == "png")
-        img = paletteImage(img);
     QImageWriter writer(&buffer, format);
     if (format == "jpeg")
-        writer.setQuality(95);
+        writer.setQuality(kJpegQuality);
+    else if (format == "png" && how.fastCompression)
+        writer.setQuality(kFastestPngQuality);
     if (!writer.write(img))
         throw FileError(QCoreApplication::translate("kelvane::ImageExport", "Cannot write %1: %2")
                             .arg(path, writer.errorString()));

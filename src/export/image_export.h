@@ -14,6 +14,15 @@ namespace kelvane {
 void saveSealPicture(const Canvas& raster, const QString& path, bool transparentPaper = false,
                      double shapeSizeMm = 0);
 
+struct PictureWriting {
+    bool transparentPaper = false;
+    double shapeSizeMm = 0;
+    // zlib's fastest level for PNG: a batch of a thousand seals spends more time
+    // compressing than drawing at the default level, for files about a quarter smaller.
+    bool fastCompression = false;
+};
+void saveSealPicture(const Canvas& raster, const QString& path, const PictureWriting& how);
+
 // The raster as an image ready for the clipboard or a printer (32-bit, opaque), with the
 // resolution of a seal shapeSizeMm wide when that is > 0.
 QImage sealImage(const Canvas& raster, double shapeSizeMm = 0);

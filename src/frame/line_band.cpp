@@ -8,14 +8,16 @@ namespace kelvane {
 
 namespace {
 
-// The filled ellipse of semi-axes (a, b) mm around the target's centre. A semi-axis at
-// or below 0 is a band reaching past the centre: there is no ellipse left to draw (a
-// box turned inside out would otherwise come back as an ellipse of the absolute size).
-void ellipseMm(const SealDocument& doc, const BandTarget& t, double a, double b, Colour c) {
+// The filled ellipse of semi-axes (a, b) mm around the target's centre, added to those the
+// band draws. A semi-axis at or below 0 is a band reaching past the centre: there is no
+// ellipse left to draw (a box turned inside out would otherwise come back as an ellipse
+// of the absolute size).
+void ellipseMm(const SealDocument& doc, const BandTarget& t, double a, double b, Colour c,
+               std::vector<Canvas::EllipseFill>& band) {
     const int ax = mmtop(doc, t.side, a), by = mmtop(doc, t.side, b);
     if (a <= 0 || b <= 0)
         return;
-    t.canvas.ellipse(t.hw - ax, t.hh - by, t.hw + ax, t.hh + by, c, c);
+    band.push_back({t.hw - ax, t.hh - by, t.hw + ax, t.hh + by, c});
 }
 
 } // namespace
@@ -30,18 +32,20 @@ void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, const Con
     const bool circle = doc.ShapeKind == kShapeCircle;
     double a = (circle ? doc.ContourRadius : doc.ContourRadiusX) - band.offset;
     double b = (circle ? doc.ContourRadius : doc.ContourRadiusY) - band.offset;
+    std::vector<Canvas::EllipseFill> ellipses;
     if (band.thickness1 > 0)
-        ellipseMm(doc, t, a, b, t.colour);
+        ellipseMm(doc, t, a, b, t.colour, ellipses);
     a -= band.thickness1;
     b -= band.thickness1;
-    ellipseMm(doc, t, a, b, kWhite);
+    ellipseMm(doc, t, a, b, kWhite, ellipses);
     a -= band.interval;
     b -= band.interval;
     if (band.thickness2 > 0)
-        ellipseMm(doc, t, a, b, t.colour);
+        ellipseMm(doc, t, a, b, t.colour, ellipses);
     a -= band.thickness2;
     b -= band.thickness2;
-    ellipseMm(doc, t, a, b, kWhite);
+    ellipseMm(doc, t, a, b, kWhite, ellipses);
+    t.canvas.filledEllipses(ellipses);
 }
 
 namespace {

@@ -240,7 +240,83 @@ struct EllipseSpan {
         return x0 <= x1;
     }
 };
+
+// The spans of an ellipse's rows y0..y1, each found once for a row and its mirror image
+// about the centre: (2y+1) and its mirror give the same dy, so the same span.
+struct RowSpans {
+    std::vector<int> x0, x1; // x0 > x1: no span on that row
+    RowSpans(const EllipseSpan& e, int y0, int y1) {
+        const int n = std::max(0, y1 - y0 + 1);
+        x0.assign(std::size_t(n), 1);
+        x1.assign(std::size_t(n), 0);
+        const long long mirror = (e.t2 + e.b2) / 2 - 1; // y + y' of mirrored rows
+        for (int i = 0; i < n; ++i) {
+            const long long twin = mirror - (y0 + i) - y0;
+            if (twin >= 0 && twin < i) {
+                x0[std::size_t(i)] = x0[std::size_t(twin)];
+                x1[std::size_t(i)] = x1[std::size_t(twin)];
+            } else if (!e.rowSpan(y0 + i, x0[std::size_t(i)], x1[std::size_t(i)])) {
+                x0[std::size_t(i)] = 1;
+                x1[std::size_t(i)] = 0;
+            }
+        }
+    }
+};
+
 } // namespace
+
+void Canvas::filledEllipses(const std::vector<EllipseFill>& ellipses) {
+    struct Prepared {
+        int y0;
+        RowSpans rows;
+        std::uint32_t argb;
+    };
+    std::vector<Prepared> all;
+    int top = height(), bottom = -1;
+    for (EllipseFill e : ellipses) {
+        if (e.right < e.left)
+            std::swap(e.left, e.right);
+        if (e.bottom < e.top)
+            std::swap(e.top, e.bottom);
+        const EllipseSpan span{2LL * e.left, 2LL * e.right, 2LL * e.top, 2LL * e.bottom};
+        const int y0 = std::max(e.top, 0);
+        const int y1 = int(std::min<long long>(e.bottom - 1LL, height() - 1));
+        all.push_back({y0, RowSpans(span, y0, y1), toArgb(stored(e.colour))});
+        if (y0 <= y1) {
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
+    }
+    const Surface s = surface();
+    for (int y = top; y <= bottom; ++y) {
+        // The row's span of each ellipse, empty where it has none.
+        auto spanOf = [&](const Prepared& p, int& x0, int& x1) {
+            const int i = y - p.y0;
+            if (i < 0 || i >= int(p.rows.x0.size()))
+                return false;
+            x0 = p.rows.x0[std::size_t(i)];
+            x1 = p.rows.x1[std::size_t(i)];
+            return x0 <= x1;
+        };
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            int x0, x1;
+            if (!spanOf(all[k], x0, x1))
+                continue;
+            // The next ellipse on this row paints over its span: when that lies inside
+            // this one's, only the parts beside it are this ellipse's to paint.
+            int n0 = 0, n1 = -1;
+            for (std::size_t j = k + 1; j < all.size(); ++j)
+                if (spanOf(all[j], n0, n1))
+                    break;
+            if (n0 <= n1 && n0 >= x0 && n1 <= x1) {
+                s.span(y, x0, n0 - 1, all[k].argb);
+                s.span(y, n1 + 1, x1, all[k].argb);
+            } else {
+                s.span(y, x0, x1, all[k].argb);
+            }
+        }
+    }
+}
 
 void Canvas::ellipse(int left, int top, int right, int bottom, Colour pen, Colour brush,
                      int penWidth) {
@@ -255,17 +331,20 @@ void Canvas::ellipse(int left, int top, int right, int bottom, Colour pen, Colou
     const std::uint32_t penValue = toArgb(stored(pen)), fillValue = toArgb(stored(brush));
     const int y0 = std::max(top, 0);
     const int y1 = int(std::min<long long>(bottom - 1LL, height() - 1));
+    const Surface s = surface(); // once: every row asking for it would check for sharing
+    const RowSpans outerRows(outer, y0, y1), innerRows(inner, y0, w > 0 ? y1 : y0 - 1);
     for (int y = y0; y <= y1; ++y) {
-        int ox0, ox1;
-        if (!outer.rowSpan(y, ox0, ox1))
+        const std::size_t i = std::size_t(y - y0);
+        const int ox0 = outerRows.x0[i], ox1 = outerRows.x1[i];
+        if (ox0 > ox1)
             continue;
-        int ix0, ix1;
-        if (w > 0 && inner.rowSpan(y, ix0, ix1)) {
-            hspan(y, ox0, ix0 - 1, penValue);
-            hspan(y, ix0, ix1, fillValue);
-            hspan(y, ix1 + 1, ox1, penValue);
+        if (w > 0 && innerRows.x0[i] <= innerRows.x1[i]) {
+            const int ix0 = innerRows.x0[i], ix1 = innerRows.x1[i];
+            s.span(y, ox0, ix0 - 1, penValue);
+            s.span(y, ix0, ix1, fillValue);
+            s.span(y, ix1 + 1, ox1, penValue);
         } else {
-            hspan(y, ox0, ox1, w > 0 ? penValue : fillValue);
+            s.span(y, ox0, ox1, w > 0 ? penValue : fillValue);
         }
     }
 }

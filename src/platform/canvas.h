@@ -66,6 +66,15 @@ public:
     void ellipse(int left, int top, int right, int bottom, Colour pen, Colour brush,
                  int penWidth = 1);
 
+    // Filled ellipses inscribed in their boxes, drawn one over the other in order: the
+    // same pixels as ellipse(box, colour, colour) for each, but a pixel that a later one
+    // covers is painted only by that one (a frame's nested rings paint their inside once).
+    struct EllipseFill {
+        int left, top, right, bottom;
+        Colour colour;
+    };
+    void filledEllipses(const std::vector<EllipseFill>& ellipses);
+
     // Copies srcRect of src onto dst with op. Rectangles of different sizes stretch by
     // dropping or repeating pixels (nearest neighbour).
     void copyRect(const QRect& dst, const QImage& src, const QRect& srcRect,

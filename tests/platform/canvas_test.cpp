@@ -69,6 +69,34 @@ TEST(Canvas, EllipseOutlineInPenColour) {
     EXPECT_EQ(c.pixel(10, 10), kBlack);
 }
 
+// filledEllipses paints each pixel once, but must end as ellipse() called for each in
+// turn would: nested rings, rings that cross, boxes turned round, odd and even sizes,
+// ellipses past the canvas's edges.
+TEST(Canvas, FilledEllipsesGiveThePixelsOfEllipsesInTurn) {
+    using E = Canvas::EllipseFill;
+    const Colour red = rgb(255, 0, 0), blue = rgb(0, 0, 255);
+    const std::vector<std::vector<E>> cases{
+        {{2, 2, 60, 60, kBlack},
+         {6, 6, 56, 56, kWhite},
+         {9, 9, 53, 53, red},
+         {14, 14, 48, 48, kWhite}},
+        {{2, 10, 61, 50, kBlack}, {7, 15, 56, 45, kWhite}},    // oval, odd width
+        {{10, 2, 50, 60, red}, {2, 10, 60, 50, blue}},         // crossing
+        {{40, 40, 0, 0, kBlack}, {30, 30, 8, 8, kWhite}},      // turned round
+        {{-20, -5, 90, 70, kBlack}, {-10, 5, 80, 60, kWhite}}, // past the edges
+        {{20, 20, 40, 40, kBlack}, {10, 10, 50, 50, red}, {25, 25, 35, 35, kWhite}}, // growing
+    };
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        Canvas inTurn(64, 64), atOnce(64, 64);
+        inTurn.fill(rgb(0, 255, 0));
+        atOnce.fill(rgb(0, 255, 0));
+        for (const E& e : cases[n])
+            inTurn.ellipse(e.left, e.top, e.right, e.bottom, e.colour, e.colour);
+        atOnce.filledEllipses(cases[n]);
+        EXPECT_EQ(inTurn.image(), atOnce.image()) << "case " << n;
+    }
+}
+
 TEST(Canvas, PolygonFillsPixelCentresInside) {
     Canvas c(10, 10);
     const std::vector<QPoint> square{{2, 2}, {6, 2}, {6, 6}, {2, 6}};
