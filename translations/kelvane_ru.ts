@@ -19,6 +19,84 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::BatchCommand</name>
+    <message>
+        <source>batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [effects]</source>
+        <translation>для batch нужны шаблон, таблица и папка: kelvane batch template.kvf data.csv -o outdir/ [--name СТОЛБЕЦ] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [эффекты]</translation>
+    </message>
+    <message>
+        <source>%1 needs a number</source>
+        <translation>для %1 нужно указать число</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1: допустимо от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>для %1 нужно указать значение</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>--format: &apos;%1&apos; is not one of %2</source>
+        <translation>--format: «%1» — не из списка: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seals</source>
+        <translation>оттисков: %1 из %2</translation>
+    </message>
+    <message>
+        <source> (%1 failed)</source>
+        <translation> (с ошибкой: %1)</translation>
+    </message>
+    <message>
+        <source>Made %1 of %2 seals in %3 in %4 s</source>
+        <translation>Сделано оттисков: %1 из %2 в папке %3 за %4 с</translation>
+    </message>
+    <message>
+        <source>; %1 rows failed</source>
+        <translation>; строк с ошибкой: %1</translation>
+    </message>
+    <message>
+        <source>not drawn: its worker process stopped</source>
+        <translation>оттиск не сделан: рабочий процесс остановился</translation>
+    </message>
+    <message>
+        <source>%1: --name: there is no column &quot;%2&quot;</source>
+        <translation>%1: --name: в таблице нет столбца «%2»</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: не удаётся создать папку</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::BatchJob</name>
+    <message>
+        <source>%1 fields where the header names %2 columns</source>
+        <translation>полей в строке: %1, а в заголовке столбцов: %2</translation>
+    </message>
+    <message>
+        <source>%1: the table has no column for {{%2}}</source>
+        <translation>%1: в таблице нет столбца для {{%2}}</translation>
+    </message>
+    <message>
+        <source>top lines</source>
+        <translation>верхний текст</translation>
+    </message>
+    <message>
+        <source>bottom lines</source>
+        <translation>нижний текст</translation>
+    </message>
+    <message>
+        <source>centre lines</source>
+        <translation>текст в центре</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::BilevelFiles</name>
     <message>
         <source>The TIFF file could not be started</source>
@@ -496,6 +574,40 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::ConvertCommand</name>
+    <message>
+        <source>convert needs a design and a target: kelvane convert design.kvf design.json</source>
+        <translation>для convert нужны макет и файл назначения: kelvane convert design.kvf design.json</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Записан файл %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::CsvTable</name>
+    <message>
+        <source>line %1: a quote inside a field that does not start with one</source>
+        <translation>строка %1: кавычка внутри поля, которое не начинается с кавычки</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>строка %1: поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>line %1: text after the closing quote of a field</source>
+        <translation>строка %1: текст после закрывающей кавычки поля</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>файл не является текстом в UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line names the columns</source>
+        <translation>файл пуст; его первая строка должна называть столбцы</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::DesignContent</name>
     <message>
         <source>%1 is not a readable bitmap: %2</source>
@@ -613,6 +725,17 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Untitled</source>
         <translation>Без имени</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DesignTemplates</name>
+    <message>
+        <source>there is no template &quot;%1&quot;; the templates are: %2</source>
+        <translation>шаблона «%1» нет; есть шаблоны: %2</translation>
+    </message>
+    <message>
+        <source>template %1</source>
+        <translation>шаблон %1</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2533,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>kelvane::TemplateCommands</name>
+    <message>
+        <source>templates takes no arguments</source>
+        <translation>команде templates аргументы не нужны</translation>
+    </message>
+    <message>
+        <source>new needs a template and a file: kelvane new company-round design.kvf (kelvane templates lists them)</source>
+        <translation>для new нужны шаблон и файл: kelvane new company-round design.kvf (список шаблонов выводит kelvane templates)</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Записан файл %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::TemplateGallery</name>
     <message>
         <source>New from template</source>
@@ -2464,6 +2602,17 @@ Do you want to replace it?</source>
     <message>
         <source>centre line %1</source>
         <translation>строка в центре %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::TextPlaceholders</name>
+    <message>
+        <source>the character &quot;%1&quot; of column &quot;%2&quot; cannot be stored in the %3 (code page %4 of its font)</source>
+        <translation>символ «%1» из столбца «%2» нельзя записать в поле «%3» (кодовая страница %4 его шрифта)</translation>
+    </message>
+    <message>
+        <source>line %1 of the %2 is longer than %3 characters once filled in</source>
+        <translation>строка %1 в поле «%2» после подстановки длиннее %3 символов</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,12 @@ namespace kelvane {
 
 namespace {
 
-const char* const kBatchUsage =
+const char* const kBatchUsage = QT_TRANSLATE_NOOP(
+    "kelvane::BatchCommand",
     "batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o "
     "outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j "
     "N] [--save-designs] "
-    "[effects]";
+    "[effects]");
 
 struct BatchArgs {
     BatchSettings settings;
@@ -35,11 +36,13 @@ struct BatchArgs {
 
 int intValue(const QStringList& args, int& i, int min, int max) {
     if (i + 1 >= args.size())
-        throw KelvaneError(QStringLiteral("%1 needs a number").arg(args[i]));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::BatchCommand", "%1 needs a number").arg(args[i]));
     bool ok = false;
     const int v = args[i + 1].toInt(&ok);
     if (!ok || v < min || v > max)
-        throw KelvaneError(QStringLiteral("%1 must be from %2 to %3, not '%4'")
+        throw KelvaneError(QCoreApplication::translate("kelvane::BatchCommand",
+                                                       "%1 must be from %2 to %3, not '%4'")
                                .arg(args[i])
                                .arg(min)
                                .arg(max)
@@ -50,7 +53,8 @@ int intValue(const QStringList& args, int& i, int min, int max) {
 
 QString textValue(const QStringList& args, int& i) {
     if (i + 1 >= args.size())
-        throw KelvaneError(QStringLiteral("%1 needs a value").arg(args[i]));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::BatchCommand", "%1 needs a value").arg(args[i]));
     return args[++i];
 }
 
@@ -80,17 +84,19 @@ BatchArgs parseBatchArgs(const QStringList& args) {
             b.workerIndex = parts.value(0).toInt();
             b.workerCount = parts.value(1).toInt();
         } else if (a.startsWith(QLatin1Char('-')))
-            throw KelvaneError(QStringLiteral("unknown option %1").arg(a));
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::BatchCommand", "unknown option %1").arg(a));
         else
             files << a;
     }
     if (files.size() != 2 || s.outDir.isEmpty())
-        throw KelvaneError(QLatin1String(kBatchUsage));
+        throw KelvaneError(QCoreApplication::translate("kelvane::BatchCommand", kBatchUsage));
     s.templatePath = files[0];
     s.csvPath = files[1];
     if (!kBatchFormats.contains(s.format))
-        throw KelvaneError(QStringLiteral("--format: '%1' is not one of %2")
-                               .arg(s.format, kBatchFormats.join(QStringLiteral(", "))));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::BatchCommand", "--format: '%1' is not one of %2")
+                .arg(s.format, kBatchFormats.join(QStringLiteral(", "))));
     s.drawing = drawing.finish();
     return b;
 }
@@ -120,9 +126,13 @@ public:
             failures_[row.line] = problem;
         if (terminal_ && (clock_.elapsed() - shownAt_ > kProgressMs || finished_ == total_)) {
             shownAt_ = clock_.elapsed();
-            err_ << "\r" << finished_ << " of " << total_ << " seals";
+            err_ << "\r"
+                 << QCoreApplication::translate("kelvane::BatchCommand", "%1 of %2 seals")
+                        .arg(finished_)
+                        .arg(total_);
             if (!failures_.empty())
-                err_ << " (" << failures_.size() << " failed)";
+                err_ << QCoreApplication::translate("kelvane::BatchCommand", " (%1 failed)")
+                            .arg(failures_.size());
             err_.flush();
         }
     }
@@ -135,10 +145,14 @@ public:
             err_ << "kelvane: " << csvPath_ << ":" << line << ": " << why << "\n";
         err_.flush();
         const double seconds = clock_.elapsed() / 1000.0;
-        out << "Made " << (finished_ - int(failures_.size())) << " of " << total_ << " seals in "
-            << outDir << " in " << QString::number(seconds, 'f', 1) << " s";
+        out << QCoreApplication::translate("kelvane::BatchCommand",
+                                           "Made %1 of %2 seals in %3 in %4 s")
+                   .arg(finished_ - int(failures_.size()))
+                   .arg(total_)
+                   .arg(outDir, QString::number(seconds, 'f', 1));
         if (!failures_.empty())
-            out << "; " << failures_.size() << " rows failed";
+            out << QCoreApplication::translate("kelvane::BatchCommand", "; %1 rows failed")
+                       .arg(failures_.size());
         out << "\n";
         out.flush();
         return failures_.empty() ? 0 : 1;
@@ -223,7 +237,8 @@ void runWorkers(const QStringList& args, int jobs, const std::vector<BatchRow>& 
     // Rows of a worker that stopped early were never made.
     for (const BatchRow& row : rows)
         if (!reported[std::size_t(row.number)])
-            report.done(row, QStringLiteral("not drawn: its worker process stopped"));
+            report.done(row, QCoreApplication::translate("kelvane::BatchCommand",
+                                                         "not drawn: its worker process stopped"));
 }
 
 } // namespace
@@ -234,15 +249,18 @@ int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const BatchSettings& s = b.settings;
     const CsvTable table = readTable(s.csvPath);
     if (!s.nameColumn.isEmpty() && !table.header.contains(s.nameColumn))
-        throw KelvaneError(
-            QStringLiteral("%1: --name: there is no column \"%2\"").arg(s.csvPath, s.nameColumn));
+        throw KelvaneError(QCoreApplication::translate("kelvane::BatchCommand",
+                                                       "%1: --name: there is no column \"%2\"")
+                               .arg(s.csvPath, s.nameColumn));
     const BatchTemplate templ(s.templatePath, table.header);
     const std::vector<BatchRow> rows = planBatchRows(table, s.nameColumn);
     if (b.workerCount > 0)
         return runWorker(b, rows, templ, out);
 
     if (!QDir().mkpath(s.outDir))
-        throw FileError(QStringLiteral("%1: the folder cannot be made").arg(s.outDir));
+        throw FileError(
+            QCoreApplication::translate("kelvane::BatchCommand", "%1: the folder cannot be made")
+                .arg(s.outDir));
     const int cores = std::max(1, QThread::idealThreadCount());
     const int jobs = std::min<int>(b.jobs > 0 ? b.jobs : cores, std::max<int>(1, int(rows.size())));
     BatchReport report(s.csvPath, int(rows.size()), err);

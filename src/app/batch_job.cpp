@@ -7,6 +7,7 @@
 #include "export/image_export.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -80,7 +81,8 @@ std::vector<BatchRow> planBatchRows(const CsvTable& table, const QString& nameCo
         row.line = record.line;
         row.number = ++number;
         if (record.fields.size() != table.header.size())
-            row.problem = QStringLiteral("%1 fields where the header names %2 columns")
+            row.problem = QCoreApplication::translate("kelvane::BatchJob",
+                                                      "%1 fields where the header names %2 columns")
                               .arg(record.fields.size())
                               .arg(table.header.size());
         else
@@ -112,7 +114,8 @@ BatchTemplate::BatchTemplate(const QString& path, const QStringList& columns) {
             if (!columns.contains(name) && !unknown.contains(name))
                 unknown << name;
     if (!unknown.isEmpty())
-        throw KelvaneError(QStringLiteral("%1: the table has no column for {{%2}}")
+        throw KelvaneError(QCoreApplication::translate("kelvane::BatchJob",
+                                                       "%1: the table has no column for {{%2}}")
                                .arg(path, unknown.join(QStringLiteral("}}, {{"))));
 }
 
@@ -125,10 +128,14 @@ QString BatchTemplate::makeSeal(const BatchRow& row, const BatchSettings& settin
         SealDocument doc;
         loadStartupDesign(doc);
         applyDesign(file_, copyOf(content_), doc);
-        for (const NamedText& t : {NamedText{doc.TopLines.get(), "top lines"},
-                                   NamedText{doc.BottomLines.get(), "bottom lines"},
-                                   NamedText{doc.CentreLines.get(), "centre lines"}}) {
-            const QString why = fillPlaceholders(*t.text, row.values, QLatin1String(t.name));
+        for (const NamedText& t :
+             {NamedText{doc.TopLines.get(), QT_TRANSLATE_NOOP("kelvane::BatchJob", "top lines")},
+              NamedText{doc.BottomLines.get(),
+                        QT_TRANSLATE_NOOP("kelvane::BatchJob", "bottom lines")},
+              NamedText{doc.CentreLines.get(),
+                        QT_TRANSLATE_NOOP("kelvane::BatchJob", "centre lines")}}) {
+            const QString why = fillPlaceholders(
+                *t.text, row.values, QCoreApplication::translate("kelvane::BatchJob", t.name));
             if (!why.isEmpty())
                 return why;
         }

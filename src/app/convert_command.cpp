@@ -3,6 +3,7 @@
 #include "document/design_content.h"
 #include "document/design_json.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,8 +12,11 @@ namespace kelvane {
 // Declared beside the command dispatcher (command_line.cpp).
 int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.size() != 3) {
-        err << "kelvane: convert needs a design and a target: kelvane convert design.kvf "
-               "design.json\n";
+        err << "kelvane: "
+            << QCoreApplication::translate("kelvane::ConvertCommand",
+                                           "convert needs a design and a target: kelvane convert "
+                                           "design.kvf design.json")
+            << "\n";
         err.flush();
         return 1;
     }
@@ -32,7 +36,7 @@ int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& er
         err.flush();
         return 1;
     }
-    out << "Wrote " << to << "\n";
+    out << QCoreApplication::translate("kelvane::ConvertCommand", "Wrote %1").arg(to) << "\n";
     out.flush();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/csv_table.h"
 
+#include <QCoreApplication>
 #include <QStringConverter>
 
 namespace kelvane {
@@ -54,8 +55,9 @@ private:
         const qsizetype start = pos_;
         while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !atLineEnd()) {
             if (text_[pos_] == QLatin1Char('"'))
-                throw Error{QStringLiteral("line %1: a quote inside a field that does not "
-                                           "start with one")
+                throw Error{QCoreApplication::translate(
+                                "kelvane::CsvTable",
+                                "line %1: a quote inside a field that does not start with one")
                                 .arg(line_)};
             ++pos_;
         }
@@ -68,7 +70,9 @@ private:
         QString value;
         for (;;) {
             if (pos_ >= text_.size())
-                throw Error{QStringLiteral("line %1: a quoted field is not closed").arg(startLine)};
+                throw Error{QCoreApplication::translate("kelvane::CsvTable",
+                                                        "line %1: a quoted field is not closed")
+                                .arg(startLine)};
             const QChar c = text_[pos_];
             if (c == QLatin1Char('"')) {
                 if (pos_ + 1 < text_.size() && text_[pos_ + 1] == QLatin1Char('"')) {
@@ -78,8 +82,10 @@ private:
                 }
                 ++pos_; // the closing quote
                 if (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !atLineEnd())
-                    throw Error{QStringLiteral("line %1: text after the closing quote of a field")
-                                    .arg(line_)};
+                    throw Error{
+                        QCoreApplication::translate(
+                            "kelvane::CsvTable", "line %1: text after the closing quote of a field")
+                            .arg(line_)};
                 return value;
             }
             if (c == QLatin1Char('\n'))
@@ -104,7 +110,7 @@ CsvReadResult parseCsv(const QByteArray& utf8) {
     auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decode(utf8);
     if (decode.hasError()) {
-        r.error = QStringLiteral("the file is not UTF-8 text");
+        r.error = QCoreApplication::translate("kelvane::CsvTable", "the file is not UTF-8 text");
         return r;
     }
     if (text.startsWith(QChar(0xFEFF))) // a byte-order mark some spreadsheets write
@@ -113,7 +119,8 @@ CsvReadResult parseCsv(const QByteArray& utf8) {
     try {
         CsvRecord header;
         if (!parser.next(header)) {
-            r.error = QStringLiteral("the file is empty; its first line names the columns");
+            r.error = QCoreApplication::translate(
+                "kelvane::CsvTable", "the file is empty; its first line names the columns");
             return r;
         }
         r.table.header = header.fields;

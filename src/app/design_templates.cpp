@@ -4,6 +4,7 @@
 #include "document/design_apply.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -28,14 +29,17 @@ QByteArray templateFileBytes(const QString& name) {
         known << t.name;
     QFile f(QStringLiteral(":/templates/%1.kvf").arg(name));
     if (!known.contains(name) || !f.open(QIODevice::ReadOnly))
-        throw KelvaneError(QStringLiteral("there is no template \"%1\"; the templates are: %2")
-                               .arg(name, known.join(QStringLiteral(", "))));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::DesignTemplates",
+                                        "there is no template \"%1\"; the templates are: %2")
+                .arg(name, known.join(QStringLiteral(", "))));
     return f.readAll();
 }
 
 void loadTemplate(SealDocument& doc, const QString& name) {
     DesignFile f;
-    const QString where = QStringLiteral("template %1").arg(name);
+    const QString where =
+        QCoreApplication::translate("kelvane::DesignTemplates", "template %1").arg(name);
     DesignFileResult r = decodeDesignFile(templateFileBytes(name), where, f);
     if (r.ok())
         r = applyDesign(f, where, doc);

@@ -4,6 +4,7 @@
 #include "document/design_json.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
@@ -13,7 +14,8 @@ namespace kelvane {
 // Declared beside the command dispatcher (command_line.cpp).
 int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     if (args.size() != 1)
-        throw KelvaneError(QStringLiteral("templates takes no arguments"));
+        throw KelvaneError(QCoreApplication::translate("kelvane::TemplateCommands",
+                                                       "templates takes no arguments"));
     for (const DesignTemplate& t : designTemplates())
         out << t.name << "\n";
     out.flush();
@@ -22,9 +24,10 @@ int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream&)
 
 int runNewCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     if (args.size() != 3)
-        throw KelvaneError(QStringLiteral("new needs a template and a file: kelvane new "
-                                          "company-round design.kvf (kelvane templates lists "
-                                          "them)"));
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::TemplateCommands",
+                                        "new needs a template and a file: kelvane new "
+                                        "company-round design.kvf (kelvane templates lists them)"));
     const QString& path = args[2];
     const QByteArray bytes = templateFileBytes(args[1]);
     DesignFile design;
@@ -33,7 +36,7 @@ int runNewCommand(const QStringList& args, QTextStream& out, QTextStream&) {
         r = writeDesignAnyFormat(path, design);
     if (!r.ok())
         throw FileError(r.message);
-    out << "Wrote " << path << "\n";
+    out << QCoreApplication::translate("kelvane::TemplateCommands", "Wrote %1").arg(path) << "\n";
     out.flush();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/text_charset.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -58,8 +59,9 @@ QString fillPlaceholders(QTextDocument& text, const QHash<QString, QString>& val
         c.setPosition(int(m->capturedStart()) + 1); // the format of the character before
         const QTextCharFormat format = c.charFormat();
         if (const char32_t bad = unstorable(*value, charsetOf(format)))
-            return QStringLiteral("the character \"%1\" of column \"%2\" cannot be stored in "
-                                  "the %3 (code page %4 of its font)")
+            return QCoreApplication::translate("kelvane::TextPlaceholders",
+                                               "the character \"%1\" of column \"%2\" cannot be "
+                                               "stored in the %3 (code page %4 of its font)")
                 .arg(QString::fromUcs4(&bad, 1), m->captured(1), textName)
                 .arg(codePageForCharset(charsetOf(format)));
         c.setPosition(int(m->capturedStart()));
@@ -70,8 +72,9 @@ QString fillPlaceholders(QTextDocument& text, const QHash<QString, QString>& val
     for (QTextBlock b = text.begin(); b.isValid(); b = b.next(), ++line)
         for (const QString& part : b.text().split(QChar::LineSeparator))
             if (part.size() > kMaxFilledLineLength)
-                return QStringLiteral("line %1 of the %2 is longer than %3 characters once "
-                                      "filled in")
+                return QCoreApplication::translate(
+                           "kelvane::TextPlaceholders",
+                           "line %1 of the %2 is longer than %3 characters once filled in")
                     .arg(line)
                     .arg(textName)
                     .arg(kMaxFilledLineLength);

@@ -8,6 +8,7 @@
 #include "document/design_capture.h"
 #include "export/bilevel_files.h"
 #include "platform/text_charset.h"
+#include "russian_translation.h"
 #include "test_helpers.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,18 @@ TEST(CsvTable, BrokenQuotingIsRefusedWithItsLine) {
               QStringLiteral("line 2: a quote inside a field that does not start with one"));
     EXPECT_FALSE(parseCsv("").ok());
     EXPECT_FALSE(parseCsv("a\n\xFF\xFE\n").ok()); // not UTF-8
+}
+
+// The batch's messages follow the interface's language, texts built from parts included.
+TEST(BatchRows, MessagesInRussian) {
+    const test::RussianTranslation ru;
+    EXPECT_EQ(parseCsv("a\n\"open\n").error,
+              QStringLiteral("строка 2: поле в кавычках не закрыто"));
+    CsvTable t;
+    t.header = {"id", "firm"};
+    t.rows.push_back({2, {"short"}});
+    EXPECT_EQ(planBatchRows(t, QString())[0].problem,
+              QStringLiteral("полей в строке: 1, а в заголовке столбцов: 2"));
 }
 
 TEST(BatchRows, NamesAreSafeUniqueOrTheRowNumber) {
@@ -163,6 +176,23 @@ TEST_F(BatchRun, AllGoodRowsExitZero) {
     csv.close();
     EXPECT_EQ(run({"-j", "1"}), 0);
     EXPECT_EQ(QDir(path("out")).entryList({"*.png"}, QDir::Files), QStringList({"1.png", "2.png"}));
+}
+
+// Pictures carry the seal's true size as their resolution, as `kelvane render` writes it:
+// the design's ShapeSize mm spans the picture.
+TEST_F(BatchRun, PicturesCarryTheTrueSize) {
+    SealDocument doc;
+    loadStartupDesign(doc);
+    const double dotsPerMetre = 300 * 1000.0 / doc.ShapeSize;
+    for (const QString format : {"png", "bmp", "jpg"}) {
+        SCOPED_TRACE(format.toStdString());
+        ASSERT_EQ(run({"-j", "1", "--format", format}), 1);
+        const QImage picture(path("out/1.") + format);
+        ASSERT_EQ(picture.width(), 300);
+        // JPEG keeps whole dots per inch.
+        EXPECT_NEAR(picture.dotsPerMeterX(), dotsPerMetre, 20);
+        EXPECT_NEAR(picture.dotsPerMeterY(), dotsPerMetre, 20);
+    }
 }
 
 TEST_F(BatchRun, UnknownPlaceholderOrColumnStopsBeforeAnyRow) {
