@@ -1,7 +1,9 @@
 // kelvane_manual_screenshots <folder> [design.kvf]: shows the real main window, opens the
 // design (the start-up seal when none is given) and saves a picture of each page, of the
 // created seal's page and of the preview window into folder, for the user manual.
-// scripts/update-manual runs it under Xvfb.
+// scripts/update-manual runs it under Xvfb. KELVANE_LANG=ru takes the pictures of the
+// Russian interface, for the Russian manual; nothing else chooses the language here.
+#include "app/interface_language.h"
 #include "app/ui/main_window.h"
 #include "app/ui/preview_window.h"
 #include "platform/font_registry.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     // The tool leaves the user's settings and recovery copies alone.
     QStandardPaths::setTestModeEnabled(true);
     kelvane::registerProgramFonts();
+    kelvane::installTranslations(app, kelvane::chooseLanguage({qEnvironmentVariable("KELVANE_LANG"),
+                                                               QString(), QStringLiteral("C")}));
     if (argc < 2) {
         QTextStream(stderr) << "usage: kelvane_manual_screenshots <folder> [design.kvf]\n";
         return 2;
