@@ -8,10 +8,18 @@
 
 namespace kelvane {
 
+QString fileKindOfFilter(const QString& filter) {
+    static const QRegularExpression patterns(QStringLiteral("\\(([^)]*)\\)"));
+    QString kind;
+    for (auto it = patterns.globalMatch(filter); it.hasNext();)
+        kind += it.next().captured(1);
+    kind.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    return kind;
+}
+
 QString askFileToOpen(QWidget* window, const QString& filter) {
     // Files of one filter are one kind: the dialog opens where the last one was chosen.
-    QString kind = filter;
-    kind.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    const QString kind = fileKindOfFilter(filter);
     const QString chosen =
         QFileDialog::getOpenFileName(window, QString(), lastFolder(kind), filter);
     rememberFolder(kind, chosen);

@@ -10,6 +10,10 @@ class QWidget;
 
 namespace kelvane {
 
+// The kind of file a filter chooses, for the folder the dialog remembers: its patterns
+// ("*.bmp") only, since the names around them are in the interface's language.
+QString fileKindOfFilter(const QString& filter);
+
 // A file to open, chosen with the filter (entries separated by ";;"); empty when cancelled.
 QString askFileToOpen(QWidget* window, const QString& filter);
 
