@@ -1479,7 +1479,7 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
     <message>
         <source>Auto stretch</source>
-        <translation>Растянуть</translation>
+        <translation>Растягивать</translation>
     </message>
     <message>
         <source>Auto Distribution</source>
