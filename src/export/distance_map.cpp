@@ -1,6 +1,7 @@
 #include "export/distance_map.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvane {
 
@@ -45,13 +46,20 @@ void envelope(const EnvelopeRow& row, std::vector<int>& v, std::vector<double>& 
         std::fill(row.d, row.d + row.n, kFarDistance);
         return;
     }
-    int j = 0;
-    for (int x = 0; x < row.n; ++x) {
-        while (z[std::size_t(j) + 1] < x)
-            ++j;
+    // Segment j of the envelope holds the pixels x with z[j] < x <= z[j + 1]; each is
+    // filled in one run, without comparing every pixel with the boundaries.
+    const double last = row.n - 1;
+    for (int j = 0; j <= k; ++j) {
         const int p = v[std::size_t(j)];
-        const std::int64_t dist = f[x] == 0 ? 0 : std::int64_t(x - p) * (x - p) + f[p];
-        row.d[x] = std::int32_t(std::min<std::int64_t>(dist, kFarDistance));
+        const std::int64_t fp = f[p];
+        const int from =
+            j == 0 ? 0 : int(std::clamp(std::floor(z[std::size_t(j)]) + 1, 0.0, last + 1));
+        const int to =
+            j == k ? row.n - 1 : int(std::clamp(std::floor(z[std::size_t(j) + 1]), -1.0, last));
+        for (int x = from; x <= to; ++x) {
+            const std::int64_t dist = std::int64_t(x - p) * (x - p) + fp;
+            row.d[x] = f[x] == 0 ? 0 : std::int32_t(std::min<std::int64_t>(dist, kFarDistance));
+        }
     }
 }
 
@@ -62,28 +70,31 @@ void squaredDistancesInto(const DistanceRequest& request, std::vector<std::int32
     const std::uint8_t* target = request.target;
     const std::uint8_t want = request.want;
     out.resize(std::size_t(width) * std::size_t(height));
-    // Down each column: the distance to the nearest target above or below, squared.
-    std::vector<std::int32_t> nearest(static_cast<std::size_t>(width), -1);
+    // Down each column: the distance to the nearest target above, then below, squared.
+    // The loops are free of branches so that the compiler can run them on whole vectors.
+    constexpr std::int32_t kNone = -(1 << 20); // a row far above any real one
+    std::vector<std::int32_t> nearest(static_cast<std::size_t>(width), kNone);
+    std::int32_t* closest = nearest.data();
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* t = target + std::size_t(y) * width;
         std::int32_t* row = out.data() + std::size_t(y) * width;
         for (int x = 0; x < width; ++x) {
-            if (t[x] == want)
-                nearest[std::size_t(x)] = y;
-            row[x] = nearest[std::size_t(x)] < 0 ? kFarDistance : y - nearest[std::size_t(x)];
+            closest[x] = t[x] == want ? y : closest[x];
+            row[x] = y - closest[x];
         }
     }
-    std::fill(nearest.begin(), nearest.end(), -1);
+    const std::int32_t kNoneBelow = height + (1 << 20);
+    std::fill(nearest.begin(), nearest.end(), kNoneBelow);
+    // A column without any target keeps a distance beyond any limit; it goes to kFar
+    // before squaring, as does any distance whose square would reach kFar.
+    constexpr std::int32_t kBeyond = 1 << 15; // its square is kFarDistance
     for (int y = height - 1; y >= 0; --y) {
         const std::uint8_t* t = target + std::size_t(y) * width;
         std::int32_t* row = out.data() + std::size_t(y) * width;
         for (int x = 0; x < width; ++x) {
-            if (t[x] == want)
-                nearest[std::size_t(x)] = y;
-            if (nearest[std::size_t(x)] >= 0)
-                row[x] = std::min(row[x], nearest[std::size_t(x)] - y);
-            if (row[x] < kFarDistance)
-                row[x] *= row[x];
+            closest[x] = t[x] == want ? y : closest[x];
+            const std::int32_t d = std::min(row[x], closest[x] - y);
+            row[x] = d >= kBeyond ? kFarDistance : d * d;
         }
     }
     // Along each row, from a copy of the row so that the result can go in its place.

@@ -228,14 +228,15 @@ ArtCheckResult checkArtwork(const ArtCheckInput& input) {
     result.marked = InkMask(w, h);
     if (w <= 0 || h <= 0)
         return result;
-    // The two passes share nothing but their input: the gaps are opened on a second core
-    // while the lines are opened on this one.
+    // The two passes and the seal's outer edge share nothing but their input: they run
+    // side by side, and the cores take whichever is waiting.
     auto gaps = std::async(std::launch::async, runPass, std::cref(input),
                            CheckPass{ArtFault::Kind::NarrowGap, input.limits.minGapMm});
+    auto outside = std::async(std::launch::async, outerEdge, std::cref(ink));
     PassFindings found =
         runPass(input, CheckPass{ArtFault::Kind::ThinLine, input.limits.minLineMm});
-    const std::vector<QPoint> edge = outerEdge(ink);
     PassFindings gapFindings = gaps.get();
+    const std::vector<QPoint> edge = outside.get();
     for (PassFindings* pass : {&found, &gapFindings}) {
         for (ArtFault& f : pass->faults) {
             f.insetMm = insetOf(f.spot, edge) / input.pixelsPerMm;
