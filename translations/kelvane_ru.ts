@@ -320,11 +320,11 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation>Китайская упрощённая</translation>
+        <translation>Кит. упрощённая</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation>Китайская традиционная</translation>
+        <translation>Кит. традиционная</translation>
     </message>
     <message>
         <source>Greek</source>
@@ -352,7 +352,7 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
     <message>
         <source>Cyrillic(Russian)</source>
-        <translation>Кириллица (русская)</translation>
+        <translation>Кириллица</translation>
     </message>
     <message>
         <source>Thai</source>
@@ -360,7 +360,7 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
     <message>
         <source>Eruropean</source>
-        <translation>Восточноевропейская</translation>
+        <translation>Восточноевроп.</translation>
     </message>
     <message>
         <source>OEM</source>
@@ -895,7 +895,7 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
     <message>
         <source>Set the shape!</source>
-        <translation>Задайте форму!</translation>
+        <translation>Задайте форму печати!</translation>
     </message>
 </context>
 <context>
