@@ -80,6 +80,14 @@ QPDFObjectHandle makeSealForm(QPDF& pdf, const SealArtwork& seal) {
     QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
     if (!seal.images.empty())
         resources.replaceKey("/XObject", xobjects);
+    // Stamp ink is translucent: what is printed under an imprint stays legible. Multiplied
+    // with the page, the ink keeps its colour on white paper and black text stays black.
+    QPDFObjectHandle ink = QPDFObjectHandle::newDictionary();
+    ink.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
+    ink.replaceKey("/BM", QPDFObjectHandle::newName("/Multiply"));
+    QPDFObjectHandle states = QPDFObjectHandle::newDictionary();
+    states.replaceKey("/SealInk", ink);
+    resources.replaceKey("/ExtGState", states);
 
     const double h = seal.sideMm / 2;
     QPDFObjectHandle dict = QPDFObjectHandle::newDictionary();
@@ -87,7 +95,7 @@ QPDFObjectHandle makeSealForm(QPDF& pdf, const SealArtwork& seal) {
     dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
     dict.replaceKey("/BBox", QPDFObjectHandle::newFromRectangle({-h, -h, h, h}));
     dict.replaceKey("/Resources", resources);
-    return newFlateStream(pdf, seal.content, dict);
+    return newFlateStream(pdf, "/SealInk gs\n" + seal.content, dict);
 }
 
 } // namespace kelvane

@@ -159,8 +159,36 @@ TEST_F(PdfStamping, PaperAndHolesLetThePageShowThrough) {
         // The paper in the seal's middle (a hole in the traced ink) shows the green page.
         const int centre = qRound(100 / 25.4 * 72);
         EXPECT_EQ(page.pixel(centre, centre) & RGB_MASK, 0x00FF00u);
+        // The ink multiplies with the page: blue ink on green paper leaves no light.
         const QRgb ink = page.pixel(centre, centre + qRound(kSealMm / 4 / 25.4 * 72));
-        EXPECT_TRUE(qBlue(ink) > 240 && qRed(ink) < 16 && qGreen(ink) < 16) << std::hex << ink;
+        EXPECT_TRUE(qBlue(ink) < 16 && qRed(ink) < 16 && qGreen(ink) < 16) << std::hex << ink;
+    }
+}
+
+// As under a real imprint, the page's text stays legible under the ink: each page's line
+// "Kelvane test page 1" starts 100 pt from the left, its baseline 150 pt from the top.
+TEST_F(PdfStamping, PageTextStaysLegibleUnderTheInk) {
+    writeTestPdf(path("in.pdf"), TestPdf{});
+    constexpr int dpi = 150;
+    const double pxPerCm = dpi / 2.54;
+    const SealPlacement place{6.0, 5.0, 0};
+    // The seal's ink below its red bar, away from the hole in its middle.
+    const QRect underInk(qRound((place.xCm - 1.4) * pxPerCm), qRound((place.yCm - 0.4) * pxPerCm),
+                         qRound(0.8 * pxPerCm), qRound(0.6 * pxPerCm));
+    for (bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "vector" : "raster");
+        stampPdf({path("in.pdf"), path("out.pdf"), {1}, place},
+                 vector ? vectorSeal() : rasterSeal());
+        const QImage page = renderPage(path("out.pdf"), 1, dpi, underInk);
+        int dark = 0, blue = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                dark += qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60;
+                blue += qBlue(c) > 200 && qRed(c) < 60;
+            }
+        EXPECT_GT(dark, 20) << "the text's strokes show through the ink";
+        EXPECT_GT(blue, page.width() * page.height() / 3) << "the region is under the ink";
     }
 }
 

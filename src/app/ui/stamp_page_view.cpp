@@ -78,6 +78,9 @@ void StampPageView::paintEvent(QPaintEvent*) {
     p.translate(pointOf(placeCm_));
     p.rotate(angle_);
     const double side = sealMm_ * s;
+    // Multiplied with the page, as the stamped file draws it: the text under the ink
+    // stays legible.
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
     p.drawImage(QRectF(-side / 2, -side / 2, side, side), seal_);
 }
 
