@@ -1,4 +1,5 @@
 #include "golden_designs.h"
+#include "design_shapes.h"
 
 #include "app/design_loading.h"
 #include "contour/contour_path.h"
@@ -42,35 +43,6 @@ void setLines(QTextDocument& editor, const QStringList& lines, const LineFont& f
             c.insertBlock(QTextBlockFormat(), f);
         c.insertText(lines[i], f);
     }
-}
-
-// The contour kinds set the way the shape page leaves them after the user picked the kind
-// and typed the radii: the segment chains come from the contour builders, the panel's
-// pixel sizes follow the millimetres.
-void setCircle(SealDocument& doc, double radius) {
-    doc.ShapeKind = kShapeCircle;
-    doc.ContourRadius = doc.ContourRadiusX = doc.ContourRadiusY = radius;
-    doc.ContourSegmentCount = 0;
-    doc.ShapeSet = true;
-    updatePanelPixelSizes(doc);
-}
-
-void setEllipse(SealDocument& doc, double rx, double ry) {
-    doc.ShapeKind = kShapeEllipse;
-    doc.ContourRadiusX = rx;
-    doc.ContourRadius = doc.ContourRadiusY = ry; // the last radius typed was Y
-    doc.ContourSegmentCount = 0;
-    doc.ShapeSet = true;
-    updatePanelPixelSizes(doc);
-}
-
-void setRectangle(SealDocument& doc, double rx, double ry) {
-    doc.ShapeKind = kShapeRectangle;
-    doc.ContourRadiusX = rx;
-    doc.ContourRadius = doc.ContourRadiusY = ry;
-    BuildRectangle(doc);
-    doc.ShapeSet = true;
-    updatePanelPixelSizes(doc);
 }
 
 // A polygon fixed by a click on the shape panel at the start-up sketch size: the chain

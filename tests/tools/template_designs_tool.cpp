@@ -6,6 +6,7 @@
 #include "app/design_loading.h"
 #include "contour/contour_path.h"
 #include "contour/shape_panel.h"
+#include "design_shapes.h"
 #include "document/design_capture.h"
 #include "platform/font_registry.h"
 #include "platform/text_charset.h"
@@ -20,6 +21,10 @@
 
 namespace kelvane {
 namespace {
+
+using test::setCircle;
+using test::setEllipse;
+using test::setRectangle;
 
 // How one editor line is typed: face, whole points, Windows charset, bold.
 struct LineFont {
@@ -50,32 +55,6 @@ void setLines(QTextDocument& editor, const std::vector<Line>& lines) {
         c.setCharFormat(f);
         c.insertText(lines[i].text, f);
     }
-}
-
-void setCircle(SealDocument& doc, double radius) {
-    doc.ShapeKind = kShapeCircle;
-    doc.ContourRadius = doc.ContourRadiusX = doc.ContourRadiusY = radius;
-    doc.ContourSegmentCount = 0;
-    doc.ShapeSet = true;
-    updatePanelPixelSizes(doc);
-}
-
-void setEllipse(SealDocument& doc, double rx, double ry) {
-    doc.ShapeKind = kShapeEllipse;
-    doc.ContourRadiusX = rx;
-    doc.ContourRadius = doc.ContourRadiusY = ry;
-    doc.ContourSegmentCount = 0;
-    doc.ShapeSet = true;
-    updatePanelPixelSizes(doc);
-}
-
-void setRectangle(SealDocument& doc, double rx, double ry) {
-    doc.ShapeKind = kShapeRectangle;
-    doc.ContourRadiusX = rx;
-    doc.ContourRadius = doc.ContourRadiusY = ry;
-    BuildRectangle(doc);
-    doc.ShapeSet = true;
-    updatePanelPixelSizes(doc);
 }
 
 // A regular polygon whose chain starts at or next to the bottom, so that the top text
