@@ -110,11 +110,4 @@ void squaredDistancesInto(const DistanceRequest& request, std::vector<std::int32
     }
 }
 
-std::vector<std::int32_t> squaredDistances(const std::uint8_t* target, int width, int height,
-                                           std::uint8_t want) {
-    std::vector<std::int32_t> d;
-    squaredDistancesInto(DistanceRequest{target, width, height, want}, d);
-    return d;
-}
-
 } // namespace kelvane

@@ -7,12 +7,7 @@
 
 namespace kelvane {
 
-// For each pixel of a width x height grid, the squared distance between its centre and
-// the centre of the nearest pixel with target[i] == want (0 on such pixels). With no such
-// pixel at all, every distance is kFar.
 constexpr std::int32_t kFarDistance = 1 << 30;
-std::vector<std::int32_t> squaredDistances(const std::uint8_t* target, int width, int height,
-                                           std::uint8_t want);
 
 struct DistanceRequest {
     const std::uint8_t* target = nullptr;
@@ -24,8 +19,11 @@ struct DistanceRequest {
     // the disc, and leaving the far pixels out of the envelopes saves most of the work.
     std::int32_t limit = kFarDistance;
 };
-// The distances into out, reusing its storage: a 2800 px grid takes 31 MB, and a fresh
-// block of that size costs more in page faults than the transform itself.
+// For each pixel of a width x height grid, the squared distance between its centre and
+// the centre of the nearest pixel with target[i] == want (0 on such pixels); with no such
+// pixel at all, every distance is kFarDistance. Written into out, reusing its storage: a
+// 2800 px grid takes 31 MB, and a fresh block of that size costs more in page faults than
+// the transform itself.
 void squaredDistancesInto(const DistanceRequest& request, std::vector<std::int32_t>& out);
 
 } // namespace kelvane
