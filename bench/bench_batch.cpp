@@ -1,8 +1,8 @@
 // One row of "kelvane batch": the template applied, its placeholders filled, the seal
 // drawn at 1000 px and written as PNG. Items per second are seals per second on one core;
 // scripts/bench-batch times whole batches of 1000 rows with one and two worker processes.
-#include "app/batch_job.h"
 #include "app/design_loading.h"
+#include "cli/batch_job.h"
 #include "document/design_capture.h"
 
 #include <QTemporaryDir>

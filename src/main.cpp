@@ -1,7 +1,7 @@
 // kelvane: the window without arguments, headless commands with them.
-#include "app/command_line.h"
 #include "app/interface_language.h"
 #include "app/ui/main_window.h"
+#include "cli/command_line.h"
 #include "platform/font_registry.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #pragma once
 // Fills a document with the start-up design or with a saved design.
+#include "document/parameter_file.h"
 #include "document/seal_document.h"
 
 #include <QString>
@@ -12,6 +13,10 @@ namespace kelvane {
 enum class StartupEmblem { BuiltIn, FromFile };
 
 void loadStartupDesign(SealDocument& doc, StartupEmblem emblem = StartupEmblem::BuiltIn);
+
+// Reads a design file (.kvf or .json) and checks every item, picture and text; doc is
+// touched only when all of it is sound.
+DesignFileResult readDesignInto(const QString& path, SealDocument& doc);
 
 // Reads a parameter file into doc; throws KelvaneError naming the file and the fault.
 void loadDesignFile(SealDocument& doc, const QString& path);

@@ -1,9 +1,9 @@
 // kelvane batch: the CSV reader, the placeholders and whole runs of the command.
-#include "app/batch_job.h"
-#include "app/command_line.h"
-#include "app/csv_table.h"
 #include "app/design_loading.h"
 #include "app/text_placeholders.h"
+#include "cli/batch_job.h"
+#include "cli/command_line.h"
+#include "cli/csv_table.h"
 #include "document/design_apply.h"
 #include "document/design_capture.h"
 #include "export/bilevel_files.h"

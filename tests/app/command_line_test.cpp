@@ -1,5 +1,5 @@
-#include "app/command_line.h"
 #include "app/design_loading.h"
+#include "cli/command_line.h"
 #include "document/design_capture.h"
 #include "test_helpers.h"
 

@@ -8,9 +8,9 @@
 // when the font files change; a wrong row, frame or picture changes far more. On a
 // failure the output and <name>.diff.png stay in golden-output/ of the test's working
 // folder (build/tests) and the message says where.
-#include "app/command_line.h"
 #include "app/design_loading.h"
 #include "app/render_pipeline.h"
+#include "cli/command_line.h"
 #include "document/design_capture.h"
 #include "golden_designs.h"
 #include "golden_image_compare.h"

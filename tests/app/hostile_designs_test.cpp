@@ -4,7 +4,7 @@
 // through "kelvane check" and "kelvane render" as a received file would be: it is refused
 // with a message that names the item, or it is drawn (in bounded time: a drawing loop
 // that steps over the numbers instead of the raster never returns, and ctest stops it).
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "document/design_content.h"
 #include "document/parameter_file.h"
 #include "test_helpers.h"

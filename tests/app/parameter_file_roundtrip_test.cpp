@@ -1,8 +1,8 @@
 // Designs saved to a parameter file and read back: every document value, picture and
 // editor text survives; damaged files are refused and leave the design as it was; the
 // info / check / render commands read files through the same path.
-#include "app/command_line.h"
 #include "app/design_loading.h"
+#include "cli/command_line.h"
 #include "document/design_apply.h"
 #include "document/design_capture.h"
 #include "platform/errors.h"

@@ -1,7 +1,7 @@
-#include "app/command_line.h"
 #include "app/design_drawing.h"
 #include "app/engraving_review.h"
 #include "app/production_export.h"
+#include "cli/command_line.h"
 #include "document/design_capture.h"
 #include "document/parameter_file.h"
 #include "drawn_back.h"

@@ -1,8 +1,8 @@
 // "kelvane render" with the effects of the "Edit and Create" page: a seed repeats the
 // picture exactly, the effects run in the order given, and --from gives its direction to
 // the stroke options before it.
-#include "app/command_line.h"
-#include "app/render_options.h"
+#include "cli/command_line.h"
+#include "cli/render_options.h"
 #include "platform/errors.h"
 #include "test_helpers.h"
 

@@ -1,7 +1,7 @@
 // kelvane stamp: the traced seal by default, the raster on request, both at the place and
 // at the design's true size on the page, the page's text untouched.
-#include "app/command_line.h"
 #include "app/design_drawing.h"
+#include "cli/command_line.h"
 #include "drawn_back.h"
 #include "test_helpers.h"
 

@@ -1,8 +1,8 @@
 // The templates shipped with the program: each one written out with "kelvane new" is the
 // embedded design byte for byte, survives the readable form, and draws as its blessed
 // image in tests/templates/ (scripts/update-templates makes them again).
-#include "app/command_line.h"
 #include "app/design_templates.h"
+#include "cli/command_line.h"
 #include "document/design_json.h"
 #include "golden_image_compare.h"
 #include "test_helpers.h"

@@ -1,10 +1,7 @@
-// kelvane info / check, and reading a design file into a document for the command line.
+// kelvane info / check: a saved design read and described.
 #include "app/design_loading.h"
-#include "document/design_apply.h"
-#include "document/design_json.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "ringtext/quote_conversion.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,22 +12,6 @@
 namespace kelvane {
 
 namespace {
-
-// Reads path whole and checks every item, picture and text; doc is touched only when
-// all of it is sound. A design with "Quotation marks" on gets its quotes converted as
-// the window's check box converts them when the file sets it, so that the command line
-// draws the seal the window shows.
-DesignFileResult loadDesign(const QString& path, SealDocument& doc) {
-    DesignFile f;
-    DesignFileResult r = readDesignAnyFormat(path, f);
-    if (r.ok())
-        r = applyDesign(f, path, doc);
-    if (r.ok() && doc.Controls.QuotationMarks)
-        for (QTextDocument* text :
-             {doc.TopLines.get(), doc.BottomLines.get(), doc.CentreLines.get()})
-            convertQuotes(*text);
-    return r;
-}
 
 QString shapeText(const SealDocument& d) {
     switch (d.ShapeKind) {
@@ -130,18 +111,12 @@ QString designArgument(const QStringList& args) {
 
 } // namespace
 
-void loadDesignFile(SealDocument& doc, const QString& path) {
-    const DesignFileResult r = loadDesign(path, doc);
-    if (!r.ok())
-        throw FileError(r.message);
-}
-
 // Declared beside the command dispatcher (command_line.cpp).
 int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString path = designArgument(args);
     SealDocument doc;
     loadStartupDesign(doc);
-    const DesignFileResult r = loadDesign(path, doc);
+    const DesignFileResult r = readDesignInto(path, doc);
     if (!r.ok()) {
         err << "kelvane: " << r.message << "\n";
         err.flush();
@@ -155,7 +130,7 @@ int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
 int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString path = designArgument(args);
     SealDocument doc;
-    const DesignFileResult r = loadDesign(path, doc);
+    const DesignFileResult r = readDesignInto(path, doc);
     if (!r.ok()) {
         err << "kelvane: " << r.message << "\n";
         err.flush();

@@ -1,9 +1,9 @@
 // kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]
 // Prints what would not survive engraving, one finding a line; exit 1 when there is any.
-#include "app/command_args.h"
 #include "app/design_drawing.h"
 #include "app/engraving_review.h"
 #include "app/length_text.h"
+#include "cli/command_args.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

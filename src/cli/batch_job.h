@@ -2,9 +2,9 @@
 // One batch of seals: a template design, a table whose rows fill its placeholders, and
 // what to write for every row. Planning (names, rows that cannot be used) is a pure
 // function of the table, so that every worker process of a batch plans the same rows.
-#include "app/csv_table.h"
 #include "app/production_export.h"
-#include "app/render_options.h"
+#include "cli/csv_table.h"
+#include "cli/render_options.h"
 #include "document/design_content.h"
 
 #include <QHash>

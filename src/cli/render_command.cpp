@@ -1,7 +1,7 @@
 // kelvane render: one design drawn to a picture file, with the ink and the effects of
 // the "Edit and Create" page given as options.
 #include "app/design_loading.h"
-#include "app/render_options.h"
+#include "cli/render_options.h"
 #include "export/image_export.h"
 #include "platform/errors.h"
 

@@ -2,7 +2,7 @@
 // filled from the row. Rows are drawn in parallel by worker processes of this program:
 // the drawing keeps caches of glyph outlines and pictures that are not made for threads,
 // and a process per core shares nothing and costs only its start.
-#include "app/batch_job.h"
+#include "cli/batch_job.h"
 #include "platform/errors.h"
 
 #include <QCoreApplication>

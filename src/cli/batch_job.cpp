@@ -1,4 +1,4 @@
-#include "app/batch_job.h"
+#include "cli/batch_job.h"
 
 #include "app/design_loading.h"
 #include "app/text_placeholders.h"

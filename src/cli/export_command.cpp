@@ -1,8 +1,8 @@
 // kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]
 //                [--colour as-designed|black] [--page seal|a4]
-#include "app/command_args.h"
 #include "app/design_drawing.h"
 #include "app/production_export.h"
+#include "cli/command_args.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
-#include "app/render_options.h"
+#include "cli/render_options.h"
 #include "platform/errors.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/csv_table.h"
+#include "cli/csv_table.h"
 
 #include <QCoreApplication>
 #include <QStringConverter>
