@@ -379,6 +379,25 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::CmsSignature</name>
+    <message>
+        <source>Cannot make the signing-certificate attribute: %1</source>
+        <translation>Не удалось создать атрибут сертификата подписанта: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the trusted certificates in %1: %2</source>
+        <translation>Не удалось прочитать доверенные сертификаты из %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot sign: %1</source>
+        <translation>Не удалось подписать: %1</translation>
+    </message>
+    <message>
+        <source>Cannot sign with this key: %1</source>
+        <translation>Этим ключом подписать не удалось: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::CommandArgs</name>
     <message>
         <source>unknown option %1</source>
@@ -570,6 +589,36 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   --force ставит печать на подписанный PDF или
                                   заменяет исходный файл; оттиск переводится в контуры,
                                   --raster ставит вместо них нарисованное изображение
+</translation>
+    </message>
+    <message>
+        <source>  kelvane sign input.pdf [-o output.pdf] --cert company.p12
+               [--password-file F | --password-env VAR] [--design d.kvf] [--page N]
+               [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]
+               [--name FIELD] [--label] [--pades] [--allow-expired]
+                                  sign a PDF with the certificate; the seal at its true
+                                  size is the signature&apos;s appearance (default output
+                                  &lt;input&gt;-signed.pdf); without a password option the
+                                  password is asked for on the terminal
+</source>
+        <translation>  kelvane sign input.pdf [-o output.pdf] --cert company.p12
+               [--password-file F | --password-env VAR] [--design d.kvf] [--page N]
+               [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]
+               [--name FIELD] [--label] [--pades] [--allow-expired]
+                                  подписать PDF сертификатом; видимый вид подписи —
+                                  печать в натуральную величину (по умолчанию вывод в
+                                  &lt;input&gt;-signed.pdf); без параметра пароля пароль
+                                  запрашивается в терминале
+</translation>
+    </message>
+    <message>
+        <source>  kelvane verify input.pdf [--trust ca.pem]
+                                  check each signature of a PDF; exit 0 all valid,
+                                  1 any invalid or changed, 2 unreadable
+</source>
+        <translation>  kelvane verify input.pdf [--trust ca.pem]
+                                  проверить каждую подпись PDF; код 0 — все верны,
+                                  1 — есть неверная или документ изменён, 2 — не читается
 </translation>
     </message>
 </context>
@@ -1185,6 +1234,13 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::IncrementalUpdate</name>
+    <message>
+        <source>The PDF has no readable end (startxref): it cannot take a signature</source>
+        <translation>У PDF нет читаемого конца (startxref): подписать его нельзя</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::InfoCommand</name>
     <message>
         <source>polyline of %1 segments</source>
@@ -1724,6 +1780,41 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::PdfOpening</name>
+    <message>
+        <source>%1 is damaged and cannot be signed: %2</source>
+        <translation>%1 повреждён, подписать его нельзя: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and its signatures cannot be checked: %2</source>
+        <translation>%1 повреждён, проверить его подписи нельзя: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a PDF to sign</source>
+        <translation>%1 больше %2 МБ — слишком велик для подписи</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file</source>
+        <translation>%1 — не файл PDF</translation>
+    </message>
+    <message>
+        <source>%1 needs a password to open; Kelvane cannot open it</source>
+        <translation>%1 открывается только с паролем; Kelvane не может его открыть</translation>
+    </message>
+    <message>
+        <source>%1 is encrypted. Kelvane signs unencrypted PDFs only</source>
+        <translation>%1 зашифрован. Kelvane подписывает только незашифрованные PDF</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::PdfPageImages</name>
     <message>
         <source>Cannot show the pages of %1</source>
@@ -1751,6 +1842,21 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>%1 is damaged and cannot be stamped: %2</source>
         <translation>%1 повреждён, поставить оттиск нельзя: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PdfSigner</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>The signed PDF would replace %1 itself: choose another output</source>
+        <translation>Подписанный PDF заменил бы сам %1: выберите другой файл для записи</translation>
+    </message>
+    <message>
+        <source>The signature is larger than its room in the PDF</source>
+        <translation>Подпись больше отведённого ей места в PDF</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2217,29 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::SecretText</name>
+    <message>
+        <source>Cannot read the password file %1</source>
+        <translation>Не удалось прочитать файл пароля %1</translation>
+    </message>
+    <message>
+        <source>The password in %1 is longer than %2 bytes</source>
+        <translation>Пароль в %1 длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>The environment variable %1 is not set</source>
+        <translation>Переменная окружения %1 не задана</translation>
+    </message>
+    <message>
+        <source>No terminal to ask for the password on: give it with --password-file or --password-env</source>
+        <translation>Нет терминала, чтобы запросить пароль: укажите его через --password-file или --password-env</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes</source>
+        <translation>Пароль длиннее %1 байт</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ShapePanel</name>
     <message>
         <source>X coordinate = %1 mm, </source>
@@ -2178,6 +2307,234 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Corners</source>
         <translation>Углы</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SignCommand</name>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1: «%2» — не число</translation>
+    </message>
+    <message>
+        <source>--at needs X,Y in centimetres from the top-left corner, not &apos;%1&apos;</source>
+        <translation>--at требует X,Y в сантиметрах от левого верхнего угла, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--page needs one page number, not &apos;%1&apos;</source>
+        <translation>--page требует один номер страницы, а не «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значения</translation>
+    </message>
+    <message>
+        <source>A password is never given on the command line (others can read it there): use --password-file, --password-env or type it when asked</source>
+        <translation>Пароль не передаётся в командной строке (там его могут прочитать другие): используйте --password-file, --password-env или введите его по запросу</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>only one PDF can be signed at a time</source>
+        <translation>за один раз можно подписать только один PDF</translation>
+    </message>
+    <message>
+        <source>sign needs a PDF: kelvane sign input.pdf -o output.pdf --cert company.p12</source>
+        <translation>sign требует PDF: kelvane sign input.pdf -o output.pdf --cert company.p12</translation>
+    </message>
+    <message>
+        <source>%1: keys in an NSS database or on a PKCS#11 token are not supported in this build; export the certificate with its key to a PKCS#12 file and give it with --cert</source>
+        <translation>%1: ключи из базы NSS или с токена PKCS#11 в этой сборке не поддерживаются; экспортируйте сертификат с ключом в файл PKCS#12 и укажите его через --cert</translation>
+    </message>
+    <message>
+        <source>sign needs the signer&apos;s certificate: --cert company.p12</source>
+        <translation>sign требует сертификат подписанта: --cert company.p12</translation>
+    </message>
+    <message>
+        <source>give the place either with --at or with --at-text</source>
+        <translation>укажите место либо через --at, либо через --at-text</translation>
+    </message>
+    <message>
+        <source>Password for %1: </source>
+        <translation>Пароль для %1: </translation>
+    </message>
+    <message>
+        <source>--at-text is not available yet</source>
+        <translation>--at-text пока недоступен</translation>
+    </message>
+    <message>
+        <source>Signed %1 into %2 as %3: field %4 on page %5</source>
+        <translation>%1 подписан в %2 от имени %3: поле %4 на странице %5</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SignPdfDialog</name>
+    <message>
+        <source>Sign a PDF - %1</source>
+        <translation>Подписать PDF — %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> из %1</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source>company.p12</source>
+        <translation>company.p12</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Signer&apos;s name and time beside the seal</source>
+        <translation>Имя подписанта и время рядом с печатью</translation>
+    </message>
+    <message>
+        <source>PAdES signature (ETSI.CAdES.detached)</source>
+        <translation>Подпись PAdES (ETSI.CAdES.detached)</translation>
+    </message>
+    <message>
+        <source>Sign with an expired certificate</source>
+        <translation>Подписать просроченным сертификатом</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Place X (from the left)</source>
+        <translation>Место X (от левого края)</translation>
+    </message>
+    <message>
+        <source>Place Y (from the top)</source>
+        <translation>Место Y (от верхнего края)</translation>
+    </message>
+    <message>
+        <source>Certificate (PKCS#12)</source>
+        <translation>Сертификат (PKCS#12)</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Место подписания</translation>
+    </message>
+    <message>
+        <source>Sign...</source>
+        <translation>Подписать...</translation>
+    </message>
+    <message>
+        <source>The signer&apos;s certificate</source>
+        <translation>Сертификат подписанта</translation>
+    </message>
+    <message>
+        <source>PKCS#12 certificates (*.p12 *.pfx)</source>
+        <translation>Сертификаты PKCS#12 (*.p12 *.pfx)</translation>
+    </message>
+    <message>
+        <source>Password for %1:</source>
+        <translation>Пароль для %1:</translation>
+    </message>
+    <message>
+        <source>Signed, but the signature cannot be found in %1</source>
+        <translation>Подписано, но подпись в %1 не найдена</translation>
+    </message>
+    <message>
+        <source>Signed by %1, valid</source>
+        <translation>Подписано: %1, подпись верна</translation>
+    </message>
+    <message>
+        <source>Signed by %1; the signature is intact, but this computer does not trust the certificate: %2</source>
+        <translation>Подписано: %1; подпись цела, но этот компьютер не доверяет сертификату: %2</translation>
+    </message>
+    <message>
+        <source>Signed by %1, but the signature does not check out</source>
+        <translation>Подписано: %1, но подпись не проходит проверку</translation>
+    </message>
+    <message>
+        <source>Save the signed PDF</source>
+        <translation>Сохранить подписанный PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Set the shape!</source>
+        <translation>Задайте форму!</translation>
+    </message>
+    <message>
+        <source>Sign a PDF</source>
+        <translation>Подписать PDF</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SignatureField</name>
+    <message>
+        <source>The PDF already has a field named %1; choose another --name</source>
+        <translation>В PDF уже есть поле с именем %1; выберите другое --name</translation>
+    </message>
+    <message>
+        <source>The PDF has too many fields to name another</source>
+        <translation>В PDF слишком много полей, чтобы назвать ещё одно</translation>
+    </message>
+    <message>
+        <source>There is no page %1: the PDF has %2 pages</source>
+        <translation>Страницы %1 нет: в PDF %2 стр.</translation>
+    </message>
+    <message>
+        <source>The place %1,%2 cm lies outside page %3, which is %4 x %5 cm</source>
+        <translation>Место %1,%2 см лежит вне страницы %3 размером %4 x %5 см</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SigningKey</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a certificate file</source>
+        <translation>%1 слишком велик для файла сертификата</translation>
+    </message>
+    <message>
+        <source>%1 is not a PKCS#12 certificate file (.p12, .pfx)</source>
+        <translation>%1 — не файл сертификата PKCS#12 (.p12, .pfx)</translation>
+    </message>
+    <message>
+        <source>Wrong password for %1</source>
+        <translation>Неверный пароль для %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no certificate</source>
+        <translation>В %1 нет сертификата</translation>
+    </message>
+    <message>
+        <source>%1 holds the certificate of %2 but not its private key: only a file with the private key can sign</source>
+        <translation>В %1 есть сертификат %2, но нет его закрытого ключа: подписать можно только файлом с закрытым ключом</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to its certificate</source>
+        <translation>Закрытый ключ в %1 не соответствует его сертификату</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not valid before %2</source>
+        <translation>Сертификат %1 действует только с %2</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 expired on %2. Add --allow-expired to sign with it anyway.</source>
+        <translation>Срок действия сертификата %1 истёк %2. Добавьте --allow-expired, чтобы всё равно подписать им.</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2877,10 @@ Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить его?</translation>
     </message>
+    <message>
+        <source>Sign a PDF...</source>
+        <translation>Подписать PDF...</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::TForm2</name>
@@ -2639,6 +3000,113 @@ Do you want to replace it?</source>
     <message>
         <source>Your changes are lost if you don&apos;t save them.</source>
         <translation>Если не сохранить изменения, они будут потеряны.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::VerifyCommand</name>
+    <message>
+        <source>--trust needs a file of CA certificates (PEM)</source>
+        <translation>--trust требует файл сертификатов УЦ (PEM)</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>only one PDF can be checked at a time</source>
+        <translation>за один раз можно проверить только один PDF</translation>
+    </message>
+    <message>
+        <source>verify needs a PDF: kelvane verify input.pdf [--trust ca.pem]</source>
+        <translation>verify требует PDF: kelvane verify input.pdf [--trust ca.pem]</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>не указано</translation>
+    </message>
+    <message>
+        <source>none in the signature</source>
+        <translation>в подписи отсутствует</translation>
+    </message>
+    <message>
+        <source>trusted, valid until %1</source>
+        <translation>доверенный, действует до %1</translation>
+    </message>
+    <message>
+        <source>not trusted: %1</source>
+        <translation>не доверенный: %1</translation>
+    </message>
+    <message>
+        <source>INVALID: the signed range leaves out more than the signature</source>
+        <translation>НЕВЕРНА: подписанный диапазон пропускает не только саму подпись</translation>
+    </message>
+    <message>
+        <source>intact</source>
+        <translation>цела</translation>
+    </message>
+    <message>
+        <source>INVALID: the signed bytes were changed</source>
+        <translation>НЕВЕРНА: подписанные байты изменены</translation>
+    </message>
+    <message>
+        <source>Signature %1: field %2</source>
+        <translation>Подпись %1: поле %2</translation>
+    </message>
+    <message>
+        <source>Signer: %1</source>
+        <translation>Подписант: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестен</translation>
+    </message>
+    <message>
+        <source>Signing time: %1</source>
+        <translation>Время подписания: %1</translation>
+    </message>
+    <message>
+        <source>Kind: %1</source>
+        <translation>Вид: %1</translation>
+    </message>
+    <message>
+        <source>Signed range: the whole file</source>
+        <translation>Подписанный диапазон: весь файл</translation>
+    </message>
+    <message>
+        <source>Signed range: the whole file but later revisions</source>
+        <translation>Подписанный диапазон: весь файл, кроме более поздних редакций</translation>
+    </message>
+    <message>
+        <source>Changed after signing: %1</source>
+        <translation>Изменён после подписания: %1</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Подпись: %1</translation>
+    </message>
+    <message>
+        <source>Certificate: %1</source>
+        <translation>Сертификат: %1</translation>
+    </message>
+    <message>
+        <source>Result: valid</source>
+        <translation>Итог: верна</translation>
+    </message>
+    <message>
+        <source>Result: NOT VALID</source>
+        <translation>Итог: НЕВЕРНА</translation>
+    </message>
+    <message>
+        <source>%1 holds no signatures</source>
+        <translation>В %1 нет подписей</translation>
     </message>
 </context>
 </TS>

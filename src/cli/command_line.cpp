@@ -20,6 +20,8 @@ int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runExportCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runVerifyCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
@@ -112,6 +114,25 @@ const Command kCommands[] = {
          "                                  the seal is traced into outlines, --raster puts the\n"
          "                                  drawn picture instead\n"),
      runStampCommand},
+    {"sign",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane sign input.pdf [-o output.pdf] --cert company.p12\n"
+         "               [--password-file F | --password-env VAR] [--design d.kvf] [--page N]\n"
+         "               [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]\n"
+         "               [--name FIELD] [--label] [--pades] [--allow-expired]\n"
+         "                                  sign a PDF with the certificate; the seal at its true\n"
+         "                                  size is the signature's appearance (default output\n"
+         "                                  <input>-signed.pdf); without a password option the\n"
+         "                                  password is asked for on the terminal\n"),
+     runSignCommand},
+    {"verify",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane verify input.pdf [--trust ca.pem]\n"
+         "                                  check each signature of a PDF; exit 0 all valid,\n"
+         "                                  1 any invalid or changed, 2 unreadable\n"),
+     runVerifyCommand},
 };
 
 const char* const kHelpHead = QT_TRANSLATE_NOOP(

@@ -10,6 +10,7 @@
 #include "app/ui/preview_window.h"
 #include "app/ui/production_export_dialog.h"
 #include "app/ui/program_shortcuts.h"
+#include "app/ui/sign_pdf_dialog.h"
 #include "app/ui/stamp_pdf_dialog.h"
 #include "app/ui/template_gallery.h"
 #include "platform/number_text.h"
@@ -235,6 +236,9 @@ void TForm1::buildMenus() {
     QAction* stampPdf = file->addAction(QString());
     stampPdf->setObjectName(QStringLiteral("StampPdf1"));
     connect(stampPdf, &QAction::triggered, this, [this] { openStampPdfDialog(*this); });
+    QAction* signPdf = file->addAction(QString());
+    signPdf->setObjectName(QStringLiteral("SignPdf1"));
+    connect(signPdf, &QAction::triggered, this, [this] { openSignPdfDialog(*this); });
     file->addSeparator();
     QAction* exit = file->addAction(QString());
     exit->setObjectName(QStringLiteral("N6"));
@@ -278,6 +282,7 @@ void TForm1::ApplyEnglishTexts() {
     setMenu("RecentFilesMenu", tr("Recent designs"));
     setMenu("PrintItem", tr("Print..."));
     setMenu("StampPdf1", tr("Stamp a PDF..."));
+    setMenu("SignPdf1", tr("Sign a PDF..."));
     setMenu("N6", tr("Exit"));
     setMenu("N8", tr("Help"));
     setMenu("N9", tr("Documentation"));

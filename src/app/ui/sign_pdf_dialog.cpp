@@ -1,0 +1,283 @@
+#include "app/ui/sign_pdf_dialog.h"
+
+#include "app/ui/main_window.h"
+#include "app/ui/stamp_page_view.h"
+#include "pdfsign/pdf_signer.h"
+#include "pdfsign/signature_check.h"
+#include "pdfstamp/pdf_page_images.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kelvane {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kMmPerCm = 10.0;
+
+QSizeF pageMm(const PdfFacts& facts, int page) {
+    return visiblePageSizeMm(facts.pages[size_t(page - 1)]);
+}
+
+} // namespace
+
+SignPdfDialog::SignPdfDialog(const SignDialogStart& start, QWidget* parent)
+    : QDialog(parent), start_(start), images_(std::make_unique<PdfPageImages>(start.pdf)) {
+    setObjectName(QStringLiteral("SignPdfDialog"));
+    setWindowTitle(tr("Sign a PDF - %1").arg(QFileInfo(start.pdf).fileName()));
+    wanted_ = start.placeCm;
+    buildControls();
+    seal_ = start_.seal();
+    view_->setSeal(seal_->preview, seal_->artwork.sideMm);
+    showPage(1);
+}
+
+SignPdfDialog::~SignPdfDialog() = default;
+
+void SignPdfDialog::buildControls() {
+    view_ = new StampPageView(this);
+    view_->setObjectName(QStringLiteral("SignPageView"));
+    pageBox_ = new QSpinBox(this);
+    pageBox_->setObjectName(QStringLiteral("SignShownPage"));
+    pageBox_->setRange(1, int(start_.facts.pages.size()));
+    pageBox_->setSuffix(tr(" of %1").arg(start_.facts.pages.size()));
+    auto placeField = [this](const char* name) {
+        auto* box = new QDoubleSpinBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setDecimals(2);
+        box->setSingleStep(0.1);
+        box->setSuffix(tr(" cm"));
+        connect(box, &QDoubleSpinBox::valueChanged, this, &SignPdfDialog::placeFieldsChanged);
+        return box;
+    };
+    placeX_ = placeField("SignPlaceX");
+    placeY_ = placeField("SignPlaceY");
+
+    certificate_ = new QLineEdit(this);
+    certificate_->setObjectName(QStringLiteral("SignCertificate"));
+    certificate_->setPlaceholderText(tr("company.p12"));
+    auto* browse = new QPushButton(tr("Choose..."), this);
+    browse->setObjectName(QStringLiteral("SignChooseCertificate"));
+    connect(browse, &QPushButton::clicked, this, &SignPdfDialog::browseCertificate);
+    auto* certificateRow = new QHBoxLayout;
+    certificateRow->addWidget(certificate_, 1);
+    certificateRow->addWidget(browse);
+    reason_ = new QLineEdit(this);
+    reason_->setObjectName(QStringLiteral("SignReason"));
+    location_ = new QLineEdit(this);
+    location_->setObjectName(QStringLiteral("SignLocation"));
+    label_ = new QCheckBox(tr("Signer's name and time beside the seal"), this);
+    label_->setObjectName(QStringLiteral("SignLabel"));
+    pades_ = new QCheckBox(tr("PAdES signature (ETSI.CAdES.detached)"), this);
+    pades_->setObjectName(QStringLiteral("SignPades"));
+    allowExpired_ = new QCheckBox(tr("Sign with an expired certificate"), this);
+    allowExpired_->setObjectName(QStringLiteral("SignAllowExpired"));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Page"), pageBox_);
+    form->addRow(tr("Place X (from the left)"), placeX_);
+    form->addRow(tr("Place Y (from the top)"), placeY_);
+    form->addRow(tr("Certificate (PKCS#12)"), certificateRow);
+    form->addRow(tr("Reason"), reason_);
+    form->addRow(tr("Location"), location_);
+
+    outcome_ = new QLabel(this);
+    outcome_->setObjectName(QStringLiteral("SignOutcome"));
+    outcome_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* signButton = buttons->addButton(tr("Sign..."), QDialogButtonBox::ActionRole);
+    signButton->setObjectName(QStringLiteral("SignButton"));
+    connect(signButton, &QPushButton::clicked, this, &SignPdfDialog::sign);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(form);
+    side->addWidget(label_);
+    side->addWidget(pades_);
+    side->addWidget(allowExpired_);
+    side->addStretch();
+    side->addWidget(outcome_);
+    side->addWidget(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(side);
+    resize(900, 700);
+
+    connect(pageBox_, &QSpinBox::valueChanged, this, &SignPdfDialog::showPage);
+    connect(view_, &StampPageView::scaleChanged, this, &SignPdfDialog::renderPage);
+    connect(view_, &StampPageView::placeDragged, this, [this](QPointF p) {
+        wanted_ = p;
+        syncing_ = true;
+        placeX_->setValue(p.x());
+        placeY_->setValue(p.y());
+        syncing_ = false;
+    });
+}
+
+void SignPdfDialog::showPage(int page) {
+    if (pageBox_->value() != page)
+        pageBox_->setValue(page);
+    const QSizeF mm = pageMm(start_.facts, page);
+    const QPointF shown = placeOntoPage(start_.facts.pages[size_t(page - 1)], wanted_);
+    syncing_ = true;
+    placeX_->setRange(0, mm.width() / kMmPerCm);
+    placeY_->setRange(0, mm.height() / kMmPerCm);
+    placeX_->setValue(shown.x());
+    placeY_->setValue(shown.y());
+    syncing_ = false;
+    renderPage();
+    view_->setPlace(place());
+}
+
+void SignPdfDialog::renderPage() {
+    const int page = shownPage();
+    const double dpi = view_->pixelsPerMm() * kMmPerInch * view_->devicePixelRatioF();
+    view_->setPage(images_->pageImage(page, dpi), pageMm(start_.facts, page));
+}
+
+void SignPdfDialog::placeFieldsChanged() {
+    if (syncing_)
+        return;
+    wanted_ = place();
+    view_->setPlace(wanted_);
+}
+
+QPointF SignPdfDialog::place() const {
+    return {placeX_->value(), placeY_->value()};
+}
+
+int SignPdfDialog::shownPage() const {
+    return pageBox_->value();
+}
+
+QString SignPdfDialog::outcome() const {
+    return outcome_->text();
+}
+
+void SignPdfDialog::setCertificate(const QString& path) {
+    certificate_->setText(path);
+}
+
+void SignPdfDialog::browseCertificate() {
+    const QString path =
+        chooseCertificate ? chooseCertificate()
+                          : QFileDialog::getOpenFileName(this, tr("The signer's certificate"),
+                                                         certificate_->text(),
+                                                         tr("PKCS#12 certificates (*.p12 *.pfx)"));
+    if (!path.isEmpty())
+        certificate_->setText(path);
+}
+
+std::optional<QString> SignPdfDialog::password() {
+    const QString prompt = tr("Password for %1:").arg(QFileInfo(certificate_->text()).fileName());
+    if (askPassword)
+        return askPassword(prompt);
+    bool ok = false;
+    QString text =
+        QInputDialog::getText(this, windowTitle(), prompt, QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString SignPdfDialog::checkedBack(const QString& output) const {
+    const std::vector<SignatureReport> reports = checkPdfSignatures(output, {});
+    if (reports.empty())
+        return tr("Signed, but the signature cannot be found in %1").arg(output);
+    const SignatureReport& r = reports.back();
+    if (r.valid())
+        return tr("Signed by %1, valid").arg(r.subject);
+    if (r.intact && !r.changedAfter)
+        return tr("Signed by %1; the signature is intact, but this computer does not trust "
+                  "the certificate: %2")
+            .arg(r.subject, r.certificateProblem);
+    return tr("Signed by %1, but the signature does not check out").arg(r.subject);
+}
+
+bool SignPdfDialog::sign() {
+    try {
+        if (certificate_->text().isEmpty())
+            browseCertificate();
+        if (certificate_->text().isEmpty())
+            return false;
+        const QString suggested = defaultSignedName(start_.pdf);
+        const QString output =
+            chooseOutput ? chooseOutput(suggested)
+                         : QFileDialog::getSaveFileName(this, tr("Save the signed PDF"), suggested,
+                                                        tr("PDF files (*.pdf)"));
+        if (output.isEmpty())
+            return false;
+        std::optional<QString> typed = password();
+        if (!typed)
+            return false;
+        SigningKey signer;
+        {
+            const SecretText secret = secretFromText(*typed);
+            signer = readPkcs12(certificate_->text(), secret);
+        }
+        checkCertificateDates(signer, allowExpired_->isChecked());
+        SignJob job;
+        job.input = start_.pdf;
+        job.output = output;
+        job.page = shownPage();
+        job.place = {place().x(), place().y(), 0};
+        job.reason = reason_->text();
+        job.location = location_->text();
+        job.label = label_->isChecked();
+        job.profile = pades_->isChecked() ? CmsProfile::CadesDetached : CmsProfile::AdobeDetached;
+        signPdf(job, signer, seal_->artwork);
+        outcome_->setText(checkedBack(output));
+        outcome_->setMinimumHeight(outcome_->heightForWidth(outcome_->width()));
+        return true;
+    } catch (const KelvaneError& e) {
+        if (showError)
+            showError(e.message());
+        else
+            QMessageBox::critical(this, windowTitle(), e.message());
+        return false;
+    }
+}
+
+std::unique_ptr<SignPdfDialog> makeSignPdfDialog(TForm1& window, const QString& pdf) {
+    DesignContext& ctx = window.context();
+    if (!ShapeIsDefined(ctx.doc)) {
+        ctx.showMessage(QCoreApplication::translate("kelvane::SignPdfDialog", "Set the shape!"));
+        return nullptr;
+    }
+    std::unique_ptr<SignPdfDialog> dialog;
+    ctx.guard([&] {
+        SealDocument& doc = ctx.doc;
+        SignDialogStart start{pdf, readPdfFacts(pdf), {doc.SheetPlaceX, doc.SheetPlaceY}, [&doc] {
+                                  return tracedStampSeal(doc);
+                              }};
+        dialog = std::make_unique<SignPdfDialog>(start, &window);
+    });
+    return dialog;
+}
+
+void openSignPdfDialog(TForm1& window) {
+    const QString pdf = QFileDialog::getOpenFileName(
+        &window, QCoreApplication::translate("kelvane::SignPdfDialog", "Sign a PDF"),
+        window.CurrentDirectory,
+        QCoreApplication::translate("kelvane::SignPdfDialog", "PDF files (*.pdf)"));
+    if (pdf.isEmpty())
+        return;
+    if (std::unique_ptr<SignPdfDialog> dialog = makeSignPdfDialog(window, pdf))
+        dialog->exec();
+}
+
+} // namespace kelvane

@@ -1,0 +1,202 @@
+// kelvane sign: the organisation's digital signature on a PDF, with the seal as its
+// visible appearance.
+#include "app/design_loading.h"
+#include "app/stamp_seal.h"
+#include "pdfsign/pdf_signer.h"
+#include "pdfsign/sign_errors.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cmath>
+#include <optional>
+#include <unistd.h>
+
+namespace kelvane {
+
+namespace {
+
+constexpr int kExitCouldNotRun = 2;
+
+struct SignArgs {
+    QString input, output, design, cert;
+    QString passwordFile, passwordEnv;
+    int page = 1;
+    std::optional<QPointF> at; // cm
+    QString atText;
+    QString reason, location, name;
+    bool label = false, pades = false, allowExpired = false;
+    QString unsupportedKeySource; // --nss-dir, --nick or --pkcs11-module
+};
+
+double numberArg(const QString& option, const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::SignCommand", "%1: '%2' is not a number")
+                .arg(option, text));
+    return v;
+}
+
+QPointF placeArg(const QString& text) {
+    const QStringList xy = text.split(QLatin1Char(','));
+    if (xy.size() != 2)
+        throw KelvaneError(QCoreApplication::translate(
+                               "kelvane::SignCommand",
+                               "--at needs X,Y in centimetres from the top-left corner, not '%1'")
+                               .arg(text));
+    return {numberArg(QStringLiteral("--at"), xy[0]), numberArg(QStringLiteral("--at"), xy[1])};
+}
+
+int pageArg(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < 1)
+        throw KelvaneError(QCoreApplication::translate("kelvane::SignCommand",
+                                                       "--page needs one page number, not '%1'")
+                               .arg(text));
+    return n;
+}
+
+SignArgs parseSignArgs(const QStringList& args) {
+    SignArgs s;
+    auto value = [&](int& i) -> const QString& {
+        if (++i >= args.size())
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::SignCommand", "%1 needs a value")
+                    .arg(args[i - 1]));
+        return args[i];
+    };
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("-o") || a == QLatin1String("--output"))
+            s.output = value(i);
+        else if (a == QLatin1String("--cert"))
+            s.cert = value(i);
+        else if (a == QLatin1String("--password-file"))
+            s.passwordFile = value(i);
+        else if (a == QLatin1String("--password-env"))
+            s.passwordEnv = value(i);
+        else if (a == QLatin1String("--design"))
+            s.design = value(i);
+        else if (a == QLatin1String("--page"))
+            s.page = pageArg(value(i));
+        else if (a == QLatin1String("--at"))
+            s.at = placeArg(value(i));
+        else if (a == QLatin1String("--at-text"))
+            s.atText = value(i);
+        else if (a == QLatin1String("--reason"))
+            s.reason = value(i);
+        else if (a == QLatin1String("--location"))
+            s.location = value(i);
+        else if (a == QLatin1String("--name"))
+            s.name = value(i);
+        else if (a == QLatin1String("--label"))
+            s.label = true;
+        else if (a == QLatin1String("--pades"))
+            s.pades = true;
+        else if (a == QLatin1String("--allow-expired"))
+            s.allowExpired = true;
+        else if (a == QLatin1String("--nss-dir") || a == QLatin1String("--nick") ||
+                 a == QLatin1String("--pkcs11-module")) {
+            value(i);
+            s.unsupportedKeySource = a;
+        } else if (a == QLatin1String("--password"))
+            throw KelvaneError(QCoreApplication::translate(
+                "kelvane::SignCommand", "A password is never given on the command line (others "
+                                        "can read it there): use --password-file, "
+                                        "--password-env or type it when asked"));
+        else if (a.startsWith(QLatin1Char('-')))
+            throw KelvaneError(
+                QCoreApplication::translate("kelvane::SignCommand", "unknown option %1").arg(a));
+        else if (s.input.isEmpty())
+            s.input = a;
+        else
+            throw KelvaneError(QCoreApplication::translate("kelvane::SignCommand",
+                                                           "only one PDF can be signed at a time"));
+    }
+    if (s.input.isEmpty())
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::SignCommand",
+            "sign needs a PDF: kelvane sign input.pdf -o output.pdf --cert company.p12"));
+    if (!s.unsupportedKeySource.isEmpty())
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::SignCommand",
+                                        "%1: keys in an NSS database or on a PKCS#11 token are not "
+                                        "supported in this build; export the certificate with its "
+                                        "key to a PKCS#12 file and give it with --cert")
+                .arg(s.unsupportedKeySource));
+    if (s.cert.isEmpty())
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::SignCommand", "sign needs the signer's certificate: --cert company.p12"));
+    if (s.at && !s.atText.isEmpty())
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::SignCommand", "give the place either with --at or with --at-text"));
+    if (s.output.isEmpty())
+        s.output = defaultSignedName(s.input);
+    return s;
+}
+
+SecretText password(const SignArgs& a) {
+    if (!a.passwordFile.isEmpty())
+        return secretFromFile(a.passwordFile);
+    if (!a.passwordEnv.isEmpty())
+        return secretFromEnvironment(a.passwordEnv);
+    if (isatty(STDIN_FILENO))
+        return secretFromTerminal(
+            QCoreApplication::translate("kelvane::SignCommand", "Password for %1: ").arg(a.cert));
+    // Without a terminal a key file without a password still opens.
+    return SecretText();
+}
+
+SigningKey signingKey(const SignArgs& a) {
+    const SecretText secret = password(a);
+    SigningKey signer = readPkcs12(a.cert, secret);
+    checkCertificateDates(signer, a.allowExpired);
+    return signer;
+}
+
+QPointF placeOf(const SignArgs& a, const SealDocument& doc, int& page) {
+    if (a.atText.isEmpty())
+        return a.at.value_or(QPointF(doc.SheetPlaceX, doc.SheetPlaceY));
+    (void)page;
+    throw KelvaneError(
+        QCoreApplication::translate("kelvane::SignCommand", "--at-text is not available yet"));
+}
+
+} // namespace
+
+int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    try {
+        const SignArgs a = parseSignArgs(args);
+        const SigningKey signer = signingKey(a);
+        SealDocument doc;
+        loadStartupDesign(doc);
+        if (!a.design.isEmpty())
+            loadDesignFile(doc, a.design);
+        SignJob job;
+        job.input = a.input;
+        job.output = a.output;
+        job.page = a.page;
+        const QPointF place = placeOf(a, doc, job.page);
+        job.place = {place.x(), place.y(), 0};
+        job.fieldName = a.name;
+        job.reason = a.reason;
+        job.location = a.location;
+        job.profile = a.pades ? CmsProfile::CadesDetached : CmsProfile::AdobeDetached;
+        job.label = a.label;
+        const SealArtwork seal = stampSealFromDesign(doc, true);
+        const SignResult r = signPdf(job, signer, seal);
+        out << QCoreApplication::translate("kelvane::SignCommand",
+                                           "Signed %1 into %2 as %3: field %4 on page %5")
+                   .arg(a.input, a.output, r.signer, r.fieldName)
+                   .arg(job.page)
+            << "\n";
+        return 0;
+    } catch (const KelvaneError& e) {
+        err << "kelvane: " << e.message() << "\n";
+        return kExitCouldNotRun;
+    }
+}
+
+} // namespace kelvane

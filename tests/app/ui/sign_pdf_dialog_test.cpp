@@ -1,0 +1,89 @@
+// "Sign a PDF...": the window's seal placed on the user's page, the password asked for,
+// the signed file written and its check shown.
+#include "app/ui/main_window.h"
+#include "app/ui/sign_pdf_dialog.h"
+#include "test_helpers.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace kelvane {
+namespace {
+
+constexpr const char* kPassword = "Dialog-Pass-5150";
+
+void openssl(const QString& dir, const QStringList& args) {
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(QStringLiteral("openssl"), args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+class SignDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        w.setQuietDialogs(true);
+        pdf = dir.filePath(QStringLiteral("letter.pdf"));
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&writer);
+        p.drawText(QPointF(500, 500), QStringLiteral("Dear colleague"));
+        p.end();
+        openssl(dir.path(), {"req", "-x509", "-newkey", "ec", "-pkeyopt",
+                             "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "k.pem", "-out",
+                             "c.pem", "-days", "5", "-subj", "/CN=Dialog Test Company"});
+        openssl(dir.path(), {"pkcs12", "-export", "-inkey", "k.pem", "-in", "c.pem", "-out",
+                             "company.p12", "-passout", QStringLiteral("pass:") + kPassword});
+    }
+    std::unique_ptr<SignPdfDialog> open() {
+        auto d = makeSignPdfDialog(w, pdf);
+        EXPECT_NE(d, nullptr);
+        d->showError = [this](const QString& e) { errors << e; };
+        d->setCertificate(dir.filePath(QStringLiteral("company.p12")));
+        d->chooseOutput = [this](const QString&) { return out(); };
+        d->resize(800, 900);
+        d->show();
+        return d;
+    }
+    QString out() const { return dir.filePath(QStringLiteral("signed.pdf")); }
+
+    test::ScopedLocale locale{QLocale::c()};
+    QTemporaryDir dir;
+    QString pdf;
+    QStringList errors;
+    TForm1 w;
+};
+
+TEST_F(SignDialog, SignsWithTheTypedPasswordAndShowsTheSigner) {
+    auto d = open();
+    d->askPassword = [](const QString& prompt) {
+        EXPECT_TRUE(prompt.contains(QStringLiteral("company.p12")));
+        return std::optional<QString>(QString::fromLatin1(kPassword));
+    };
+    ASSERT_TRUE(d->sign()) << errors.join('\n').toStdString();
+    // The self-signed company is no trust anchor of this computer: the signature is
+    // intact and the outcome says why it is not called valid.
+    EXPECT_TRUE(d->outcome().startsWith(QStringLiteral("Signed by CN=Dialog Test Company")))
+        << d->outcome().toStdString();
+    EXPECT_TRUE(d->outcome().contains(QStringLiteral("intact"))) << d->outcome().toStdString();
+    EXPECT_TRUE(QFile::exists(out()));
+}
+
+TEST_F(SignDialog, WrongOrCancelledPasswordWritesNothing) {
+    auto d = open();
+    d->askPassword = [](const QString&) { return std::optional<QString>(QStringLiteral("no")); };
+    EXPECT_FALSE(d->sign());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Wrong password")));
+    d->askPassword = [](const QString&) { return std::optional<QString>(); };
+    EXPECT_FALSE(d->sign());
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(QFile::exists(out()));
+}
+
+} // namespace
+} // namespace kelvane
