@@ -1,8 +1,10 @@
 // Production artwork of the start-up design with a top and a bottom ring text, drawn at
-// 2800 px: tracing it and writing the SVG; the engraving check of the drawing; and the
-// whole of "kelvane render --size 2800" (drawing and the palette PNG).
+// 2800 px: tracing it and writing the SVG; the engraving check of the drawing and the whole
+// of check-art's review; and the whole of "kelvane render --size 2800" (drawing and the
+// palette PNG).
 #include "app/design_drawing.h"
 #include "app/design_loading.h"
+#include "app/engraving_review.h"
 #include "app/render_pipeline.h"
 #include "export/engraving_check.h"
 #include "export/image_export.h"
@@ -13,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace kelvane {
 
@@ -60,6 +63,22 @@ static void BM_EngravingCheck(benchmark::State& st) {
 }
 // The check opens lines and gaps on two threads: the time that counts is the wall clock.
 BENCHMARK(BM_EngravingCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// What "kelvane check-art" does once the program has started: the design drawn at the
+// check's size twice (the seal, its text), the check, the text heights. peak_rss_mb is
+// the process's peak so far: run this benchmark alone
+// (--benchmark_filter=BM_CheckArtReview) for the command's own figure.
+static void BM_CheckArtReview(benchmark::State& st) {
+    SealDocument doc;
+    twoRowDesign(doc);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            reviewEngraving(doc, EngravingLimits{}, ReviewPicture::None).findings.size());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    st.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_CheckArtReview)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // What "kelvane render --size 2800 -o seal.png" does once the program has started.
 static void BM_Render2800Png(benchmark::State& st) {

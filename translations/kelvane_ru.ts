@@ -1044,6 +1044,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>%1: capitals %2 mm high, minimum %3 mm</source>
         <translation>%1: высота прописных %2 мм, минимум %3 мм</translation>
     </message>
+    <message>
+        <source>slit across a line</source>
+        <translation>прорезь поперёк линии</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ExportCommand</name>

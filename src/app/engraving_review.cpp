@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kelvane {
 
@@ -23,14 +24,22 @@ bool within(double v, double from, double to) {
 }
 
 QString kindText(const ArtFault& f) {
-    return f.kind == ArtFault::Kind::ThinLine
-               ? QCoreApplication::translate("kelvane::EngravingReview", "thin ink")
-               : QCoreApplication::translate("kelvane::EngravingReview", "narrow gap");
+    switch (f.kind) {
+    case ArtFault::Kind::ThinLine:
+        return QCoreApplication::translate("kelvane::EngravingReview", "thin ink");
+    case ArtFault::Kind::NarrowGap:
+        break;
+    case ArtFault::Kind::Slit:
+        return QCoreApplication::translate("kelvane::EngravingReview", "slit across a line");
+    }
+    return QCoreApplication::translate("kelvane::EngravingReview", "narrow gap");
 }
 
 // The part of the frame the fault lies in, by its depth from the seal's outer edge; empty
 // when it lies elsewhere.
 QString framePartOf(const SealDocument& doc, const ArtFault& f) {
+    if (f.kind == ArtFault::Kind::Slit)
+        return QString(); // named by its place: it cuts whatever line it lies in
     const bool line = f.kind == ArtFault::Kind::ThinLine;
     const char* part = nullptr;
     if (doc.Controls.FramePictured) {
@@ -106,12 +115,17 @@ void requirePositive(double v, const char* option) {
 
 } // namespace
 
-EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits) {
+EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits,
+                                ReviewPicture picture) {
     requirePositive(limits.minLineMm, "--min-line");
     requirePositive(limits.minGapMm, "--min-gap");
     requirePositive(limits.minTextMm, "--min-text");
-    const Canvas seal = drawDesign(doc, kCheckSize);
-    const InkMask ink = inkMaskOf(seal.image());
+    // The drawing is kept only for the picture: without it, only the one byte a pixel of
+    // the masks stays while the text is drawn.
+    std::optional<Canvas> seal(drawDesign(doc, kCheckSize));
+    const InkMask ink = inkMaskOf(seal->image());
+    if (picture == ReviewPicture::None)
+        seal.reset();
     const InkMask text = drawTextMask(doc, kCheckSize);
     const double pxPerMm = double(kCheckSize) / doc.ShapeSize;
     const ArtCheckResult result = checkArtwork(ArtCheckInput{&ink, &text, pxPerMm, limits});
@@ -139,7 +153,8 @@ EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits
                                                        "%1: capitals %2 mm high, minimum %3 mm")
                                .arg(t.row, millimetreText(t.capHeightMm),
                                     millimetreText(limits.minTextMm));
-    review.marked = markFaults(seal.image(), result);
+    if (seal)
+        review.marked = markFaults(seal->image(), result);
     return review;
 }
 

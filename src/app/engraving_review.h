@@ -12,10 +12,13 @@ namespace kelvane {
 
 struct EngravingReview {
     QStringList findings; // "frame line 2: 0.19 mm, minimum 0.3 mm"; empty: clean
-    QImage marked;        // the seal with the faults in a contrasting colour
+    QImage marked;        // the seal with the faults in a contrasting colour (when asked)
 };
 
+enum class ReviewPicture { Marked, None };
+
 // Throws KelvaneError for limits that are not positive.
-EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits);
+EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits,
+                                ReviewPicture picture = ReviewPicture::Marked);
 
 } // namespace kelvane

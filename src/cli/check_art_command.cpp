@@ -26,7 +26,7 @@ int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream&) 
     });
     SealDocument doc;
     loadDesignForDrawing(doc, design);
-    const EngravingReview review = reviewEngraving(doc, limits);
+    const EngravingReview review = reviewEngraving(doc, limits, ReviewPicture::None);
     for (const QString& f : review.findings)
         out << f << "\n";
     if (review.findings.isEmpty())

@@ -1,12 +1,16 @@
 #include "export/engraving_check.h"
 
-#include "export/distance_map.h"
+#include "export/byte_search.h"
+#include "export/disc_opening.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
+#include <limits>
 
 namespace kelvane {
 
@@ -22,69 +26,110 @@ constexpr double kDilationSlack = 1.0;
 // corner: about 1.1 disc widths long at the 36-degree point of a star. A thin piece
 // counts only when it is longer than this many disc widths.
 constexpr double kMinFaultLengthInDiscs = 3.0;
+// A slit cuts a line when the line runs on at both of its sides for this many times the
+// slit's length (the line's thickness): a gap between two glyph stems runs along them.
+constexpr double kSlitLineRunInLengths = 2.0;
+// The open paper a slit leads into at both of its ends, beyond the slit itself, pixels.
+constexpr int kSlitOpenPixels = 3;
 
-enum : std::uint8_t { kOut = 0, kIn = 1 };
-
-// The grids one pass works on, kept between passes so that each is allocated once.
-struct OpeningGrids {
-    std::vector<std::uint8_t> subject;   // in: what is opened; out: what the opening lost
-    std::vector<std::int32_t> distances; // squared distance of each pixel to the outside
-    std::vector<std::uint8_t> eroded;
-    std::vector<std::int32_t> reach; // squared distance to the eroded set
-};
-
-// Turns g.subject into the pixels of it that a disc of radius r (pixels) cannot reach
-// from inside it: subject minus its opening. g.distances keeps each pixel's squared
-// distance to the nearest pixel outside subject, exact wherever it is below r squared,
-// which takes in every pixel of the residue (a pixel farther in is in the erosion).
-void openingResidue(OpeningGrids& g, int w, int h, double r) {
-    // Neither test looks farther than the disc's reach; nearer distances are exact.
-    const auto erosionLimit = std::int32_t(std::ceil(r)) + 1;
-    squaredDistancesInto(DistanceRequest{g.subject.data(), w, h, kOut, erosionLimit}, g.distances);
-    const double keep = r * r;
-    g.eroded.resize(g.subject.size());
-    for (std::size_t i = 0; i < g.subject.size(); ++i)
-        g.eroded[i] = g.distances[i] >= keep ? kIn : kOut;
-    const double back = (r + kDilationSlack) * (r + kDilationSlack);
-    const auto dilationLimit = std::int32_t(std::ceil(r + kDilationSlack)) + 1;
-    squaredDistancesInto(DistanceRequest{g.eroded.data(), w, h, kIn, dilationLimit}, g.reach);
-    for (std::size_t i = 0; i < g.subject.size(); ++i)
-        g.subject[i] = g.subject[i] == kIn && g.reach[i] > back ? kIn : kOut;
-}
+// A pixel of a residue once it belongs to a piece.
+constexpr std::uint8_t kTaken = 4;
 
 // One 8-connected piece of a residue.
 struct Piece {
     QRect area;
     int pixels = 0;
-    std::int32_t widest = -1; // largest squared distance inside the piece
+    double widthPixels = 0; // typical width
     QPoint spot;
     bool touchesBorder = false;
     bool touchesText = false;
 };
 
-// Labels the pieces of residue, clearing each piece's pixels from it as it goes; calls
-// take(piece, pixelIndices) for each.
+// The width of a piece at a pixel of its ridge, from the depths (squared distances to the
+// nearest pixel outside) of the pixel, d, and of its neighbours across the piece: the
+// shallower, near, lies on the side the depth is measured from, the deeper, far, is
+// measured from the other side. A depth counts to the centre of an outside pixel, beyond
+// the edge, so sqrt(d) + sqrt(far) is the width plus one step across plus that overshoot
+// on either side; sqrt(d) - sqrt(near) is the step: a pixel straight across, less where
+// the piece runs aslant. Straight across the overshoot is half a pixel (exact for any
+// whole number of pixels: a slit of one pixel is one pixel wide); aslant, outside pixels
+// lie at any distance beyond the edge and the nearest overshoots it by less.
+constexpr double kOvershootStraight = 0.5;
+constexpr double kOvershootAslant = 0.2; // measured on bands at 5..85 degrees
+double ridgeWidth(std::int32_t d, std::int32_t near, std::int32_t far) {
+    const double depth = std::sqrt(double(d));
+    const double step = depth - std::sqrt(double(near));
+    const bool straight = step > 0.999 || d == 1;
+    const double overshoot = straight ? kOvershootStraight : kOvershootAslant;
+    return std::max(0.0, depth + std::sqrt(double(far)) + step - 2 * overshoot);
+}
+
+// The piece's width at (x, y) when that pixel lies on the piece's ridge, else -1.
+double widthOnRidge(const DiscOpening& opening, int x, int y) {
+    const std::int32_t d = opening.depthAt(x, y);
+    if (d <= 0)
+        return -1;
+    const std::int32_t l = opening.depthAt(x - 1, y), r = opening.depthAt(x + 1, y);
+    const std::int32_t u = opening.depthAt(x, y - 1), b = opening.depthAt(x, y + 1);
+    // Across the piece is the way the depth changes most: along a slanted piece the
+    // staircase of its edges makes steps too, which are no ridge. On the ridge a pixel is
+    // deeper than one neighbour across and no shallower than the other.
+    const std::int32_t changeAcross = std::abs(d - l) + std::abs(d - r);
+    const std::int32_t changeDown = std::abs(d - u) + std::abs(d - b);
+    const bool across = changeAcross >= changeDown && d >= l && d >= r && (d > l || d > r);
+    const bool down = changeDown >= changeAcross && d >= u && d >= b && (d > u || d > b);
+    if (!across && !down)
+        return -1;
+    const std::int32_t one = across ? l : u, other = across ? r : b;
+    return ridgeWidth(d, std::min(one, other), std::max(one, other));
+}
+
+// The median width along the piece's ridge and a pixel where the piece is that wide.
+void measureWidth(Piece& piece, const std::vector<std::size_t>& members, const DiscOpening& opening,
+                  int w) {
+    std::vector<std::pair<double, std::size_t>> widths;
+    for (std::size_t i : members) {
+        const double width =
+            widthOnRidge(opening, int(i % std::size_t(w)), int(i / std::size_t(w)));
+        if (width >= 0)
+            widths.push_back({width, i});
+    }
+    if (widths.empty()) // no pixel deeper than its neighbours: a piece of one depth
+        for (std::size_t i : members) {
+            const std::int32_t d =
+                opening.depthAt(int(i % std::size_t(w)), int(i / std::size_t(w)));
+            widths.push_back({ridgeWidth(d, 0, 0), i});
+        }
+    auto middle = widths.begin() + std::ptrdiff_t(widths.size() / 2);
+    std::nth_element(widths.begin(), middle, widths.end());
+    piece.widthPixels = middle->first;
+    piece.spot = QPoint(int(middle->second % std::size_t(w)), int(middle->second / std::size_t(w)));
+}
+
+// Labels the pieces of residue (kResidue in the grid), marking each piece's pixels kTaken
+// as it goes; calls take(piece, pixelIndices) for each.
 template <typename Take>
-void forEachPiece(std::vector<std::uint8_t>& residue, int w, int h,
-                  const std::vector<std::int32_t>& distances, const InkMask* text, Take take) {
+void forEachPiece(std::vector<std::uint8_t>& residue, const DiscOpening& opening, int w, int h,
+                  const InkMask* text, Take take) {
     std::vector<std::size_t> stack, members;
-    for (std::size_t start = 0; start < residue.size(); ++start) {
-        if (residue[start] != kIn)
-            continue;
+    const std::uint8_t* const first = residue.data();
+    const std::size_t n = residue.size();
+    for (std::size_t start = 0; start < n; ++start) {
+        // Residue is rare: the library's byte search skips to the next piece.
+        const void* next = std::memchr(first + start, kResidue, n - start);
+        if (!next)
+            break;
+        start = std::size_t(static_cast<const std::uint8_t*>(next) - first);
         Piece piece;
         members.clear();
         stack.assign(1, start);
-        residue[start] = kOut;
+        residue[start] = kTaken;
         while (!stack.empty()) {
             const std::size_t i = stack.back();
             stack.pop_back();
             members.push_back(i);
             const int x = int(i % std::size_t(w)), y = int(i / std::size_t(w));
             piece.area |= QRect(x, y, 1, 1);
-            if (distances[i] > piece.widest) {
-                piece.widest = distances[i];
-                piece.spot = QPoint(x, y);
-            }
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
                 piece.touchesBorder = true;
             for (int dy = -1; dy <= 1; ++dy)
@@ -95,58 +140,141 @@ void forEachPiece(std::vector<std::uint8_t>& residue, int w, int h,
                     const std::size_t j = std::size_t(ny) * w + nx;
                     if (text && text->bits[j])
                         piece.touchesText = true;
-                    if (residue[j] == kIn) {
-                        residue[j] = kOut;
+                    if (residue[j] == kResidue) {
+                        residue[j] = kTaken;
                         stack.push_back(j);
                     }
                 }
         }
         piece.pixels = int(members.size());
+        measureWidth(piece, members, opening, w);
         take(piece, members);
     }
 }
 
-// The paper that reaches the raster's edge: the outside of the seal. Returns the
-// pixels of it that touch ink (the seal's outer edge).
+// The direction a piece runs in (its principal axis), as a unit vector.
+QPointF mainAxis(const std::vector<std::size_t>& members, int w) {
+    double sx = 0, sy = 0;
+    for (std::size_t i : members) {
+        sx += double(i % std::size_t(w));
+        sy += double(i / std::size_t(w));
+    }
+    const double n = double(members.size()), mx = sx / n, my = sy / n;
+    double xx = 0, yy = 0, xy = 0;
+    for (std::size_t i : members) {
+        const double dx = double(i % std::size_t(w)) - mx, dy = double(i / std::size_t(w)) - my;
+        xx += dx * dx;
+        yy += dy * dy;
+        xy += dx * dy;
+    }
+    const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// Walks from a pixel's centre in a direction, one pixel a step, while the pixels are of
+// the wanted kind (paper: anything but kOutsideSet; pixels beyond the grid are paper); returns
+// the steps taken, at most cap.
+int runLength(const std::vector<std::uint8_t>& subject, int w, int h, QPointF from, QPointF step,
+              bool paper, int cap) {
+    int n = 0;
+    for (; n < cap; ++n) {
+        const QPointF p = from + step * (n + 1);
+        const int x = int(std::floor(p.x())), y = int(std::floor(p.y()));
+        const bool isPaper =
+            x < 0 || y < 0 || x >= w || y >= h || subject[std::size_t(y) * w + x] != kOutsideSet;
+        if (isPaper != paper)
+            break;
+    }
+    return n;
+}
+
+// Whether a narrow gap cuts a line in two: it goes through (open paper at both of its
+// ends) and the ink on both of its sides runs on across it, away from the gap, much
+// farther than the gap is long.
+bool cutsALine(const Piece& piece, const std::vector<std::size_t>& members,
+               const std::vector<std::uint8_t>& subject, int w, int h) {
+    if (members.size() < 2)
+        return false;
+    const QPointF along = mainAxis(members, w), across(-along.y(), along.x());
+    double lo = 1e300, hi = -1e300;
+    for (std::size_t i : members) {
+        const double t =
+            double(i % std::size_t(w)) * along.x() + double(i / std::size_t(w)) * along.y();
+        lo = std::min(lo, t);
+        hi = std::max(hi, t);
+    }
+    const double length = hi - lo + 1;
+    if (length < 2 * piece.widthPixels)
+        return false; // a gap wider than long is no slit
+    const QPointF centre = QPointF(piece.spot) + QPointF(0.5, 0.5);
+    const int open = int(std::ceil(length)) + kSlitOpenPixels;
+    for (const QPointF& dir : {along, -along})
+        if (runLength(subject, w, h, centre, dir, true, open) < open)
+            return false;
+    const int crossing = int(std::ceil(piece.widthPixels)) + 2;
+    const int run = int(std::ceil(kSlitLineRunInLengths * length));
+    for (const QPointF& dir : {across, -across}) {
+        const int gap = runLength(subject, w, h, centre, dir, true, crossing);
+        if (gap >= crossing)
+            return false;
+        if (runLength(subject, w, h, centre + dir * gap, dir, false, run) < run)
+            return false;
+    }
+    return true;
+}
+
+// The paper that reaches the raster's edge: the outside of the seal, filled a run of a
+// row at a time. Returns the pixels of it that touch ink (the seal's outer edge).
 std::vector<QPoint> outerEdge(const InkMask& ink) {
     const int w = ink.width, h = ink.height;
-    std::vector<std::uint8_t> outside(ink.bits.size(), 0);
-    std::vector<std::size_t> stack;
-    auto seed = [&](int x, int y) {
-        const std::size_t i = std::size_t(y) * w + x;
-        if (!ink.bits[i] && !outside[i]) {
-            outside[i] = 1;
-            stack.push_back(i);
-        }
-    };
-    for (int x = 0; x < w; ++x) {
-        seed(x, 0);
-        seed(x, h - 1);
-    }
-    for (int y = 0; y < h; ++y) {
-        seed(0, y);
-        seed(w - 1, y);
-    }
-    std::vector<QPoint> edge;
-    while (!stack.empty()) {
-        const std::size_t i = stack.back();
-        stack.pop_back();
-        const int x = int(i % std::size_t(w)), y = int(i / std::size_t(w));
-        bool nearInk = false;
-        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
-        for (int k = 0; k < 4; ++k) {
-            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h)
+    constexpr std::uint8_t kPaper = 0, kOutside = 2; // the ink stays 1
+    std::vector<std::uint8_t> marks(ink.bits);
+    auto rowOf = [&](int y) { return marks.data() + std::size_t(y) * w; };
+    std::vector<QPoint> seeds;
+    for (int x = 0; x < w; ++x)
+        seeds.insert(seeds.end(), {QPoint(x, 0), QPoint(x, h - 1)});
+    for (int y = 0; y < h; ++y)
+        seeds.insert(seeds.end(), {QPoint(0, y), QPoint(w - 1, y)});
+    while (!seeds.empty()) {
+        const QPoint s = seeds.back();
+        seeds.pop_back();
+        std::uint8_t* row = rowOf(s.y());
+        if (row[s.x()] != kPaper)
+            continue;
+        int from = s.x();
+        while (from > 0 && row[from - 1] == kPaper)
+            --from;
+        const int to = s.x() + int(findOtherByte(row + s.x(), std::size_t(w - s.x()), kPaper));
+        std::fill(row + from, row + to, kOutside);
+        for (int ny : {s.y() - 1, s.y() + 1}) {
+            if (ny < 0 || ny >= h)
                 continue;
-            const std::size_t j = std::size_t(ny[k]) * w + nx[k];
-            if (ink.bits[j])
-                nearInk = true;
-            else if (!outside[j]) {
-                outside[j] = 1;
-                stack.push_back(j);
+            // One seed for each run of paper next to the filled run.
+            const std::uint8_t* next = rowOf(ny);
+            for (int x = from; x < to;) {
+                x += int(findByte(next + x, std::size_t(to - x), kPaper));
+                if (x < to)
+                    seeds.push_back(QPoint(x, ny));
+                x += int(findOtherByte(next + x, std::size_t(to - x), kPaper));
             }
         }
-        if (nearInk)
-            edge.push_back(QPoint(x, y));
+    }
+    // Row by row, without branches: the outside pixels with ink beside, above or below.
+    std::vector<QPoint> edge;
+    std::vector<std::uint8_t> nearInk(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* marked = rowOf(y);
+        const std::uint8_t* here = ink.row(y);
+        const std::uint8_t* above = y > 0 ? ink.row(y - 1) : here;
+        const std::uint8_t* below = y + 1 < h ? ink.row(y + 1) : here;
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t sides =
+                std::uint8_t((x > 0 ? here[x - 1] : 0) | (x + 1 < w ? here[x + 1] : 0));
+            nearInk[std::size_t(x)] = (marked[x] == kOutside) & (sides | above[x] | below[x]);
+        }
+        for (int x = 0; x < w; ++x)
+            if (nearInk[std::size_t(x)])
+                edge.push_back(QPoint(x, y));
     }
     return edge;
 }
@@ -158,12 +286,6 @@ double insetOf(QPoint p, const std::vector<QPoint>& edge) {
         best = std::min(best, dx * dx + dy * dy);
     }
     return edge.empty() ? 0 : std::sqrt(best);
-}
-
-// The width of a piece whose widest pixel lies sqrt(widest) pixels from the other side:
-// a line w pixels wide has its middle pixel w/2 (even w) or (w+1)/2 (odd w) from it.
-double widthPixels(std::int32_t widest) {
-    return std::max(0.0, 2.0 * std::sqrt(double(widest)) - 0.5);
 }
 
 struct CheckPass {
@@ -179,43 +301,49 @@ struct PassFindings {
 
 PassFindings runPass(const ArtCheckInput& input, const CheckPass pass) {
     PassFindings out;
-    const InkMask& ink = *input.ink;
-    const int w = ink.width, h = ink.height;
-    const bool lines = pass.kind == ArtFault::Kind::ThinLine;
     const double disc = pass.minMm * input.pixelsPerMm - kRoundingPixels;
     if (disc <= 1)
         return out;
-    OpeningGrids grids;
-    grids.subject.resize(ink.bits.size());
-    for (std::size_t i = 0; i < grids.subject.size(); ++i)
-        grids.subject[i] = (ink.bits[i] != 0) == lines ? kIn : kOut;
-    openingResidue(grids, w, h, disc / 2);
-    std::vector<std::uint8_t>& residue = grids.subject;
+    const InkMask& ink = *input.ink;
+    const int w = ink.width, h = ink.height;
+    const bool lines = pass.kind == ArtFault::Kind::ThinLine;
+    // The ink's bits are 0 and 1, as kOutsideSet and kInSet.
+    std::vector<std::uint8_t> grid(ink.bits);
+    if (!lines)
+        for (std::uint8_t& g : grid)
+            g = std::uint8_t(kInSet - g);
+    const DiscOpening opening(DiscOpeningRequest{&grid, w, h, disc / 2, disc / 2 + kDilationSlack});
     // Glyphs are opened with the rest of the ink, so that a picture under the text is
     // not cut into slivers by it, but their own thin strokes are not lines.
     if (lines && input.text)
-        for (std::size_t i = 0; i < residue.size(); ++i)
-            if (input.text->bits[i])
-                residue[i] = kOut;
-    forEachPiece(residue, w, h, grids.distances, lines ? nullptr : input.text,
+        for (std::size_t i = 0; i < grid.size(); ++i)
+            if (input.text->bits[i] && grid[i] == kResidue)
+                grid[i] = kInSet;
+    auto keep = [&](const Piece& p, const std::vector<std::size_t>& members, ArtFault::Kind kind) {
+        out.markedPixels.insert(out.markedPixels.end(), members.begin(), members.end());
+        ArtFault f;
+        f.kind = kind;
+        f.widthMm = p.widthPixels / input.pixelsPerMm;
+        f.spot = p.spot;
+        f.area = p.area;
+        f.pixels = p.pixels;
+        out.faults.push_back(f);
+    };
+    forEachPiece(grid, opening, w, h, lines ? nullptr : input.text,
                  [&](const Piece& p, const std::vector<std::size_t>& members) {
+                     if (!lines && !p.touchesBorder && cutsALine(p, members, grid, w, h))
+                         return keep(p, members, ArtFault::Kind::Slit);
                      const double length = std::hypot(p.area.width(), p.area.height());
                      if (length < kMinFaultLengthInDiscs * disc)
                          return;
                      if (!lines && (p.touchesBorder || p.touchesText))
                          return;
-                     out.markedPixels.insert(out.markedPixels.end(), members.begin(),
-                                             members.end());
-                     ArtFault f;
-                     f.kind = pass.kind;
-                     f.widthMm = widthPixels(p.widest) / input.pixelsPerMm;
-                     f.spot = p.spot;
-                     f.area = p.area;
-                     f.pixels = p.pixels;
-                     out.faults.push_back(f);
+                     keep(p, members, pass.kind);
                  });
-    std::sort(out.faults.begin(), out.faults.end(),
-              [](const ArtFault& a, const ArtFault& b) { return a.pixels > b.pixels; });
+    std::stable_sort(out.faults.begin(), out.faults.end(),
+                     [](const ArtFault& a, const ArtFault& b) {
+                         return a.kind != b.kind ? a.kind < b.kind : a.pixels > b.pixels;
+                     });
     return out;
 }
 
@@ -225,7 +353,6 @@ ArtCheckResult checkArtwork(const ArtCheckInput& input) {
     ArtCheckResult result;
     const InkMask& ink = *input.ink;
     const int w = ink.width, h = ink.height;
-    result.marked = InkMask(w, h);
     if (w <= 0 || h <= 0)
         return result;
     // The two passes and the seal's outer edge share nothing but their input: they run
@@ -237,6 +364,8 @@ ArtCheckResult checkArtwork(const ArtCheckInput& input) {
         runPass(input, CheckPass{ArtFault::Kind::ThinLine, input.limits.minLineMm});
     PassFindings gapFindings = gaps.get();
     const std::vector<QPoint> edge = outside.get();
+    // Made once the passes have let go of their grids.
+    result.marked = InkMask(w, h);
     for (PassFindings* pass : {&found, &gapFindings}) {
         for (ArtFault& f : pass->faults) {
             f.insetMm = insetOf(f.spot, edge) / input.pixelsPerMm;

@@ -9,6 +9,15 @@
 // corner's sliver does (see kept in engraving_check.cpp). Text is judged by its height
 // (checkTextHeights), not stroke by stroke: a text mask leaves glyphs out of the line
 // check and gaps that touch glyphs out of the gap check.
+//
+// A slit is a narrow gap that cuts a line in two: short across the line, with the line
+// running on at both of its sides. It is found among the narrow gaps whatever its length
+// and wherever it lies, glyphs included: a rule of underscores that falls apart is such a
+// line.
+//
+// Widths are the typical width of a piece: the median of its width along its middle
+// (the ridge of its distance map), so that neither a corner nor the staircase of a
+// slanted edge shifts them.
 #include "export/ink_layers.h"
 
 #include <QImage>
@@ -26,10 +35,10 @@ struct EngravingLimits {
 };
 
 struct ArtFault {
-    enum class Kind { ThinLine, NarrowGap };
+    enum class Kind { ThinLine, NarrowGap, Slit };
     Kind kind = Kind::ThinLine;
-    double widthMm = 0; // the widest point of the thin piece
-    QPoint spot;        // pixel at that widest point
+    double widthMm = 0; // the piece's typical width
+    QPoint spot;        // a pixel in its middle where it is that wide
     QRect area;         // pixels of the piece
     int pixels = 0;
     double insetMm = 0; // distance of spot from the seal's outer edge
@@ -43,7 +52,7 @@ struct ArtCheckInput {
 };
 
 struct ArtCheckResult {
-    std::vector<ArtFault> faults; // thin lines first, each kind widest area first
+    std::vector<ArtFault> faults; // thin lines, gaps, slits; each kind largest area first
     InkMask marked;               // 1 on every pixel of a fault
 };
 

@@ -135,8 +135,9 @@ InkMask inkMaskOf(const QImage& raster) {
     for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
         std::uint8_t* m = mask.row(y);
+        // isPaperPixel spelt out without branches, so that whole vectors of pixels go at once.
         for (int x = 0; x < w; ++x)
-            m[x] = isPaperPixel(p[x]) ? 0 : 1;
+            m[x] = std::uint8_t((p[x] >> 24) != 0 && (p[x] & 0xFFFFFF) != 0xFFFFFF);
     }
     return mask;
 }

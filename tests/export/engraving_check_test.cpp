@@ -1,6 +1,7 @@
 #include "export/engraving_check.h"
 #include "test_helpers.h"
 
+#include <QPainter>
 #include <cmath>
 #include <numbers>
 
@@ -81,6 +82,81 @@ TEST(EngravingCheck, RowsBelowTheMinimumCapHeightAreNamed) {
                                                       1.5);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].row, QStringLiteral("centre line 1"));
+}
+
+// A band of ink widthPx wide through the middle of the raster at angle degrees, filled
+// as the drawing fills its polygons (pixel centres inside).
+Canvas band(double widthPx, double degrees) {
+    Canvas c(kSize, kSize, false);
+    c.fill(kWhite);
+    const double a = degrees * std::numbers::pi / 180, length = 400, half = widthPx / 2;
+    const QPointF along(std::cos(a), std::sin(a)), across(-along.y(), along.x());
+    const QPointF m(kSize / 2.0, kSize / 2.0);
+    QPainter p(&c.image());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(
+        QPolygonF({m - along * length - across * half, m + along * length - across * half,
+                   m + along * length + across * half, m - along * length + across * half}));
+    return c;
+}
+
+TEST(EngravingCheck, LinesAreMeasuredAcrossInEitherDirectionAndAslant) {
+    // Straight across a line is a whole number of pixels and comes out exact; aslant,
+    // its staircase edges leave it within a pixel (0.014 mm here).
+    for (double width : {1.0, 6.0, 13.0, 14.0, 17.0})
+        for (double degrees : {0.0, 90.0}) {
+            const ArtCheckResult r = check(band(width, degrees));
+            ASSERT_EQ(r.faults.size(), 1u) << width << " px at " << degrees;
+            EXPECT_NEAR(r.faults[0].widthMm * kPxPerMm, width, 0.01)
+                << width << " px at " << degrees;
+        }
+    for (double width : {10.0, 14.0, 17.5})
+        for (double degrees : {7.0, 20.0, 30.0, 45.0, 60.0, 75.0}) {
+            const ArtCheckResult r = check(band(width, degrees));
+            ASSERT_EQ(r.faults.size(), 1u) << width << " px at " << degrees;
+            EXPECT_NEAR(r.faults[0].widthMm * kPxPerMm, width, 1.0)
+                << width << " px at " << degrees;
+        }
+}
+
+TEST(EngravingCheck, AFrameIsAsWideAsItsSidesNotItsCorners) {
+    // Across a corner of a square frame the ink is 1.4 times as wide.
+    Canvas c(kSize, kSize, false);
+    c.fill(kWhite);
+    c.fillRect(QRect(100, 100, 800, 600), kBlack);
+    c.fillRect(QRect(114, 114, 772, 572), kWhite);
+    const ArtCheckResult r = check(c);
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_NEAR(r.faults[0].widthMm, 0.2, 0.001);
+    EXPECT_NEAR(r.faults[0].insetMm, 0.1, 0.02);
+}
+
+TEST(EngravingCheck, SlitsThatCutALineAreFoundWhereverTheyLie) {
+    // A rule of five pieces, one pixel apart; the text mask (every glyph's pixels) keeps
+    // it out of the gap check but not out of the slit check.
+    Canvas c(kSize, kSize, false);
+    c.fill(kWhite);
+    for (int i = 0; i < 5; ++i)
+        c.fillRect(QRect(100 + i * 61, 300, 60, 8), kBlack);
+    // Stems a narrow gap apart run along the gap: glyphs, not a cut line.
+    c.fillRect(QRect(100, 500, 8, 80), kBlack);
+    c.fillRect(QRect(111, 500, 8, 80), kBlack);
+    // A notch that does not go through.
+    c.fillRect(QRect(600, 300, 200, 8), kBlack);
+    c.fillRect(QRect(700, 300, 1, 6), kWhite);
+    const InkMask text = inkMaskOf(c.image());
+    const ArtCheckResult r = check(c, &text);
+    ASSERT_EQ(r.faults.size(), 4u);
+    for (const ArtFault& f : r.faults) {
+        EXPECT_EQ(f.kind, ArtFault::Kind::Slit);
+        EXPECT_NEAR(f.widthMm * kPxPerMm, 1.0, 0.01);
+        // The disc put back on the paper reaches a pixel into either mouth.
+        EXPECT_GE(f.area.height(), 6);
+        EXPECT_LE(f.area.height(), 8);
+        EXPECT_EQ(f.spot.y() / 10, 30);
+    }
+    EXPECT_EQ(r.marked.count(), std::size_t(4 * r.faults[0].pixels));
 }
 
 TEST(EngravingCheck, FaultsAreMarkedInAContrastingColour) {
