@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "cli/command_line.h"
 #include "platform/font_registry.h"
+#include "platform/qt_message_filter.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     if (kelvane::isCommandLineRequest(args)) {
         // Headless: no display is needed, whatever the session has.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The command line prints only its own messages.
+        kelvane::dropRuntimeDirectoryNotice();
         QGuiApplication app(argc, argv);
         kelvane::installTranslations(app,
                                      kelvane::chooseLanguage(kelvane::currentLanguageSources()));

@@ -72,6 +72,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>%1: the folder cannot be made</source>
         <translation>%1: не удаётся создать папку</translation>
     </message>
+    <message>
+        <source>row %1: name &quot;%2&quot; taken, written as %3</source>
+        <translation>строка %1: имя «%2» занято, записано как %3</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::BatchJob</name>
@@ -636,24 +640,40 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 <context>
     <name>kelvane::CsvTable</name>
     <message>
-        <source>line %1: a quote inside a field that does not start with one</source>
-        <translation>строка %1: кавычка внутри поля, которое не начинается с кавычки</translation>
-    </message>
-    <message>
-        <source>line %1: a quoted field is not closed</source>
-        <translation>строка %1: поле в кавычках не закрыто</translation>
-    </message>
-    <message>
-        <source>line %1: text after the closing quote of a field</source>
-        <translation>строка %1: текст после закрывающей кавычки поля</translation>
-    </message>
-    <message>
         <source>the file is not UTF-8 text</source>
         <translation>файл не является текстом в UTF-8</translation>
     </message>
     <message>
         <source>the file is empty; its first line names the columns</source>
         <translation>файл пуст; его первая строка должна называть столбцы</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the table has more than %1 rows</source>
+        <translation>в таблице больше %1 строк</translation>
+    </message>
+    <message>
+        <source>more than %1 columns</source>
+        <translation>больше %1 столбцов</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>кавычка внутри поля, которое не начинается с кавычки</translation>
+    </message>
+    <message>
+        <source>a field is longer than %1 bytes</source>
+        <translation>поле длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>текст после закрывающей кавычки поля</translation>
     </message>
 </context>
 <context>
@@ -689,6 +709,13 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>the centre lines</source>
         <translation>центральная надпись</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DesignFonts</name>
+    <message>
+        <source>Not installed, drawn in another font: %1</source>
+        <translation>Не установлены, текст нарисован другим шрифтом: %1</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1354,48 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::InputFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::JsonBudget</name>
+    <message>
+        <source>the design holds more than %1 values</source>
+        <translation>в макете больше %1 значений</translation>
+    </message>
+    <message>
+        <source>a string of %1 bytes; at most %2 fit here</source>
+        <translation>строка из %1 байт; здесь помещается не больше %2</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1</source>
+        <translation>вложенность глубже %1</translation>
+    </message>
+    <message>
+        <source>an object of more than %1 keys</source>
+        <translation>объект больше чем из %1 ключей</translation>
+    </message>
+    <message>
+        <source>a key of %1 bytes</source>
+        <translation>ключ длиной %1 байт</translation>
+    </message>
+    <message>
+        <source>an array of more than %1 entries</source>
+        <translation>массив больше чем из %1 элементов</translation>
+    </message>
+    <message>
+        <source>the texts hold more than %1 paragraphs and runs</source>
+        <translation>в текстах больше %1 абзацев и фрагментов</translation>
+    </message>
+    <message>
+        <source>a value of %1 characters</source>
+        <translation>значение из %1 символов</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::JsonFields</name>
     <message>
         <source>is not a finite number</source>
@@ -1575,6 +1644,25 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» — недопустимое целое число</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::OutputFile</name>
+    <message>
+        <source>%1 is a symbolic link; an output is not written through a link</source>
+        <translation>%1 — символическая ссылка; результат не записывается через ссылку</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 — это папка</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file and cannot take an output</source>
+        <translation>%1 — не обычный файл, в него нельзя записать результат</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; choose another output</source>
+        <translation>%1 — это и входной файл команды; выберите другой файл для результата</translation>
     </message>
 </context>
 <context>

@@ -4,17 +4,19 @@
 // and a process per core shares nothing and costs only its start.
 #include "cli/batch_job.h"
 #include "platform/errors.h"
+#include "platform/input_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 #include <QThread>
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace kelvane {
@@ -101,83 +103,222 @@ BatchArgs parseBatchArgs(const QStringList& args) {
     return b;
 }
 
-CsvTable readTable(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("%1: %2").arg(path, f.errorString()));
-    CsvReadResult r = parseCsv(f.readAll());
-    if (!r.ok())
-        throw KelvaneError(QStringLiteral("%1: %2").arg(path, r.error));
-    return std::move(r.table);
+// The table opened for one reading. Only a regular file: a device or a FIFO has no end
+// (or no second reading).
+class TableFile {
+public:
+    explicit TableFile(const QString& path) : path_(path) {
+        if (const QString why = openRegularFile(path, file_); !why.isEmpty())
+            throw FileError(QStringLiteral("%1: %2").arg(path, why));
+        reader_.emplace(file_);
+    }
+    // The next record; false at the end. Throws KelvaneError naming the file and line.
+    bool next(CsvRecord& out) {
+        try {
+            return reader_->next(out);
+        } catch (const CsvError& e) {
+            throw KelvaneError(QStringLiteral("%1: %2").arg(path_, e.message));
+        }
+    }
+
+private:
+    QString path_;
+    QFile file_;
+    std::optional<CsvReader> reader_;
+};
+
+// What the first reading of the table found.
+struct TableSurvey {
+    QStringList header;
+    int rows = 0;
+};
+
+TableSurvey surveyTable(const BatchSettings& s, BatchNames& names) {
+    TableFile table(s.csvPath);
+    CsvRecord record;
+    if (!table.next(record))
+        throw KelvaneError(QStringLiteral("%1: %2").arg(
+            s.csvPath,
+            QCoreApplication::translate("kelvane::CsvTable",
+                                        "the file is empty; its first line names the columns")));
+    TableSurvey survey{record.fields, 0};
+    if (!s.nameColumn.isEmpty() && !survey.header.contains(s.nameColumn))
+        throw KelvaneError(QCoreApplication::translate("kelvane::BatchCommand",
+                                                       "%1: --name: there is no column \"%2\"")
+                               .arg(s.csvPath, s.nameColumn));
+    const BatchRowPlanner planner(survey.header, s.nameColumn, 0, names);
+    while (table.next(record)) {
+        names.claim(planner.wishOf(record));
+        ++survey.rows;
+    }
+    return survey;
 }
+
+// An input of the batch that lies in the output folder keeps its name free, so that no
+// row is written over it (a row named like the template, with --save-designs).
+void reserveInputNames(const BatchSettings& s, BatchNames& names) {
+    const QString outDir = QFileInfo(s.outDir).canonicalFilePath();
+    QStringList extensions{s.format};
+    if (s.saveDesigns)
+        extensions << QStringLiteral("kvf");
+    for (const QString& input : {s.templatePath, s.csvPath}) {
+        const QFileInfo info(input);
+        if (info.absoluteDir().canonicalPath() != outDir)
+            continue;
+        for (const QString& extension : extensions)
+            if (info.fileName().endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+                names.reserve(info.fileName().chopped(extension.size() + 1));
+    }
+}
+
+// The rows of the second reading, planned one at a time.
+class RowSource {
+public:
+    RowSource(const BatchSettings& s, const TableSurvey& survey, BatchNames& names)
+        : table_(s.csvPath), planner_(survey.header, s.nameColumn, survey.rows, names) {
+        CsvRecord header;
+        table_.next(header);
+    }
+    bool next(BatchRow& row) {
+        CsvRecord record;
+        if (!table_.next(record))
+            return false;
+        row = planner_.plan(record);
+        return true;
+    }
+
+private:
+    TableFile table_;
+    BatchRowPlanner planner_;
+};
 
 // What the rows came to, reported as they finish.
 class BatchReport {
 public:
-    BatchReport(QString csvPath, int total, QTextStream& err)
-        : csvPath_(std::move(csvPath)), total_(total), err_(err),
-          terminal_(isatty(fileno(stderr)) != 0) {
+    BatchReport(QString csvPath, QString format, int total, QTextStream& out, QTextStream& err)
+        : csvPath_(std::move(csvPath)), format_(std::move(format)), total_(total), out_(out),
+          err_(err), terminal_(isatty(fileno(stderr)) != 0) {
         clock_.start();
+    }
+
+    // A row that could not have the name it asked for.
+    void renamed(const BatchRow& row) {
+        clearProgress();
+        out_ << QCoreApplication::translate("kelvane::BatchCommand",
+                                            "row %1: name \"%2\" taken, written as %3")
+                    .arg(row.number)
+                    .arg(row.wish, row.baseName + QLatin1Char('.') + format_)
+             << "\n";
+        out_.flush();
     }
 
     void done(const BatchRow& row, const QString& problem) {
         ++finished_;
-        if (!problem.isEmpty())
-            failures_[row.line] = problem;
+        if (!problem.isEmpty()) {
+            ++failures_;
+            clearProgress();
+            err_ << "kelvane: " << csvPath_ << ":" << row.line << ": " << problem << "\n";
+            err_.flush();
+        }
         if (terminal_ && (clock_.elapsed() - shownAt_ > kProgressMs || finished_ == total_)) {
             shownAt_ = clock_.elapsed();
             err_ << "\r"
                  << QCoreApplication::translate("kelvane::BatchCommand", "%1 of %2 seals")
                         .arg(finished_)
                         .arg(total_);
-            if (!failures_.empty())
+            if (failures_ > 0)
                 err_ << QCoreApplication::translate("kelvane::BatchCommand", " (%1 failed)")
-                            .arg(failures_.size());
+                            .arg(failures_);
             err_.flush();
+            progressShown_ = true;
         }
     }
 
-    // Prints the failures in line order and the summary; the exit code.
-    int finish(QTextStream& out, const QString& outDir) {
-        if (terminal_ && finished_ > 0)
-            err_ << "\n";
-        for (const auto& [line, why] : failures_)
-            err_ << "kelvane: " << csvPath_ << ":" << line << ": " << why << "\n";
-        err_.flush();
+    // Prints the summary; the exit code.
+    int finish(const QString& outDir) {
+        clearProgress();
         const double seconds = clock_.elapsed() / 1000.0;
-        out << QCoreApplication::translate("kelvane::BatchCommand",
-                                           "Made %1 of %2 seals in %3 in %4 s")
-                   .arg(finished_ - int(failures_.size()))
-                   .arg(total_)
-                   .arg(outDir, QString::number(seconds, 'f', 1));
-        if (!failures_.empty())
-            out << QCoreApplication::translate("kelvane::BatchCommand", "; %1 rows failed")
-                       .arg(failures_.size());
-        out << "\n";
-        out.flush();
-        return failures_.empty() ? 0 : 1;
+        out_ << QCoreApplication::translate("kelvane::BatchCommand",
+                                            "Made %1 of %2 seals in %3 in %4 s")
+                    .arg(finished_ - failures_)
+                    .arg(total_)
+                    .arg(outDir, QString::number(seconds, 'f', 1));
+        if (failures_ > 0)
+            out_ << QCoreApplication::translate("kelvane::BatchCommand", "; %1 rows failed")
+                        .arg(failures_);
+        out_ << "\n";
+        out_.flush();
+        return failures_ == 0 ? 0 : 1;
     }
 
 private:
+    // The progress line is rewritten in place; a message first ends it.
+    void clearProgress() {
+        if (!progressShown_)
+            return;
+        err_ << "\n";
+        err_.flush();
+        progressShown_ = false;
+    }
+
     static constexpr qint64 kProgressMs = 100;
-    QString csvPath_;
+    QString csvPath_, format_;
     int total_;
+    QTextStream& out_;
     QTextStream& err_;
     bool terminal_;
-    int finished_ = 0;
-    std::map<int, QString> failures_; // by line
+    bool progressShown_ = false;
+    int finished_ = 0, failures_ = 0;
     QElapsedTimer clock_;
     qint64 shownAt_ = -kProgressMs;
 };
 
-// A worker: draws its share and tells the parent about every row on its own line,
-// "ok N" or "fail N<TAB>why".
-int runWorker(const BatchArgs& b, const std::vector<BatchRow>& rows, const BatchTemplate& t,
-              QTextStream& out) {
-    for (const BatchRow& row : rows) {
-        if (row.number % b.workerCount != b.workerIndex)
+// Rows travel to the workers one per line: number, line, output name and the fields,
+// each percent-encoded UTF-8 so that no separator can occur inside. The first line is
+// the header.
+QByteArray encodedLine(const QStringList& parts) {
+    QByteArray line;
+    for (const QString& p : parts) {
+        if (!line.isEmpty())
+            line += ' ';
+        line += p.toUtf8().toPercentEncoding();
+    }
+    return line + '\n';
+}
+
+QStringList decodedLine(const QByteArray& line) {
+    QStringList parts;
+    for (const QByteArray& p : line.trimmed().split(' '))
+        parts << QString::fromUtf8(QByteArray::fromPercentEncoding(p));
+    return parts;
+}
+
+QByteArray rowLine(const BatchRow& row, const QStringList& header) {
+    QStringList parts{QString::number(row.number), QString::number(row.line), row.baseName};
+    for (const QString& column : header)
+        parts << row.values.value(column);
+    return encodedLine(parts);
+}
+
+// A worker: draws the rows its parent sends on standard input and tells it about every
+// row on its own line, "ok N" or "fail N<TAB>why".
+int runWorker(const BatchSettings& s, QTextStream& out) {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    const QStringList header = decodedLine(in.readLine());
+    const BatchTemplate templ(s.templatePath, header);
+    for (QByteArray line = in.readLine(); !line.isEmpty(); line = in.readLine()) {
+        const QStringList parts = decodedLine(line);
+        if (parts.size() != 3 + header.size())
             continue;
-        const QString why = t.makeSeal(row, b.settings);
+        BatchRow row;
+        row.number = parts[0].toInt();
+        row.line = parts[1].toInt();
+        row.baseName = parts[2];
+        for (qsizetype i = 0; i < header.size(); ++i)
+            row.values.insert(header[i], parts[3 + i]);
+        const QString why = templ.makeSeal(row, s);
         if (why.isEmpty())
             out << "ok " << row.number << "\n";
         else
@@ -192,54 +333,124 @@ QString workerProgram() {
     return fromEnvironment.isEmpty() ? QCoreApplication::applicationFilePath() : fromEnvironment;
 }
 
-void runWorkers(const QStringList& args, int jobs, const std::vector<BatchRow>& rows,
-                BatchReport& report) {
-    QEventLoop loop;
-    int running = jobs;
-    std::vector<std::unique_ptr<QProcess>> workers;
-    std::vector<bool> reported(rows.size() + 1, false);
-    auto onRow = [&](const QByteArray& line) {
+QString workerStopped() {
+    return QCoreApplication::translate("kelvane::BatchCommand",
+                                       "not drawn: its worker process stopped");
+}
+
+// Worker processes fed from the table as they finish rows: each holds a few rows at a
+// time, so neither the parent nor a worker ever holds the table.
+class WorkerPool {
+public:
+    WorkerPool(RowSource& rows, const QStringList& header, BatchReport& report)
+        : rows_(rows), header_(header), report_(report) {}
+
+    void run(const QStringList& args, int jobs) {
+        for (int k = 0; k < jobs; ++k)
+            start(args, k, jobs);
+        for (auto& w : workers_)
+            feed(*w);
+        if (running_ > 0)
+            loop_.exec();
+        // Rows no worker was left to draw.
+        BatchRow row;
+        while (!exhausted_ && rows_.next(row))
+            report_.done(row, row.problem.isEmpty() ? workerStopped() : row.problem);
+    }
+
+private:
+    static constexpr int kRowsInFlight = 4;
+
+    struct Worker {
+        std::unique_ptr<QProcess> process;
+        QHash<int, int> lineOf; // the rows sent and not yet answered: number -> line
+        bool alive = true;
+    };
+
+    void start(const QStringList& args, int index, int jobs) {
+        auto worker = std::make_unique<Worker>();
+        Worker* w = worker.get();
+        w->process = std::make_unique<QProcess>();
+        QProcess* p = w->process.get();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(p, &QProcess::readyReadStandardOutput, [this, w] {
+            while (w->process->canReadLine())
+                answer(*w, w->process->readLine());
+            feed(*w);
+        });
+        QObject::connect(p, &QProcess::finished, [this, w] { stopped(*w); });
+        QObject::connect(p, &QProcess::errorOccurred, [this, w](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                stopped(*w);
+        });
+        p->start(workerProgram(), args + QStringList{QStringLiteral("--worker"),
+                                                     QStringLiteral("%1/%2").arg(index).arg(jobs)});
+        p->write(encodedLine(header_));
+        ++running_;
+        workers_.push_back(std::move(worker));
+    }
+
+    void feed(Worker& w) {
+        while (w.alive && !exhausted_ && w.lineOf.size() < kRowsInFlight) {
+            BatchRow row;
+            if (!rows_.next(row)) {
+                exhausted_ = true;
+                for (auto& other : workers_)
+                    if (other->alive)
+                        other->process->closeWriteChannel();
+                return;
+            }
+            if (!row.wish.isEmpty())
+                report_.renamed(row);
+            if (!row.problem.isEmpty()) {
+                report_.done(row, row.problem);
+                continue;
+            }
+            w.lineOf.insert(row.number, row.line);
+            w.process->write(rowLine(row, header_));
+        }
+    }
+
+    void answer(Worker& w, const QByteArray& line) {
         const bool ok = line.startsWith("ok ");
         const qsizetype tab = line.indexOf('\t');
         const int number = line.mid(ok ? 3 : 5, ok || tab < 0 ? -1 : tab - 5).trimmed().toInt();
-        if (number < 1 || number > int(rows.size()) || reported[std::size_t(number)])
+        const auto it = w.lineOf.constFind(number);
+        if (it == w.lineOf.constEnd())
             return;
-        reported[std::size_t(number)] = true;
-        report.done(rows[std::size_t(number) - 1],
-                    ok ? QString() : QString::fromUtf8(line.mid(tab + 1)).trimmed());
-    };
-    for (int k = 0; k < jobs; ++k) {
-        auto p = std::make_unique<QProcess>();
-        QProcess* w = p.get();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(w, &QProcess::readyReadStandardOutput, [w, &onRow] {
-            while (w->canReadLine())
-                onRow(w->readLine());
-        });
-        QObject::connect(w, &QProcess::finished, [&] {
-            if (--running == 0)
-                loop.quit();
-        });
-        QObject::connect(w, &QProcess::errorOccurred, [&, w](QProcess::ProcessError e) {
-            if (e == QProcess::FailedToStart && --running == 0)
-                loop.quit();
-        });
-        QStringList workerArgs = args;
-        workerArgs << QStringLiteral("--worker") << QStringLiteral("%1/%2").arg(k).arg(jobs);
-        p->start(workerProgram(), workerArgs);
-        workers.push_back(std::move(p));
+        BatchRow row;
+        row.number = number;
+        row.line = it.value();
+        w.lineOf.erase(it);
+        report_.done(row, ok ? QString() : QString::fromUtf8(line.mid(tab + 1)).trimmed());
     }
-    if (running > 0)
-        loop.exec();
-    for (const auto& w : workers)
-        while (w->canReadLine())
-            onRow(w->readLine());
-    // Rows of a worker that stopped early were never made.
-    for (const BatchRow& row : rows)
-        if (!reported[std::size_t(row.number)])
-            report.done(row, QCoreApplication::translate("kelvane::BatchCommand",
-                                                         "not drawn: its worker process stopped"));
-}
+
+    // A worker that ended: what it still held was never drawn; the others take the rest.
+    void stopped(Worker& w) {
+        if (!w.alive)
+            return;
+        while (w.process->canReadLine())
+            answer(w, w.process->readLine());
+        w.alive = false;
+        for (auto it = w.lineOf.cbegin(); it != w.lineOf.cend(); ++it) {
+            BatchRow row;
+            row.number = it.key();
+            row.line = it.value();
+            report_.done(row, workerStopped());
+        }
+        w.lineOf.clear();
+        if (--running_ == 0)
+            loop_.quit();
+    }
+
+    RowSource& rows_;
+    const QStringList& header_;
+    BatchReport& report_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    QEventLoop loop_;
+    int running_ = 0;
+    bool exhausted_ = false;
+};
 
 } // namespace
 
@@ -247,29 +458,32 @@ void runWorkers(const QStringList& args, int jobs, const std::vector<BatchRow>& 
 int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const BatchArgs b = parseBatchArgs(args);
     const BatchSettings& s = b.settings;
-    const CsvTable table = readTable(s.csvPath);
-    if (!s.nameColumn.isEmpty() && !table.header.contains(s.nameColumn))
-        throw KelvaneError(QCoreApplication::translate("kelvane::BatchCommand",
-                                                       "%1: --name: there is no column \"%2\"")
-                               .arg(s.csvPath, s.nameColumn));
-    const BatchTemplate templ(s.templatePath, table.header);
-    const std::vector<BatchRow> rows = planBatchRows(table, s.nameColumn);
     if (b.workerCount > 0)
-        return runWorker(b, rows, templ, out);
+        return runWorker(s, out);
 
+    BatchNames names;
+    const TableSurvey survey = surveyTable(s, names);
+    const BatchTemplate templ(s.templatePath, survey.header);
     if (!QDir().mkpath(s.outDir))
         throw FileError(
             QCoreApplication::translate("kelvane::BatchCommand", "%1: the folder cannot be made")
                 .arg(s.outDir));
+    reserveInputNames(s, names);
+    RowSource rows(s, survey, names);
     const int cores = std::max(1, QThread::idealThreadCount());
-    const int jobs = std::min<int>(b.jobs > 0 ? b.jobs : cores, std::max<int>(1, int(rows.size())));
-    BatchReport report(s.csvPath, int(rows.size()), err);
-    if (jobs == 1)
-        for (const BatchRow& row : rows)
+    const int jobs = std::min<int>(b.jobs > 0 ? b.jobs : cores, std::max(1, survey.rows));
+    BatchReport report(s.csvPath, s.format, survey.rows, out, err);
+    if (jobs == 1) {
+        BatchRow row;
+        while (rows.next(row)) {
+            if (!row.wish.isEmpty())
+                report.renamed(row);
             report.done(row, templ.makeSeal(row, s));
-    else
-        runWorkers(args, jobs, rows, report);
-    return report.finish(out, s.outDir);
+        }
+    } else {
+        WorkerPool(rows, survey.header, report).run(args, jobs);
+    }
+    return report.finish(s.outDir);
 }
 
 } // namespace kelvane

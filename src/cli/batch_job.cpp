@@ -6,16 +6,14 @@
 #include "document/design_json.h"
 #include "export/image_export.h"
 #include "platform/errors.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 
 namespace kelvane {
 
 namespace {
-
-constexpr int kMaxFileNameLength = 100;
 
 // The created seal with its effects, or the design as `kelvane export` draws it: traced
 // from its largest drawing, or drawn at the one-bit file's own size. The effects and the
@@ -60,44 +58,65 @@ bool isProductionFormat(const QString& format) {
 
 QString safeFileName(const QString& text) {
     QString s;
-    for (QChar c : text) {
-        const bool refused = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
-        s += refused ? QLatin1Char('_') : c;
+    qsizetype bytes = 0;
+    // Whole code points: a pair of surrogates is one character of four bytes.
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString c = text.mid(i, pair ? 2 : 1);
+        i += c.size();
+        const bool refused = c[0].unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c[0]);
+        const QString kept = refused ? QStringLiteral("_") : c;
+        bytes += kept.toUtf8().size();
+        if (bytes > kMaxFileNameBytes)
+            break;
+        s += kept;
     }
-    s = s.left(kMaxFileNameLength).trimmed();
+    s = s.trimmed();
     while (s.startsWith(QLatin1Char('.')) || s.endsWith(QLatin1Char('.')))
         s = (s.startsWith(QLatin1Char('.')) ? s.mid(1) : s.chopped(1)).trimmed();
     return s;
 }
 
+BatchRowPlanner::BatchRowPlanner(QStringList header, const QString& nameColumn, int rowCount,
+                                 BatchNames& names)
+    : header_(std::move(header)),
+      nameIndex_(nameColumn.isEmpty() ? -1 : header_.indexOf(nameColumn)),
+      width_(int(QString::number(rowCount).size())), names_(names) {}
+
+QString BatchRowPlanner::wishOf(const CsvRecord& record) const {
+    return nameIndex_ >= 0 ? safeFileName(record.fields.value(nameIndex_)) : QString();
+}
+
+BatchRow BatchRowPlanner::plan(const CsvRecord& record) {
+    BatchRow row;
+    row.line = record.line;
+    row.number = ++number_;
+    if (record.fields.size() != header_.size())
+        row.problem = QCoreApplication::translate("kelvane::BatchJob",
+                                                  "%1 fields where the header names %2 columns")
+                          .arg(record.fields.size())
+                          .arg(header_.size());
+    else
+        for (qsizetype i = 0; i < header_.size(); ++i)
+            row.values.insert(header_[i], record.fields[i]);
+    const QString wish = wishOf(record);
+    const QString wanted =
+        wish.isEmpty() ? QStringLiteral("%1").arg(row.number, width_, 10, QLatin1Char('0')) : wish;
+    row.baseName = wish.isEmpty() ? names_.giveDistinct(wanted) : names_.give(wanted);
+    if (row.baseName != wanted)
+        row.wish = wanted;
+    return row;
+}
+
 std::vector<BatchRow> planBatchRows(const CsvTable& table, const QString& nameColumn) {
-    const qsizetype nameIndex = nameColumn.isEmpty() ? -1 : table.header.indexOf(nameColumn);
-    const int width = int(QString::number(table.rows.size()).size());
+    BatchNames names;
+    BatchRowPlanner planner(table.header, nameColumn, int(table.rows.size()), names);
+    for (const CsvRecord& record : table.rows)
+        names.claim(planner.wishOf(record));
     std::vector<BatchRow> rows;
-    QSet<QString> taken;
-    int number = 0;
-    for (const CsvRecord& record : table.rows) {
-        BatchRow row;
-        row.line = record.line;
-        row.number = ++number;
-        if (record.fields.size() != table.header.size())
-            row.problem = QCoreApplication::translate("kelvane::BatchJob",
-                                                      "%1 fields where the header names %2 columns")
-                              .arg(record.fields.size())
-                              .arg(table.header.size());
-        else
-            for (qsizetype i = 0; i < table.header.size(); ++i)
-                row.values.insert(table.header[i], record.fields[i]);
-        QString base = nameIndex >= 0 ? safeFileName(record.fields.value(nameIndex)) : QString();
-        if (base.isEmpty())
-            base = QStringLiteral("%1").arg(row.number, width, 10, QLatin1Char('0'));
-        QString unique = base;
-        for (int k = 2; taken.contains(unique.toLower()); ++k)
-            unique = QStringLiteral("%1-%2").arg(base).arg(k);
-        taken.insert(unique.toLower());
-        row.baseName = unique;
-        rows.push_back(std::move(row));
-    }
+    for (const CsvRecord& record : table.rows)
+        rows.push_back(planner.plan(record));
     return rows;
 }
 
@@ -140,16 +159,24 @@ QString BatchTemplate::makeSeal(const BatchRow& row, const BatchSettings& settin
                 return why;
         }
         const QDir out(settings.outDir);
+        // The names were made unique and the inputs' names kept free; this is the last
+        // word on a link planted in the folder or an input reached by another name.
+        const QStringList inputs{settings.templatePath, settings.csvPath};
+        const QString picture = out.filePath(row.baseName + QLatin1Char('.') + settings.format);
+        const QString design = out.filePath(row.baseName + QStringLiteral(".kvf"));
+        for (const QString& path :
+             settings.saveDesigns ? QStringList{design, picture} : QStringList{picture})
+            if (const QString why = outputRefusal(path, inputs); !why.isEmpty())
+                return why;
         if (settings.saveDesigns) {
             DesignFile filled = file_;
             filled.TopLinesRtf = editorFileBytes(*doc.TopLines);
             filled.BottomLinesRtf = editorFileBytes(*doc.BottomLines);
             filled.CentreLinesRtf = editorFileBytes(*doc.CentreLines);
-            const DesignFileResult w = writeDesignFile(out.filePath(row.baseName + ".kvf"), filled);
+            const DesignFileResult w = writeDesignFile(design, filled);
             if (!w.ok())
                 return w.message;
         }
-        const QString picture = out.filePath(row.baseName + QLatin1Char('.') + settings.format);
         if (isProductionFormat(settings.format)) {
             writeProductionArt(doc, settings.drawing, settings.dpi, picture);
             return QString();

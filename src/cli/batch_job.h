@@ -3,6 +3,7 @@
 // what to write for every row. Planning (names, rows that cannot be used) is a pure
 // function of the table, so that every worker process of a batch plans the same rows.
 #include "app/production_export.h"
+#include "cli/batch_names.h"
 #include "cli/csv_table.h"
 #include "cli/render_options.h"
 #include "document/design_content.h"
@@ -28,13 +29,33 @@ struct BatchRow {
     int line = 0;     // line of the CSV file where the row starts
     int number = 0;   // 1-based among the data rows
     QString baseName; // output file name without extension
+    QString wish;     // the name the row asked for, when it could not have it
     QHash<QString, QString> values;
     QString problem; // why the row cannot be used; empty when it can
 };
 
-// Rows of the table with their output names: the chosen column made safe for a file name
-// (or the row number), made unique by "-2", "-3" ... Rows whose field count differs from
-// the header's carry their problem.
+// Makes the rows of a table as they are read: the values by column, the output name
+// (the chosen column made safe for a file name, or the row number) and the problem of a
+// row whose field count differs from the header's. Every name wished for is claimed in
+// names first (BatchNames: the table is read twice).
+class BatchRowPlanner {
+public:
+    BatchRowPlanner(QStringList header, const QString& nameColumn, int rowCount, BatchNames& names);
+
+    // The name a record asks for, made safe; empty when it asks for none.
+    QString wishOf(const CsvRecord& record) const;
+    // The next row; its number follows the previous one's.
+    BatchRow plan(const CsvRecord& record);
+
+private:
+    QStringList header_;
+    qsizetype nameIndex_;
+    int width_; // digits of the row numbers used as names
+    BatchNames& names_;
+    int number_ = 0;
+};
+
+// The rows of a whole table in memory, planned as a batch plans them.
 std::vector<BatchRow> planBatchRows(const CsvTable& table, const QString& nameColumn);
 
 // The formats a batch writes: pictures of the created seal, and production artwork made
@@ -43,7 +64,9 @@ extern const QStringList kBatchFormats;
 bool isProductionFormat(const QString& format);
 
 // A file name of text: characters that file systems refuse become "_", no leading or
-// trailing dots or spaces, at most 100 characters.
+// trailing dots or spaces, at most kMaxFileNameBytes bytes of UTF-8 (a file system counts
+// bytes), cut between characters.
+constexpr int kMaxFileNameBytes = 200; // leaves room for "-2", the extension and a temporary
 QString safeFileName(const QString& text);
 
 // The template decoded once; makeSeal draws one row with it.

@@ -1,7 +1,9 @@
 // kelvane convert: a design from one form to the other (parameter file <-> JSON), each
 // form chosen by the file's extension.
+#include "cli/output_target.h"
 #include "document/design_content.h"
 #include "document/design_json.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -22,6 +24,7 @@ int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& er
     }
     const QString& from = args[1];
     const QString& to = args[2];
+    checkOutputTarget(to, {from});
     DesignFile design;
     DesignFileResult r = readDesignAnyFormat(from, design);
     // The pictures and texts inside are checked as opening the design would check them,
@@ -36,7 +39,8 @@ int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& er
         err.flush();
         return 1;
     }
-    out << QCoreApplication::translate("kelvane::ConvertCommand", "Wrote %1").arg(to) << "\n";
+    if (!isStandardOutput(to))
+        out << QCoreApplication::translate("kelvane::ConvertCommand", "Wrote %1").arg(to) << "\n";
     out.flush();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "cli/csv_table.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QStringConverter>
 
@@ -7,127 +8,160 @@ namespace kelvane {
 
 namespace {
 
-class CsvParser {
-public:
-    explicit CsvParser(QString text) : text_(std::move(text)) {}
-
-    // Reads the next record into out; false at the end of the text. Throws the error.
-    bool next(CsvRecord& out) {
-        // Blank lines between records carry nothing.
-        while (pos_ < text_.size() && atLineEnd())
-            skipLineEnd();
-        if (pos_ >= text_.size())
-            return false;
-        out = {line_, {}};
-        for (;;) {
-            out.fields.append(field());
-            if (pos_ >= text_.size())
-                return true;
-            if (text_[pos_] == QLatin1Char(',')) {
-                ++pos_;
-                continue;
-            }
-            skipLineEnd(); // field() stops only at a comma, a line end or the end
-            return true;
-        }
-    }
-
-    struct Error {
-        QString message;
-    };
-
-private:
-    bool atLineEnd() const {
-        const QChar c = text_[pos_];
-        return c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    }
-    void skipLineEnd() {
-        if (text_[pos_] == QLatin1Char('\r') && pos_ + 1 < text_.size() &&
-            text_[pos_ + 1] == QLatin1Char('\n'))
-            ++pos_;
-        ++pos_;
-        ++line_;
-    }
-
-    QString field() {
-        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"'))
-            return quotedField();
-        const qsizetype start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !atLineEnd()) {
-            if (text_[pos_] == QLatin1Char('"'))
-                throw Error{QCoreApplication::translate(
-                                "kelvane::CsvTable",
-                                "line %1: a quote inside a field that does not start with one")
-                                .arg(line_)};
-            ++pos_;
-        }
-        return text_.mid(start, pos_ - start);
-    }
-
-    QString quotedField() {
-        const int startLine = line_;
-        ++pos_; // the opening quote
-        QString value;
-        for (;;) {
-            if (pos_ >= text_.size())
-                throw Error{QCoreApplication::translate("kelvane::CsvTable",
-                                                        "line %1: a quoted field is not closed")
-                                .arg(startLine)};
-            const QChar c = text_[pos_];
-            if (c == QLatin1Char('"')) {
-                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == QLatin1Char('"')) {
-                    value += c;
-                    pos_ += 2;
-                    continue;
-                }
-                ++pos_; // the closing quote
-                if (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !atLineEnd())
-                    throw Error{
-                        QCoreApplication::translate(
-                            "kelvane::CsvTable", "line %1: text after the closing quote of a field")
-                            .arg(line_)};
-                return value;
-            }
-            if (c == QLatin1Char('\n'))
-                ++line_;
-            else if (c == QLatin1Char('\r') &&
-                     !(pos_ + 1 < text_.size() && text_[pos_ + 1] == QLatin1Char('\n')))
-                ++line_;
-            value += c;
-            ++pos_;
-        }
-    }
-
-    QString text_;
-    qsizetype pos_ = 0;
-    int line_ = 1;
-};
+constexpr qint64 kReadChunk = 64 * 1024;
+constexpr int kEnd = -1;
 
 } // namespace
 
+CsvReader::CsvReader(QIODevice& device) : device_(device) {
+    fill();
+    if (buffer_.startsWith("\xEF\xBB\xBF")) // a byte-order mark some spreadsheets write
+        pos_ = 3;
+}
+
+void CsvReader::fill() {
+    if (ended_ || pos_ < buffer_.size())
+        return;
+    buffer_ = device_.read(kReadChunk);
+    pos_ = 0;
+    ended_ = buffer_.isEmpty();
+}
+
+int CsvReader::peek() {
+    fill();
+    return ended_ ? kEnd : static_cast<unsigned char>(buffer_[pos_]);
+}
+
+int CsvReader::take() {
+    const int c = peek();
+    if (c != kEnd)
+        ++pos_;
+    return c;
+}
+
+bool CsvReader::atLineEnd() {
+    const int c = peek();
+    return c == '\n' || c == '\r';
+}
+
+void CsvReader::skipLineEnd() {
+    if (take() == '\r' && peek() == '\n')
+        take();
+    ++line_;
+}
+
+void CsvReader::fail(const QString& why, int line) const {
+    throw CsvError{
+        QCoreApplication::translate("kelvane::CsvTable", "line %1: %2").arg(line).arg(why)};
+}
+
+// Every separator is ASCII, so a table is UTF-8 exactly when each of its fields is.
+QString CsvReader::decoded(const QByteArray& bytes) const {
+    auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decode(bytes);
+    if (decode.hasError())
+        throw CsvError{
+            QCoreApplication::translate("kelvane::CsvTable", "the file is not UTF-8 text")};
+    return text;
+}
+
+bool CsvReader::next(CsvRecord& out) {
+    // Blank lines between records carry nothing.
+    while (atLineEnd())
+        skipLineEnd();
+    if (peek() == kEnd)
+        return false;
+    if (++records_ > kMaxCsvRecords)
+        fail(QCoreApplication::translate("kelvane::CsvTable", "the table has more than %1 rows")
+                 .arg(kMaxCsvRecords),
+             line_);
+    out.line = line_;
+    out.fields.clear();
+    for (;;) {
+        if (out.fields.size() >= kMaxCsvColumns)
+            fail(QCoreApplication::translate("kelvane::CsvTable", "more than %1 columns")
+                     .arg(kMaxCsvColumns),
+                 out.line);
+        out.fields.append(field());
+        const int c = peek();
+        if (c == kEnd)
+            return true;
+        if (c == ',') {
+            take();
+            continue;
+        }
+        skipLineEnd(); // field() stops only at a comma, a line end or the end
+        return true;
+    }
+}
+
+QString CsvReader::field() {
+    if (peek() == '"')
+        return quotedField();
+    QByteArray bytes;
+    for (int c = peek(); c != kEnd && c != ',' && c != '\n' && c != '\r'; c = peek()) {
+        if (c == '"')
+            fail(QCoreApplication::translate("kelvane::CsvTable",
+                                             "a quote inside a field that does not start with one"),
+                 line_);
+        if (bytes.size() >= kMaxCsvFieldBytes)
+            fail(QCoreApplication::translate("kelvane::CsvTable", "a field is longer than %1 bytes")
+                     .arg(kMaxCsvFieldBytes),
+                 line_);
+        bytes += char(take());
+    }
+    return decoded(bytes);
+}
+
+QString CsvReader::quotedField() {
+    const int startLine = line_;
+    take(); // the opening quote
+    QByteArray bytes;
+    for (;;) {
+        const int c = take();
+        if (c == kEnd)
+            fail(QCoreApplication::translate("kelvane::CsvTable", "a quoted field is not closed"),
+                 startLine);
+        if (c == '"') {
+            if (peek() == '"') {
+                take();
+            } else {
+                const int after = peek();
+                if (after != kEnd && after != ',' && after != '\n' && after != '\r')
+                    fail(QCoreApplication::translate("kelvane::CsvTable",
+                                                     "text after the closing quote of a field"),
+                         line_);
+                return decoded(bytes);
+            }
+        } else if (c == '\n' || (c == '\r' && peek() != '\n')) {
+            ++line_;
+        }
+        if (bytes.size() >= kMaxCsvFieldBytes)
+            fail(QCoreApplication::translate("kelvane::CsvTable", "a field is longer than %1 bytes")
+                     .arg(kMaxCsvFieldBytes),
+                 startLine);
+        bytes += char(c);
+    }
+}
+
 CsvReadResult parseCsv(const QByteArray& utf8) {
     CsvReadResult r;
-    auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decode(utf8);
-    if (decode.hasError()) {
-        r.error = QCoreApplication::translate("kelvane::CsvTable", "the file is not UTF-8 text");
-        return r;
-    }
-    if (text.startsWith(QChar(0xFEFF))) // a byte-order mark some spreadsheets write
-        text.remove(0, 1);
-    CsvParser parser(text);
+    QByteArray bytes = utf8;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     try {
+        CsvReader reader(buffer);
         CsvRecord header;
-        if (!parser.next(header)) {
+        if (!reader.next(header)) {
             r.error = QCoreApplication::translate(
                 "kelvane::CsvTable", "the file is empty; its first line names the columns");
             return r;
         }
         r.table.header = header.fields;
         CsvRecord row;
-        while (parser.next(row))
+        while (reader.next(row))
             r.table.rows.push_back(row);
-    } catch (const CsvParser::Error& e) {
+    } catch (const CsvError& e) {
         r.error = e.message;
         r.table = {};
     }

@@ -3,6 +3,8 @@
 #include "app/design_drawing.h"
 #include "app/production_export.h"
 #include "cli/command_args.h"
+#include "cli/output_target.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -56,9 +58,12 @@ int runExportCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     if (request.output.isEmpty())
         throw KelvaneError(QCoreApplication::translate("kelvane::ExportCommand",
                                                        "export needs an output file: -o seal.svg"));
+    checkOutputTarget(request.output, {design});
     SealDocument doc;
     loadDesignForDrawing(doc, design);
-    out << exportForProduction(doc, request) << "\n";
+    const QString wrote = exportForProduction(doc, request);
+    if (!isStandardOutput(request.output)) // there the artwork is the output
+        out << wrote << "\n";
     return 0;
 }
 

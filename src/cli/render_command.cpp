@@ -1,9 +1,11 @@
 // kelvane render: one design drawn to a picture file, with the ink and the effects of
 // the "Edit and Create" page given as options.
 #include "app/design_loading.h"
+#include "cli/output_target.h"
 #include "cli/render_options.h"
 #include "export/image_export.h"
 #include "platform/errors.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -52,6 +54,7 @@ RenderArgs parseRenderArgs(const QStringList& args) {
 // Declared beside the command dispatcher (command_line.cpp).
 int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     const RenderArgs r = parseRenderArgs(args);
+    checkOutputTarget(r.output, {r.design});
     SealDocument doc;
     // A design file brings its own centre pictures.
     loadStartupDesign(doc, r.design.isEmpty() ? StartupEmblem::FromFile : StartupEmblem::BuiltIn);
@@ -59,6 +62,8 @@ int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream&) {
         loadDesignFile(doc, r.design);
     const Canvas raster = renderSeal(doc, r.options.request);
     saveSealPicture(raster, r.output, r.options.transparent, doc.ShapeSize);
+    if (isStandardOutput(r.output))
+        return 0; // the picture is the output; a message would mix with it
     const int size = r.options.request.size;
     out << QCoreApplication::translate("kelvane::RenderCommand", "Wrote %1 (%2 x %2 px)")
                .arg(r.output, QString::number(size))

@@ -2,8 +2,10 @@
 #include "app/design_loading.h"
 #include "app/stamp_place.h"
 #include "app/stamp_seal.h"
+#include "cli/output_target.h"
 #include "pdfstamp/page_choice.h"
 #include "pdfstamp/pdf_stamper.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -109,6 +111,8 @@ QString stampedText(const StampResult& r, const QString& input, const QString& o
 
 int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const StampArgs a = parseStampArgs(args);
+    // The input itself is refused by stampPdf unless --force says to replace it.
+    checkOutputTarget(a.output, {a.design});
     const PdfFacts facts = readPdfFacts(a.input);
     const std::vector<int> pages = parsePageChoice(a.pages, int(facts.pages.size()));
 
@@ -131,7 +135,8 @@ int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             << "\n";
     try {
         const StampResult r = stampPdf(job, seal);
-        out << stampedText(r, a.input, a.output) << "\n";
+        if (!isStandardOutput(a.output)) // there the PDF is the output
+            out << stampedText(r, a.input, a.output) << "\n";
     } catch (const PdfConfirmationNeeded& e) {
         err << "kelvane: " << e.message() << forceHint(e.reason()) << "\n";
         return 1;

@@ -1,8 +1,10 @@
 // kelvane templates / kelvane new: the templates shipped with the program, listed and
 // written out as a design to start from.
 #include "app/design_templates.h"
+#include "cli/output_target.h"
 #include "document/design_json.h"
 #include "platform/errors.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,6 +31,7 @@ int runNewCommand(const QStringList& args, QTextStream& out, QTextStream&) {
                                         "new needs a template and a file: kelvane new "
                                         "company-round design.kvf (kelvane templates lists them)"));
     const QString& path = args[2];
+    checkOutputTarget(path, {});
     const QByteArray bytes = templateFileBytes(args[1]);
     DesignFile design;
     DesignFileResult r = decodeDesignFile(bytes, args[1], design);
@@ -36,7 +39,9 @@ int runNewCommand(const QStringList& args, QTextStream& out, QTextStream&) {
         r = writeDesignAnyFormat(path, design);
     if (!r.ok())
         throw FileError(r.message);
-    out << QCoreApplication::translate("kelvane::TemplateCommands", "Wrote %1").arg(path) << "\n";
+    if (!isStandardOutput(path))
+        out << QCoreApplication::translate("kelvane::TemplateCommands", "Wrote %1").arg(path)
+            << "\n";
     out.flush();
     return 0;
 }

@@ -1,20 +1,27 @@
 #include "document/design_json.h"
 
+#include "document/json_budget.h"
 #include "document/json_fields.h"
 #include "document/rich_text_json.h"
+#include "platform/input_file.h"
+#include "platform/whole_file_writing.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace kelvane {
 
 namespace {
 
 constexpr IntRange kByte{0, 255};
+
+// The largest JSON design read. Its pictures are PNG in base64; a design's pictures of
+// real artwork take a small part of this, and the parser needs about twice the file's
+// size, which keeps a design well inside a gigabyte of memory.
+constexpr qint64 kMaxJsonDesignBytes = 128LL * 1024 * 1024;
 constexpr IntRange kInt16{INT16_MIN, INT16_MAX};
 
 // ---------------------------------------------------------------------------------
@@ -453,6 +460,8 @@ DesignFileResult encodeDesignJson(const DesignFile& design, const QString& fileN
 
 DesignFileResult decodeDesignJson(const QByteArray& bytes, const QString& fileName,
                                   DesignFile& out) {
+    if (const QString why = checkJsonDesignBudget(bytes); !why.isEmpty())
+        return DesignFileResult::failure(DesignFileFault::TooLarge, fileName, why);
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
@@ -489,14 +498,12 @@ bool isJsonDesignPath(const QString& path) {
 DesignFileResult readDesignAnyFormat(const QString& path, DesignFile& out) {
     if (!isJsonDesignPath(path))
         return readDesignFile(path, out);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return DesignFileResult::failure(DesignFileFault::CannotOpen, path, f.errorString());
-    // The JSON of the largest design: the parameter file's limit and base64's third more.
-    constexpr qint64 kMaxJsonSize = 60LL * 20'000'000;
-    if (f.size() > kMaxJsonSize)
+    QFile f;
+    if (const QString why = openRegularFile(path, f); !why.isEmpty())
+        return DesignFileResult::failure(DesignFileFault::CannotOpen, path, why);
+    if (f.size() > kMaxJsonDesignBytes)
         return DesignFileResult::failure(
-            DesignFileFault::BytesAfterEnd, path,
+            DesignFileFault::TooLarge, path,
             QCoreApplication::translate("kelvane::DesignJson",
                                         "the file is too large for a design"));
     return decodeDesignJson(f.readAll(), path, out);
@@ -509,11 +516,9 @@ DesignFileResult writeDesignAnyFormat(const QString& path, const DesignFile& des
     DesignFileResult r = encodeDesignJson(design, path, bytes);
     if (!r.ok())
         return r;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return DesignFileResult::failure(DesignFileFault::CannotWrite, path, f.errorString());
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        return DesignFileResult::failure(DesignFileFault::CannotWrite, path, f.errorString());
+    const QString why = writeWholeFile(path, bytes);
+    if (!why.isEmpty())
+        return DesignFileResult::failure(DesignFileFault::CannotWrite, path, why);
     return {};
 }
 

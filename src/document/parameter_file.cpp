@@ -2,6 +2,7 @@
 
 #include "document/parameter_file_text.h"
 #include "platform/code_page.h"
+#include "platform/input_file.h"
 #include "platform/whole_file_writing.h"
 
 #include <QCoreApplication>
@@ -660,9 +661,9 @@ DesignFileResult readDesignFile(QIODevice& device, const QString& fileName, Desi
 }
 
 DesignFileResult readDesignFile(const QString& path, DesignFile& out) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return DesignFileResult::failure(DesignFileFault::CannotOpen, path, f.errorString());
+    QFile f;
+    if (const QString why = openRegularFile(path, f); !why.isEmpty())
+        return DesignFileResult::failure(DesignFileFault::CannotOpen, path, why);
     return readDesignFile(f, path, out);
 }
 

@@ -60,12 +60,16 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& doc) {
 QByteArray rtfOf(const std::vector<Paragraph>& paragraphs) {
     auto doc = newEditorTextDocument();
     QTextCursor c(doc.get());
+    // One edit: otherwise each insertion lays out its whole paragraph again to place the
+    // cursor, and a paragraph of n runs takes n * n.
+    c.beginEditBlock();
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
             c.insertBlock();
         for (const Run& r : paragraphs[i])
             c.insertText(r.text, formatOf(r.a));
     }
+    c.endEditBlock();
     return writeRtf(*doc);
 }
 

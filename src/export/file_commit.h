@@ -1,7 +1,8 @@
 #pragma once
-// Writing a finished file in one step: the bytes go to a temporary file beside the
-// target, which replaces the target only when all of them are on disk. A full disk or a
-// folder that cannot be written leaves no partial file behind.
+// Writing a finished file in one step through OutputFile (platform/output_file.h): a
+// temporary file beside the target replaces it only when all of the bytes are on disk;
+// "-" is standard output, a device is written into, a symbolic link is refused. A full
+// disk or a folder that cannot be written leaves no partial file behind.
 #include <QByteArray>
 #include <QString>
 

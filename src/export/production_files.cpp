@@ -3,6 +3,7 @@
 #include "export/bilevel_files.h"
 #include "export/file_commit.h"
 #include "platform/errors.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 namespace kelvane {
 
 ArtFormat artFormatOf(const QString& path) {
+    if (isStandardOutput(path)) // "-o -": artwork on standard output is a PDF
+        return ArtFormat::Pdf;
     const QString ext = QFileInfo(path).suffix().toLower();
     static const std::pair<const char*, ArtFormat> known[] = {
         {"svg", ArtFormat::Svg}, {"pdf", ArtFormat::Pdf},  {"eps", ArtFormat::Eps},

@@ -12,10 +12,11 @@ constexpr int kFullTurn = 360;
 constexpr double kMmPerCm = 10.0;
 } // namespace
 
-int normalizedRotation(int rotate) {
-    // A value between the quarter turns is invalid; readers round it, so do we.
-    const int quarters = int(std::lround(double(rotate) / kQuarterTurn));
-    return ((quarters * kQuarterTurn) % kFullTurn + kFullTurn) % kFullTurn;
+int normalizedRotation(long long rotate) {
+    // The value modulo a full turn, then, as Poppler (and so the window's page view)
+    // shows it: a value between the quarter turns leaves the page unturned.
+    const int turned = int((rotate % kFullTurn + kFullTurn) % kFullTurn);
+    return turned % kQuarterTurn == 0 ? turned : 0;
 }
 
 QSizeF visiblePageSizeMm(const PageGeometry& page) {

@@ -40,8 +40,9 @@ struct SealPlacement {
     double angleDeg = 0;     // turned clockwise on screen, as the created seal turns
 };
 
-// A /Rotate value as one of 0, 90, 180, 270 (PDF allows any multiple of 90, also negative).
-int normalizedRotation(int rotate);
+// A /Rotate value as one of 0, 90, 180, 270 (PDF allows any multiple of 90, also
+// negative); any other value leaves the page unturned, as PDF readers show it.
+int normalizedRotation(long long rotate);
 
 // The visible page's width and height in millimetres as the user sees it.
 QSizeF visiblePageSizeMm(const PageGeometry& page);

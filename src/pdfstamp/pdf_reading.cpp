@@ -93,7 +93,7 @@ PageGeometry pageGeometry(QPDFPageObjectHelper& page) {
     if (g.box.isEmpty())
         g.box = media;
     QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
-    g.rotate = normalizedRotation(rotate.isInteger() ? int(rotate.getIntValue()) : 0);
+    g.rotate = normalizedRotation(rotate.isInteger() ? rotate.getIntValue() : 0);
     g.userUnit = number(page.getObjectHandle().getKey("/UserUnit"), 1.0);
     if (!(g.userUnit > 0))
         g.userUnit = 1.0;

@@ -2,11 +2,11 @@
 
 #include "pdfstamp/pdf_reading.h"
 #include "pdfstamp/seal_form.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <filesystem>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -17,21 +17,25 @@ namespace kelvane {
 
 namespace {
 
-// QPDFWriter's output into a QSaveFile: a temporary file beside the output that replaces
-// it only on commit.
-class SaveFilePipeline : public Pipeline {
+QString cannotWrite(const QString& path, const QString& why) {
+    return QCoreApplication::translate("kelvane::PdfStamper", "Cannot write %1: %2").arg(path, why);
+}
+
+// QPDFWriter's output into an OutputFile: standard output, a device, or a temporary file
+// beside the output that replaces it only on commit.
+class OutputFilePipeline : public Pipeline {
 public:
-    explicit SaveFilePipeline(QSaveFile& file) : Pipeline("stamped output", nullptr), file_(file) {}
+    explicit OutputFilePipeline(OutputFile& file)
+        : Pipeline("stamped output", nullptr), file_(file) {}
     void write(unsigned char const* data, size_t len) override {
-        if (file_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len))
-            throw FileError(
-                QCoreApplication::translate("kelvane::PdfStamper", "Cannot write %1: %2")
-                    .arg(file_.fileName(), file_.errorString()));
+        const QString why = file_.write(reinterpret_cast<const char*>(data), qint64(len));
+        if (!why.isEmpty())
+            throw FileError(cannotWrite(file_.path(), why));
     }
     void finish() override {}
 
 private:
-    QSaveFile& file_;
+    OutputFile& file_;
 };
 
 QByteArray sealDrawing(const PdfMatrix& m, const std::string& formName) {
@@ -84,11 +88,10 @@ void checkConfirmations(const StampJob& job, bool signedDocument) {
 }
 
 void writePdf(QPDF& pdf, const StampJob& job) {
-    QSaveFile file(job.output);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QCoreApplication::translate("kelvane::PdfStamper", "Cannot write %1: %2")
-                            .arg(job.output, file.errorString()));
-    SaveFilePipeline out(file);
+    OutputFile file(job.output);
+    if (const QString why = file.open(); !why.isEmpty())
+        throw FileError(cannotWrite(job.output, why));
+    OutputFilePipeline out(file);
     QPDFWriter writer(pdf);
     writer.setOutputPipeline(&out);
     // Streams are copied as they are, so the pages' own content keeps every byte; the
@@ -104,9 +107,8 @@ void writePdf(QPDF& pdf, const StampJob& job) {
     }
     // Objects are read lazily while writing; a damaged one only shows up now.
     refuseOnWarnings(pdf, job.input);
-    if (!file.commit())
-        throw FileError(QCoreApplication::translate("kelvane::PdfStamper", "Cannot write %1: %2")
-                            .arg(job.output, file.errorString()));
+    if (const QString why = file.commit(); !why.isEmpty())
+        throw FileError(cannotWrite(job.output, why));
 }
 
 } // namespace

@@ -39,16 +39,15 @@ QString fileError(const QString& path, QString reason) {
 
 // Qt's readers refuse a picture whose pixels would take more than the allocation limit
 // and say only "Unable to read image data": true when the header of the picture the
-// reader is about to read declares such a size.
-bool beyondAllocationLimit(QImageReader& reader, QSize size) {
+// reader is about to read declares such a size. The format the header names is not what
+// is allocated: a greyscale JPEG, for one, is read through four bytes a pixel.
+bool beyondAllocationLimit(QSize size) {
+    constexpr qint64 kReadBytesPerPixel = 4;
     const int limitMb = QImageReader::allocationLimit();
     if (!size.isValid() || limitMb <= 0)
         return false;
-    const QImage::Format format = reader.imageFormat();
-    const int depth =
-        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    const qint64 rowBytes = (qint64(size.width()) * depth + 31) / 32 * 4;
-    return rowBytes * size.height() > qint64(limitMb) * 1024 * 1024;
+    return qint64(size.width()) * size.height() * kReadBytesPerPixel >
+           qint64(limitMb) * 1024 * 1024;
 }
 
 } // namespace
@@ -81,7 +80,7 @@ QImage readPictureFile(const QString& path) {
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);        // photographs keep the orientation they were taken in
     const QSize declared = reader.size(); // from the header, before the pixels are read
-    const bool tooLarge = beyondAllocationLimit(reader, declared);
+    const bool tooLarge = beyondAllocationLimit(declared);
     QImage image = reader.read();
     if (image.isNull()) {
         if (reader.error() == QImageReader::UnsupportedFormatError)

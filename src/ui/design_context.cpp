@@ -24,9 +24,13 @@ QLineEdit* focusedEdit() {
 void DesignContext::guard(const std::function<void()>& body) const {
     try {
         body();
-        // The field being typed in was read: a mark left by an earlier keystroke goes.
-        if (QLineEdit* field = focusedEdit(); isMarkedNotTaken(field))
+        // The field being typed in was read: a mark left by an earlier keystroke goes,
+        // and so does its message in the status bar ("'-' is not a valid ...").
+        if (QLineEdit* field = focusedEdit(); isMarkedNotTaken(field)) {
             markNumberTaken(field);
+            if (setStatus)
+                setStatus(QString());
+        }
     } catch (const ConversionError& e) {
         // A number being typed into a field is shown as not taken, without a box; texts
         // from anywhere else (a file, a program step) get the box.

@@ -2,6 +2,7 @@
 #include "app/design_loading.h"
 #include "app/text_placeholders.h"
 #include "cli/batch_job.h"
+#include "cli/batch_names.h"
 #include "cli/command_line.h"
 #include "cli/csv_table.h"
 #include "document/design_apply.h"
@@ -14,10 +15,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <sys/stat.h>
 #include <tiffio.h>
 
 namespace kelvane {
@@ -81,6 +85,72 @@ TEST(BatchRows, NamesAreSafeUniqueOrTheRowNumber) {
     EXPECT_EQ(rows[4].problem, QStringLiteral("1 fields where the header names 2 columns"));
     EXPECT_EQ(rows[4].line, 6);
     EXPECT_EQ(planBatchRows(t, QString())[0].baseName, QStringLiteral("1"));
+}
+
+// A row keeps the name it asks for when no earlier row took it; a taken name gets the first
+// suffix that no row asks for, and the row says what it wished.
+TEST(BatchRows, TakenNamesGetAFreeSuffixAndOwnNamesAreKept) {
+    CsvTable t;
+    t.header = {"id"};
+    for (const char* name : {"same", "same", "same-2", "SAME", "same-3"})
+        t.rows.push_back({int(t.rows.size()) + 2, {name}});
+    const std::vector<BatchRow> rows = planBatchRows(t, "id");
+    QStringList names, wishes;
+    for (const BatchRow& r : rows) {
+        names << r.baseName;
+        wishes << r.wish;
+    }
+    EXPECT_EQ(names, QStringList({"same", "same-4", "same-2", "SAME-5", "same-3"}));
+    EXPECT_EQ(wishes, QStringList({"", "same", "", "SAME", ""}));
+}
+
+// Each name counts its own suffixes: ten thousand equal names take ten thousand steps.
+TEST(BatchRows, TenThousandEqualNamesAreAllDistinct) {
+    BatchNames names;
+    for (int i = 0; i < 10000; ++i)
+        names.claim(QStringLiteral("same"));
+    QSet<QString> given;
+    QString last;
+    for (int i = 0; i < 10000; ++i)
+        given.insert(last = names.give(QStringLiteral("same")));
+    EXPECT_EQ(given.size(), 10000);
+    EXPECT_EQ(last, QStringLiteral("same-10000"));
+}
+
+// A file system counts a name's bytes: a name is cut at 200 bytes of UTF-8, between
+// characters, never inside one.
+TEST(BatchRows, NamesAreCutInBytesBetweenCharacters) {
+    const QString cjk = safeFileName(QString(100, QChar(0x4E2D))); // 3 bytes each
+    EXPECT_EQ(cjk.size(), 66);
+    QString emoji;
+    for (int i = 0; i < 60; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600"); // 4 bytes, two UTF-16 units
+    const QString cut = safeFileName(emoji);
+    EXPECT_EQ(cut.toUtf8().size(), 200);
+    EXPECT_FALSE(cut.back().isHighSurrogate());
+    EXPECT_EQ(safeFileName(QString(300, 'a')).size(), 200);
+}
+
+TEST(CsvTable, FieldsAndColumnsBeyondTheLimitsAreRefusedWithTheirLine) {
+    EXPECT_EQ(parseCsv("a\nx\n" + QByteArray(kMaxCsvFieldBytes + 1, 'y') + "\n").error,
+              QStringLiteral("line 3: a field is longer than 16384 bytes"));
+    EXPECT_EQ(parseCsv("a\n\"" + QByteArray(kMaxCsvFieldBytes + 1, 'y')).error,
+              QStringLiteral("line 2: a field is longer than 16384 bytes"));
+    EXPECT_EQ(parseCsv(QByteArray(kMaxCsvColumns, ',')).error,
+              QStringLiteral("line 1: more than 1000 columns"));
+}
+
+// Every kept table that once got past a limit is refused with the line at fault.
+TEST(CsvTable, KeptHostileTablesAreRefusedWithTheirLine) {
+    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/csv_table"));
+    const QStringList names = dir.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(parseCsv(f.readAll()).error.startsWith(QStringLiteral("line ")))
+            << name.toStdString();
+    }
 }
 
 // "Dear {{ name }}!" with the placeholder's first brace bold, red and Cyrillic.
@@ -203,6 +273,50 @@ TEST_F(BatchRun, UnknownPlaceholderOrColumnStopsBeforeAnyRow) {
     csv.close();
     EXPECT_EQ(run({"-j", "1"}), 1);
     EXPECT_TRUE(QDir(path("out")).entryList({"*.png"}, QDir::Files).isEmpty());
+}
+
+QByteArray fileBytes(const QString& path);
+
+// A row named like the template (or the table) in the output folder is written under
+// another name; the template stays as it was.
+TEST_F(BatchRun, TheTemplateAndTheTableAreNeverReplaced) {
+    QFile csv(path("data.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("company,number\nALPHA,template\nBETA,data\n");
+    csv.close();
+    const QByteArray templ = fileBytes(path("template.kvf"));
+    EXPECT_EQ(runCommandLine({"batch", path("template.kvf"), path("data.csv"), "-o", dir.path(),
+                              "--size", "300", "-j", "1", "--name", "number", "--save-designs"}),
+              0);
+    EXPECT_EQ(fileBytes(path("template.kvf")), templ);
+    EXPECT_TRUE(QFile::exists(path("template-2.kvf")));
+    EXPECT_TRUE(QFile::exists(path("template-2.png")));
+    EXPECT_TRUE(QFile::exists(path("data.png"))); // the table is .csv: no clash
+}
+
+// A link in the output folder is not followed: its row fails, the file it leads to stays.
+TEST_F(BatchRun, LinksInTheOutputFolderAreNotFollowed) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("outside"));
+    QFile victim(path("outside/victim.png"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("precious");
+    victim.close();
+    ASSERT_TRUE(QFile::link("../outside/victim.png", path("out/ALPHA LTD.png")));
+    EXPECT_EQ(run({"-j", "1", "--name", "company"}), 1);
+    EXPECT_EQ(fileBytes(path("outside/victim.png")), QByteArray("precious"));
+    EXPECT_TRUE(QFileInfo(path("out/ALPHA LTD.png")).isSymLink());
+    EXPECT_TRUE(QFile::exists(path("out/DELTA.png")));
+}
+
+// A table that is not a regular file is refused at once: a FIFO would wait, a device
+// would never end.
+TEST_F(BatchRun, ATableThatIsNotARegularFileIsRefused) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.csv")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.csv")));
+    for (const char* table : {"fifo.csv", "zero.csv"})
+        EXPECT_EQ(runCommandLine({"batch", path("template.kvf"), path(table), "-o", path("out")}),
+                  1);
 }
 
 // Worker processes need the program itself, built beside the tests.

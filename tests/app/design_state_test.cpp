@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace kelvane {
@@ -44,29 +46,76 @@ TEST(RecentFiles, NewestFirstOnceAndAtMostEight) {
     EXPECT_EQ(recent.size(), kRecentFileCount);
 }
 
-TEST(RecoveryFile, WrittenWholeOfferedBackAndRemoved) {
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Each window has its own copy, held by a lock: it is offered only when its window is
+// gone, and then to one window.
+TEST(RecoveryFile, ACopyIsOfferedOnlyOnceItsWindowIsGone) {
     QTemporaryDir dir;
-    const RecoveryFile recovery(dir.filePath(QStringLiteral("not/yet/made")));
-    EXPECT_FALSE(recovery.leftBehind());
-    ASSERT_TRUE(recovery.write("first design", QStringLiteral("/home/a/round.kvf")));
-    ASSERT_TRUE(recovery.write("second design", QStringLiteral("/home/a/round.kvf")));
-    const auto left = recovery.leftBehind();
+    const QString folder = dir.filePath(QStringLiteral("not/yet/made"));
+    {
+        RecoveryFile running(folder);
+        EXPECT_FALSE(running.leftBehind());
+        ASSERT_TRUE(running.write("first design", QStringLiteral("/home/a/round.kvf")));
+        ASSERT_TRUE(running.write("second design", QStringLiteral("/home/a/round.kvf")));
+        EXPECT_EQ(filesIn(folder).size(), 3) << "design, name and lock; no temporary file";
+        EXPECT_FALSE(running.leftBehind()) << "its own copy";
+        RecoveryFile other(folder);
+        EXPECT_FALSE(other.leftBehind()) << "the copy of a window that still runs";
+    } // ended without saving or discarding, as a kill would end it
+    RecoveryFile next(folder);
+    const auto left = next.leftBehind();
     ASSERT_TRUE(left);
     EXPECT_EQ(left->originalName, QStringLiteral("/home/a/round.kvf"));
     QFile f(left->designPath);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "second design");
-    // Nothing but the two files: no temporary file stays behind.
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("not/yet/made"))).entryList(QDir::Files).size(), 2);
-    recovery.remove();
-    EXPECT_FALSE(recovery.leftBehind());
+    RecoveryFile third(folder);
+    EXPECT_FALSE(third.leftBehind()) << "held by the window that offers it";
+    next.dropLeftBehind();
+    EXPECT_FALSE(next.leftBehind());
+    EXPECT_TRUE(filesIn(folder).isEmpty()) << filesIn(folder).join(' ').toStdString();
+}
+
+// A window that was killed leaves its lock behind, naming a process that is gone.
+TEST(RecoveryFile, TheLockOfAKilledWindowIsFree) {
+    QTemporaryDir dir;
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    const QString id = QStringLiteral("recovery-%1-x").arg(pid);
+    // A lock as this process writes it, with the gone process's id in its first line.
+    QByteArray lockText;
+    {
+        QLockFile own(dir.filePath(QStringLiteral("own.lock")));
+        ASSERT_TRUE(own.tryLock(0));
+        QFile f(dir.filePath(QStringLiteral("own.lock")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        lockText = f.readAll();
+    }
+    lockText = QByteArray::number(pid) + lockText.mid(lockText.indexOf('\n'));
+    for (const auto& [extension, bytes] :
+         {std::pair{".lock", lockText}, std::pair{".kvf", QByteArray("design")},
+          std::pair{".name", QByteArray()}}) {
+        QFile f(dir.filePath(id + QLatin1String(extension)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    RecoveryFile next(dir.path());
+    const auto left = next.leftBehind();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->designPath, dir.filePath(id + ".kvf"));
 }
 
 TEST(RecoveryFile, UnwritableFolderIsReported) {
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    const RecoveryFile recovery(dir.filePath(QStringLiteral("file/sub")));
+    RecoveryFile recovery(dir.filePath(QStringLiteral("file/sub")));
     EXPECT_FALSE(recovery.write("design", QString()));
     EXPECT_FALSE(recovery.leftBehind());
 }

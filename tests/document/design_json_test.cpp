@@ -10,7 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <sys/stat.h>
 
 namespace kelvane {
 namespace {
@@ -135,6 +137,120 @@ TEST(DesignJson, DamagedFilesAreRefusedWithTheKeysPath) {
 
     toKvf("{ not json", &r);
     EXPECT_TRUE(r.message.contains("not valid JSON")) << r.message.toStdString();
+}
+
+// Sizes no design holds are refused from the bytes, before a parser builds the document
+// (a 200-million-character string took gigabytes first), naming the key's path.
+TEST(DesignJson, OversizedStringsArraysAndNestingAreRefusedWithTheirPath) {
+    const QJsonObject good = sampleObject();
+    QJsonArray segments;
+    for (int i = 0; i < 997; ++i)
+        segments.append(QJsonObject{{"x1", 0}, {"y1", 0}, {"x2", 1}, {"y2", 1}});
+    QJsonValue nested = 1;
+    for (int i = 0; i < 40; ++i)
+        nested = QJsonArray{nested};
+    QJsonObject top = good.value("ringText").toObject().value("topLines").toObject();
+    QJsonArray paragraphs = top.value("paragraphs").toArray();
+    QJsonObject paragraph = paragraphs[0].toObject();
+    QJsonArray runs = paragraph.value("runs").toArray();
+    QJsonObject run = runs[0].toObject();
+    run.insert("text", QString(1100 * 1024, 'A'));
+    runs[0] = run;
+    paragraph.insert("runs", runs);
+    paragraphs[0] = paragraph;
+    top.insert("paragraphs", paragraphs);
+    struct Case {
+        QByteArray json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {QJsonDocument(withValue(good, {"controls", "texts", "ringFont"}, QString(5000, 'A')))
+             .toJson(),
+         "controls.texts.ringFont: a string of 5000 bytes; at most 4096 fit here"},
+        {QJsonDocument(withValue(good, {"shape", "segments"}, segments)).toJson(),
+         "shape.segments: an array of more than 996 entries"},
+        {QJsonDocument(withValue(good, {"shape", "extra"}, nested)).toJson(),
+         "nested deeper than 32"},
+        {QJsonDocument(withValue(good, {"ringText", "topLines"}, top)).toJson(),
+         "ringText.topLines.paragraphs[0].runs[0].text: a string of 1126400 bytes"},
+        {"{\"version\": " + QByteArray(100, '1') + "}", "version: a value of 100 characters"},
+    };
+    for (const Case& c : cases) {
+        DesignFileResult r;
+        toKvf(c.json, &r);
+        EXPECT_TRUE(r.message.contains(QLatin1String(c.message)))
+            << r.message.toStdString() << "\n  expected: " << c.message;
+    }
+}
+
+// Every kept input that once got past a limit is refused with a message.
+TEST(DesignJson, KeptHostileInputsAreRefusedWithAMessage) {
+    const QDir dir(test::testDataDir() + QStringLiteral("/data/fuzz/design_json"));
+    const QStringList names = dir.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        DesignFile d;
+        const DesignFileResult r = readDesignAnyFormat(dir.filePath(name), d);
+        EXPECT_FALSE(r.ok()) << name.toStdString();
+        EXPECT_FALSE(r.message.isEmpty()) << name.toStdString();
+    }
+}
+
+// A design file is read only from a regular file: a device has no end and a FIFO waits
+// for a writer; a file larger than any design is refused before it is read.
+TEST(DesignJson, OnlyRegularFilesOfADesignsSizeAreRead) {
+    QTemporaryDir dir;
+    const QString zero = dir.filePath("zero.json"), zeroKvf = dir.filePath("zero.kvf");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    ASSERT_TRUE(QFile::link("/dev/zero", zeroKvf));
+    const QString fifo = dir.filePath("fifo.json");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath("huge.json");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(200LL * 1024 * 1024)); // sparse: no disk taken
+    }
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{zero, "not a regular file"}, Case{zeroKvf, "not a regular file"},
+          Case{fifo, "not a regular file"}, Case{huge, "the file is too large for a design"}}) {
+        DesignFile d;
+        const DesignFileResult r = readDesignAnyFormat(c.path, d);
+        EXPECT_TRUE(r.message.contains(QLatin1String(c.message)))
+            << c.path.toStdString() << ": " << r.message.toStdString();
+    }
+}
+
+// Runs of alternating formatting are each kept, and reading them takes time in
+// proportion to their number (bench_design_json measures it).
+TEST(DesignJson, TwentyThousandAlternatingRunsAreRead) {
+    QJsonObject good = sampleObject();
+    QJsonObject top = good.value("ringText").toObject().value("topLines").toObject();
+    QJsonArray paragraphs = top.value("paragraphs").toArray();
+    QJsonObject paragraph = paragraphs[0].toObject();
+    const QJsonObject model = paragraph.value("runs").toArray()[0].toObject();
+    QJsonArray runs;
+    for (int i = 0; i < 20000; ++i) {
+        QJsonObject run = model;
+        run.insert("text", QStringLiteral("A"));
+        run.insert("bold", i % 2 == 0);
+        runs.append(run);
+    }
+    paragraph.insert("runs", runs);
+    paragraphs[0] = paragraph;
+    top.insert("paragraphs", paragraphs);
+    const QByteArray json = QJsonDocument(withValue(good, {"ringText", "topLines"}, top)).toJson();
+    DesignFile d;
+    const DesignFileResult r = decodeDesignJson(json, "runs.json", d);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    DesignContent content;
+    ASSERT_TRUE(decodeDesignContent(d, "runs.json", content).ok());
+    EXPECT_EQ(content.TopLines->toPlainText().left(5), QStringLiteral("AAAAA"));
+    EXPECT_GE(content.TopLines->toPlainText().size(), 20000);
 }
 
 TEST(DesignJson, EditedRunsAndValuesReachTheDesign) {

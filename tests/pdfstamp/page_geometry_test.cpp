@@ -27,6 +27,11 @@ TEST(PageGeometry, TheUsersTopLeftCornerIsWhereTheTurnedPageShowsIt) {
         {270, {0, 0}, {110, 220}},
         {-90, {0, 0}, {110, 220}},
         {450, {0, 0}, {10, 20}},
+        // Between the quarter turns: modulo a full turn, then unturned as Poppler shows it.
+        {45, {0, 0}, {10, 220}},
+        {2147483647, {0, 0}, {10, 220}}, // 127 after the full turns
+        {-2147483647 - 1, {0, 0}, {10, 220}},
+        {-270, {0, 0}, {10, 20}},
         // One millimetre right and two down, as seen.
         {0, {1, 2}, {10 + kPointsPerMm, 220 - 2 * kPointsPerMm}},
         {90, {1, 2}, {10 + 2 * kPointsPerMm, 20 + kPointsPerMm}},

@@ -41,6 +41,7 @@ struct PlacementCase {
 const PlacementCase kPlacements[] = {
     {"upright A4", {}, {10.5, 10, 0}},
     {"Rotate 90", {kA4Points, std::nullopt, 90}, {6, 4.5, 0}},
+    {"Rotate 45 (shown unturned)", {kA4Points, std::nullopt, 45}, {10.5, 10, 0}},
     {"crop box", {kA4Points, QRectF(100, 200, 300, 400), 0}, {3, 5, 0}},
     {"crop box and Rotate 270", {kA4Points, QRectF(100, 200, 300, 400), 270}, {5, 3, 0}},
 };

@@ -72,5 +72,24 @@ TEST(PictureFileRegressions, TooLargeForQtsReaderNamesItsSize) {
     }
 }
 
+// A greyscale photograph is read through four bytes a pixel as a colour one is, and gets
+// the same message when that is beyond the limit.
+TEST(PictureFileRegressions, LargeGreyscaleJpegIsTooLargeLikeAColourOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grey.jpg"));
+    {
+        QImage grey(8000, 6000, QImage::Format_Grayscale8);
+        grey.fill(128);
+        ASSERT_TRUE(grey.save(path, "JPEG"));
+    }
+    try {
+        readPictureFile(path);
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("too large (8000 x 6000 pixels")))
+            << e.message().toStdString();
+    }
+}
+
 } // namespace
 } // namespace kelvane

@@ -1,14 +1,18 @@
 #include "app/ui/engraving_check_window.h"
 
+#include "platform/number_text.h"
 #include "ui/design_context.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kelvane {
@@ -26,6 +30,18 @@ QDoubleSpinBox* lengthBox(QWidget* parent, const char* name, double value) {
     box->setSuffix(QCoreApplication::translate("kelvane::EngravingCheckWindow", " mm"));
     box->setValue(value);
     return box;
+}
+
+// The findings' lengths with the decimal separator the limits beside them show ("0,3"
+// in Russian), since both are read together.
+QStringList withLocalDecimals(QStringList lines) {
+    const QChar separator = decimalSeparator();
+    if (separator == QLatin1Char('.'))
+        return lines;
+    static const QRegularExpression point(QStringLiteral("(\\d)\\.(\\d)"));
+    for (QString& line : lines)
+        line.replace(point, QStringLiteral("\\1") + separator + QStringLiteral("\\2"));
+    return lines;
 }
 
 } // namespace
@@ -47,10 +63,18 @@ EngravingCheckWindow::EngravingCheckWindow(DesignContext& ctx, QWidget* parent)
     connect(again, &QPushButton::clicked, this, &EngravingCheckWindow::check);
     findings_ = new QListWidget(this);
     findings_->setObjectName(QStringLiteral("Findings"));
+    findings_->setWordWrap(true); // a long finding (Russian ones are) is read whole
+    findings_->setTextElideMode(Qt::ElideNone);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Escape closes the window wherever the keyboard is (a limit's box keeps it otherwise).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
     auto* side = new QVBoxLayout;
     side->addLayout(limits);
     side->addWidget(again);
     side->addWidget(findings_, 1);
+    side->addWidget(buttons);
     seal_ = new QLabel(this);
     seal_->setFixedSize(kShownSealSize, kShownSealSize);
     seal_->setScaledContents(true);
@@ -73,7 +97,7 @@ void EngravingCheckWindow::check() {
             findings_->addItem(
                 tr("Nothing too thin, too narrow or too small: ready for engraving."));
         else
-            findings_->addItems(review.findings);
+            findings_->addItems(withLocalDecimals(review.findings));
     });
 }
 

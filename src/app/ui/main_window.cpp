@@ -442,6 +442,8 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N10Click() {
+    // Over the middle of the main window, as a dialog of it opens.
+    about7_->move(frameGeometry().center() - about7_->rect().center());
     about7_->show();
     about7_->raise();
 }

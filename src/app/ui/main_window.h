@@ -95,6 +95,9 @@ public:
     bool openDesignFile(const QString& fileName);
     // Writes the design to fileName; false (after the error box) when it failed.
     bool saveDesignTo(const QString& fileName);
+    // Reads a template's file into the window as a new design without a name, so that
+    // saving it asks where; false when it could not be read.
+    bool openAsUntitled(const QString& fileName);
 
     // Recent designs (recent_files.cpp): the last eight saved or opened, newest first.
     QStringList recentFiles() const;

@@ -1,10 +1,12 @@
 #include "app/ui/preview_window.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kelvane {
@@ -91,7 +93,12 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     layout->addWidget(name);
     layout->addWidget(version);
     layout->addWidget(contact);
-    setFixedSize(300, 130);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::hide);
+    layout->addWidget(buttons);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
+    setFixedSize(300, 170);
 }
 
 } // namespace kelvane

@@ -1,6 +1,6 @@
-// TForm1 and the recovery copy: while the design has unsaved changes it is written every
-// minute to the user's data folder, so that a crash or a kill loses at most a minute of
-// work; the next start offers it back.
+// TForm1 and its recovery copy: while the design has unsaved changes it is written every
+// minute to the user's data folder, a copy per window, so that a crash or a kill loses at most a
+// minute of work; the next start offers it back.
 #include "app/recovery_file.h"
 #include "app/ui/main_window.h"
 #include "document/design_capture.h"
@@ -52,11 +52,13 @@ bool TForm1::offerRecovery() {
                                         QMessageBox::Yes | QMessageBox::No,
                                         QMessageBox::Yes) == QMessageBox::Yes;
     if (!restore || !parameters(left->designPath, true)) {
-        recovery_->remove();
+        recovery_->dropLeftBehind();
         return false;
     }
-    // The copy stays until the design is saved or its changes are discarded.
+    // The design becomes this window's copy at once, so it is never without one.
     designState_.markRecovered(left->originalName);
+    writeRecoveryCopy();
+    recovery_->dropLeftBehind();
     return true;
 }
 

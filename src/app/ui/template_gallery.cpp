@@ -84,7 +84,7 @@ bool openTemplateInWindow(TForm1& window, const QString& name) {
         return false;
     }
     f.close();
-    const bool ok = window.parameters(path, true);
+    const bool ok = window.openAsUntitled(path);
     QFile::remove(path);
     return ok;
 }

@@ -83,6 +83,13 @@ bool TForm1::saveDesignTo(const QString& fileName) {
     return true;
 }
 
+bool TForm1::openAsUntitled(const QString& fileName) {
+    if (!parameters(fileName, true))
+        return false;
+    designReplaced(QString());
+    return true;
+}
+
 bool TForm1::openDesignFile(const QString& fileName) {
     if (!parameters(fileName, true))
         return false;

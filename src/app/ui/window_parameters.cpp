@@ -1,6 +1,7 @@
 // TForm1, file commands: "Save settings", "Open settings", "Create new seal" and the
 // window side of the parameter file. The byte format lives in app/parameter_file.h; here
 // the control items are taken from and given back to the controls, found by object name.
+#include "app/design_fonts.h"
 #include "app/ui/main_window.h"
 #include "document/design_apply.h"
 #include "document/design_capture.h"
@@ -10,7 +11,9 @@
 #include "ui/colour_panel.h"
 #include "ui/design_page.h"
 #include "ui/program_settings.h"
+
 #include "ui/up_down.h"
+#include <QStatusBar>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -145,10 +149,16 @@ void TForm1::applyControlItems(const DesignFile& f) {
         s->setValue(f.SpinEdit1);
     if (auto* s = findChild<QSpinBox*>(QStringLiteral("spinedit2")))
         s->setValue(f.spinedit2);
+    // A panel stored with one of the platform's system colours ("system:15", the face of
+    // a button) keeps the colour it shows: cut to its low bytes that number is nearly
+    // black, and the sheet in miniature would turn black with every design opened.
+    auto isSystemColour = [](std::int32_t c) { return (std::uint32_t(c) >> 24) == 0x80; };
     for (int i = 1; i <= 7; ++i)
         if (auto* p = findChild<ColourPanel*>(QStringLiteral("Panel%1").arg(i))) {
-            p->setColour(Colour(f.Panel[i].Colour));
-            p->setFontColour(Colour(f.Panel[i].FontColour));
+            if (!isSystemColour(f.Panel[i].Colour))
+                p->setColour(Colour(f.Panel[i].Colour));
+            if (!isSystemColour(f.Panel[i].FontColour))
+                p->setFontColour(Colour(f.Panel[i].FontColour));
         }
     for (int i = 1; i <= 4; ++i)
         if (auto* t = findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i)))
@@ -231,6 +241,9 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
         page->parametersRead();
     syncPreviewWindow(); // the "Preview" button read from the file says whether it shows
     showr();
+    // Said once, as the design arrives: its text is drawn in another face meanwhile.
+    if (const QString missing = missingFontsMessage(missingFonts(doc_)); !missing.isEmpty())
+        statusBar()->showMessage(missing);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // A desktop program that never loses work: the question before a design with changes is
 // replaced, the title, the recent designs, the recovery copy, the preview button in step
 // with its window, the program's keys from any field, numbers half typed.
+#include "app/design_templates.h"
 #include "app/ui/main_window.h"
 #include "app/ui/preview_window.h"
 #include "platform/number_text.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -125,12 +127,16 @@ TEST_F(UnsavedWork, ClosingWithChangesCanBeCancelled) {
     EXPECT_EQ(questions.size(), 1);
 }
 
+QStringList recoveryCopies(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.kvf")}, QDir::Files);
+}
+
 TEST_F(UnsavedWork, RecoveryCopyComesBackInTheNextWindow) {
     changeDesign(QStringLiteral("1.7"));
     w.document().TopLines->setPlainText(QStringLiteral("RECOVERED TEXT"));
-    EXPECT_FALSE(QFile::exists(path("recovery/recovery.kvf")));
+    EXPECT_TRUE(recoveryCopies(path("recovery")).isEmpty());
     ASSERT_TRUE(w.writeRecoveryCopy());
-    ASSERT_TRUE(QFile::exists(path("recovery/recovery.kvf")));
+    ASSERT_EQ(recoveryCopies(path("recovery")).size(), 1);
 
     TForm1 next;
     next.setQuietDialogs(true);
@@ -140,26 +146,59 @@ TEST_F(UnsavedWork, RecoveryCopyComesBackInTheNextWindow) {
         asked = q;
         return true;
     });
+    EXPECT_FALSE(next.offerRecovery()) << "the first window still runs";
+    EXPECT_TRUE(asked.isEmpty());
+    w.setRecoveryFolder(path("elsewhere")); // the first window is gone, its copy stays
     ASSERT_TRUE(next.offerRecovery());
     EXPECT_EQ(asked, QStringLiteral("Kelvane closed without saving Untitled. Restore it?"));
     EXPECT_DOUBLE_EQ(next.document().FrameLine1Thickness, 1.7);
     EXPECT_EQ(next.document().TopLines->toPlainText(), QStringLiteral("RECOVERED TEXT"));
     EXPECT_TRUE(next.designState().isModified());
+    EXPECT_EQ(recoveryCopies(path("recovery")).size(), 1) << "now the second window's own";
 
     // A save removes the copy; a clean design writes none.
     ASSERT_TRUE(next.saveDesignTo(path("saved.kvf")));
-    EXPECT_FALSE(QFile::exists(path("recovery/recovery.kvf")));
+    EXPECT_TRUE(recoveryCopies(path("recovery")).isEmpty());
     EXPECT_FALSE(next.writeRecoveryCopy());
 }
 
 TEST_F(UnsavedWork, DeclinedRecoveryIsRemoved) {
     changeDesign();
     ASSERT_TRUE(w.writeRecoveryCopy());
+    w.setRecoveryFolder(path("elsewhere"));
     TForm1 next;
     next.setQuietDialogs(true); // answers no
     next.setRecoveryFolder(path("recovery"));
     EXPECT_FALSE(next.offerRecovery());
-    EXPECT_FALSE(QFile::exists(path("recovery/recovery.kvf")));
+    EXPECT_TRUE(recoveryCopies(path("recovery")).isEmpty());
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// "New from template...": the template is a new design without a name, so that saving it
+// asks where instead of replacing the file that was open before.
+TEST_F(UnsavedWork, ATemplateOpensAsANewUntitledDesign) {
+    ASSERT_TRUE(w.saveDesignTo(path("mine.kvf")));
+    const QByteArray mine = fileBytes(path("mine.kvf"));
+    QFile templ(path("template.kvf"));
+    ASSERT_TRUE(templ.open(QIODevice::WriteOnly));
+    templ.write(templateFileBytes(QStringLiteral("company-round")));
+    templ.close();
+    ASSERT_TRUE(w.openAsUntitled(path("template.kvf")));
+    EXPECT_EQ(w.designState().displayName(), QStringLiteral("Untitled"));
+    changeDesign();
+    int asked = 0;
+    w.setFileChooser([&](bool) {
+        ++asked;
+        return QString(); // the user cancels the dialog
+    });
+    answer = UnsavedChoice::Save;
+    EXPECT_FALSE(w.maySetDesignAside());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(fileBytes(path("mine.kvf")), mine);
 }
 
 TEST_F(UnsavedWork, PreviewWindowShowsExactlyWhileItsButtonIsDown) {
@@ -209,6 +248,7 @@ TEST_F(Typing, HalfTypedNumbersWaitWithoutABox) {
         QTest::keyClick(field, Qt::Key_8);
         EXPECT_EQ(field->text(), QStringLiteral("-8"));
         EXPECT_EQ(field->styleSheet(), QString());
+        EXPECT_FALSE(w.statusText().contains(QStringLiteral("'-'"))) << "its message goes too";
         EXPECT_DOUBLE_EQ(w.document().FrameLine1Thickness, 0.0); // a thickness is never below 0
     }
     EXPECT_TRUE(w.shownMessages().isEmpty()) << w.shownMessages().join('|').toStdString();
