@@ -9,7 +9,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           libqpdf-dev libpoppler-qt6-dev xvfb xauth
           fonts-liberation fonts-wine fonts-dejavu-core fonts-symbola
           libpotrace-dev libtiff-dev librsvg2-bin
-          ghostscript poppler-utils libssl-dev openssl)
+          ghostscript poppler-utils libssl-dev openssl libnss3-dev libnss3-tools
+          softhsm2 opensc)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -400,6 +400,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>Cannot sign with this key: %1</source>
         <translation>Этим ключом подписать не удалось: %1</translation>
     </message>
+    <message>
+        <source>A PAdES signature needs the key in a PKCS#12 file in this build: sign without --pades, or give the key with --cert</source>
+        <translation>Подпись PAdES в этой сборке требует ключ в файле PKCS#12: подпишите без --pades или укажите ключ через --cert</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::CommandArgs</name>
@@ -596,7 +600,18 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 </translation>
     </message>
     <message>
-        <source>  kelvane sign input.pdf [-o output.pdf] --cert company.p12
+        <source>  kelvane verify input.pdf [--trust ca.pem]
+                                  check each signature of a PDF; exit 0 all valid,
+                                  1 any invalid or changed, 2 unreadable
+</source>
+        <translation>  kelvane verify input.pdf [--trust ca.pem]
+                                  проверить каждую подпись PDF; код 0 — все верны,
+                                  1 — есть неверная или документ изменён, 2 — не читается
+</translation>
+    </message>
+    <message>
+        <source>  kelvane sign input.pdf [-o output.pdf] (--cert company.p12 |
+               --nss-dir DIR --nick NAME [--pkcs11-module LIB])
                [--password-file F | --password-env VAR] [--design d.kvf] [--page N]
                [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]
                [--name FIELD] [--label] [--pades] [--allow-expired]
@@ -605,7 +620,8 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   &lt;input&gt;-signed.pdf); without a password option the
                                   password is asked for on the terminal
 </source>
-        <translation>  kelvane sign input.pdf [-o output.pdf] --cert company.p12
+        <translation>  kelvane sign input.pdf [-o output.pdf] (--cert company.p12 |
+               --nss-dir DIR --nick NAME [--pkcs11-module LIB])
                [--password-file F | --password-env VAR] [--design d.kvf] [--page N]
                [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]
                [--name FIELD] [--label] [--pades] [--allow-expired]
@@ -613,16 +629,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   печать в натуральную величину (по умолчанию вывод в
                                   &lt;input&gt;-signed.pdf); без параметра пароля пароль
                                   запрашивается в терминале
-</translation>
-    </message>
-    <message>
-        <source>  kelvane verify input.pdf [--trust ca.pem]
-                                  check each signature of a PDF; exit 0 all valid,
-                                  1 any invalid or changed, 2 unreadable
-</source>
-        <translation>  kelvane verify input.pdf [--trust ca.pem]
-                                  проверить каждую подпись PDF; код 0 — все верны,
-                                  1 — есть неверная или документ изменён, 2 — не читается
 </translation>
     </message>
 </context>
@@ -1636,6 +1642,41 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::NssKeyStore</name>
+    <message>
+        <source>The certificate %1 cannot be read</source>
+        <translation>Не удалось прочитать сертификат %1</translation>
+    </message>
+    <message>
+        <source>NSS cannot sign: %1</source>
+        <translation>NSS не может подписать: %1</translation>
+    </message>
+    <message>
+        <source>Cannot load the PKCS#11 module %1: %2</source>
+        <translation>Не удалось загрузить модуль PKCS#11 %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the NSS database %1: %2</source>
+        <translation>Не удалось открыть базу NSS %1: %2</translation>
+    </message>
+    <message>
+        <source>Wrong password for the NSS database %1</source>
+        <translation>Неверный пароль для базы NSS %1</translation>
+    </message>
+    <message>
+        <source>Wrong password (PIN) for the token %1</source>
+        <translation>Неверный пароль (PIN) для токена %1</translation>
+    </message>
+    <message>
+        <source>No certificate named %1 in the key store</source>
+        <translation>В хранилище ключей нет сертификата с именем %1</translation>
+    </message>
+    <message>
+        <source>The key store holds the certificate %1 but not its private key, or the password is wrong</source>
+        <translation>В хранилище ключей есть сертификат %1, но нет его закрытого ключа, или пароль неверен</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::NumberText</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -2436,14 +2477,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>sign требует PDF: kelvane sign input.pdf -o output.pdf --cert company.p12</translation>
     </message>
     <message>
-        <source>%1: keys in an NSS database or on a PKCS#11 token are not supported in this build; export the certificate with its key to a PKCS#12 file and give it with --cert</source>
-        <translation>%1: ключи из базы NSS или с токена PKCS#11 в этой сборке не поддерживаются; экспортируйте сертификат с ключом в файл PKCS#12 и укажите его через --cert</translation>
-    </message>
-    <message>
-        <source>sign needs the signer&apos;s certificate: --cert company.p12</source>
-        <translation>sign требует сертификат подписанта: --cert company.p12</translation>
-    </message>
-    <message>
         <source>give the place either with --at or with --at-text</source>
         <translation>укажите место либо через --at, либо через --at-text</translation>
     </message>
@@ -2458,6 +2491,18 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Signed %1 into %2 as %3: field %4 on page %5</source>
         <translation>%1 подписан в %2 от имени %3: поле %4 на странице %5</translation>
+    </message>
+    <message>
+        <source>give the key either with --cert or from a key store (--nss-dir, --pkcs11-module)</source>
+        <translation>укажите ключ либо через --cert, либо из хранилища ключей (--nss-dir, --pkcs11-module)</translation>
+    </message>
+    <message>
+        <source>--nick names the certificate in the key store</source>
+        <translation>--nick задаёт имя сертификата в хранилище ключей</translation>
+    </message>
+    <message>
+        <source>sign needs the signer&apos;s certificate: --cert company.p12, or --nss-dir DIR --nick NAME</source>
+        <translation>sign требует сертификат подписанта: --cert company.p12 или --nss-dir DIR --nick NAME</translation>
     </message>
 </context>
 <context>
@@ -2505,10 +2550,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Place Y (from the top)</source>
         <translation>Место Y (от верхнего края)</translation>
-    </message>
-    <message>
-        <source>Certificate (PKCS#12)</source>
-        <translation>Сертификат (PKCS#12)</translation>
     </message>
     <message>
         <source>Reason</source>
@@ -2565,6 +2606,38 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Sign a PDF</source>
         <translation>Подписать PDF</translation>
+    </message>
+    <message>
+        <source>PKCS#12 file</source>
+        <translation>Файл PKCS#12</translation>
+    </message>
+    <message>
+        <source>NSS database</source>
+        <translation>База NSS</translation>
+    </message>
+    <message>
+        <source>Key store</source>
+        <translation>Хранилище ключей</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Сертификат</translation>
+    </message>
+    <message>
+        <source>Nickname (NSS)</source>
+        <translation>Имя сертификата (NSS)</translation>
+    </message>
+    <message>
+        <source>NSS database folder</source>
+        <translation>Папка базы NSS</translation>
+    </message>
+    <message>
+        <source>The NSS database folder</source>
+        <translation>Папка базы NSS</translation>
+    </message>
+    <message>
+        <source>Give the nickname of the certificate in the NSS database</source>
+        <translation>Укажите имя сертификата в базе NSS</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,8 @@ const Command kCommands[] = {
     {"sign",
      QT_TRANSLATE_NOOP(
          "kelvane::CommandLine",
-         "  kelvane sign input.pdf [-o output.pdf] --cert company.p12\n"
+         "  kelvane sign input.pdf [-o output.pdf] (--cert company.p12 |\n"
+         "               --nss-dir DIR --nick NAME [--pkcs11-module LIB])\n"
          "               [--password-file F | --password-env VAR] [--design d.kvf] [--page N]\n"
          "               [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]\n"
          "               [--name FIELD] [--label] [--pades] [--allow-expired]\n"

@@ -2,6 +2,7 @@
 // visible appearance.
 #include "app/design_loading.h"
 #include "app/stamp_seal.h"
+#include "pdfsign/nss_key_store.h"
 #include "pdfsign/pdf_signer.h"
 #include "pdfsign/sign_errors.h"
 
@@ -25,7 +26,7 @@ struct SignArgs {
     QString atText;
     QString reason, location, name;
     bool label = false, pades = false, allowExpired = false;
-    QString unsupportedKeySource; // --nss-dir, --nick or --pkcs11-module
+    QString nssDir, nick, pkcs11Module;
 };
 
 double numberArg(const QString& option, const QString& text) {
@@ -97,11 +98,13 @@ SignArgs parseSignArgs(const QStringList& args) {
             s.pades = true;
         else if (a == QLatin1String("--allow-expired"))
             s.allowExpired = true;
-        else if (a == QLatin1String("--nss-dir") || a == QLatin1String("--nick") ||
-                 a == QLatin1String("--pkcs11-module")) {
-            value(i);
-            s.unsupportedKeySource = a;
-        } else if (a == QLatin1String("--password"))
+        else if (a == QLatin1String("--nss-dir"))
+            s.nssDir = value(i);
+        else if (a == QLatin1String("--nick"))
+            s.nick = value(i);
+        else if (a == QLatin1String("--pkcs11-module"))
+            s.pkcs11Module = value(i);
+        else if (a == QLatin1String("--password"))
             throw KelvaneError(QCoreApplication::translate(
                 "kelvane::SignCommand", "A password is never given on the command line (others "
                                         "can read it there): use --password-file, "
@@ -119,16 +122,19 @@ SignArgs parseSignArgs(const QStringList& args) {
         throw KelvaneError(QCoreApplication::translate(
             "kelvane::SignCommand",
             "sign needs a PDF: kelvane sign input.pdf -o output.pdf --cert company.p12"));
-    if (!s.unsupportedKeySource.isEmpty())
-        throw KelvaneError(
-            QCoreApplication::translate("kelvane::SignCommand",
-                                        "%1: keys in an NSS database or on a PKCS#11 token are not "
-                                        "supported in this build; export the certificate with its "
-                                        "key to a PKCS#12 file and give it with --cert")
-                .arg(s.unsupportedKeySource));
-    if (s.cert.isEmpty())
+    const bool store = !s.nssDir.isEmpty() || !s.pkcs11Module.isEmpty();
+    if (store && !s.cert.isEmpty())
         throw KelvaneError(QCoreApplication::translate(
-            "kelvane::SignCommand", "sign needs the signer's certificate: --cert company.p12"));
+            "kelvane::SignCommand",
+            "give the key either with --cert or from a key store (--nss-dir, --pkcs11-module)"));
+    if (store && s.nick.isEmpty())
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::SignCommand", "--nick names the certificate in the key store"));
+    if (!store && s.cert.isEmpty())
+        throw KelvaneError(QCoreApplication::translate(
+            "kelvane::SignCommand",
+            "sign needs the signer's certificate: --cert company.p12, or --nss-dir DIR --nick "
+            "NAME"));
     if (s.at && !s.atText.isEmpty())
         throw KelvaneError(QCoreApplication::translate(
             "kelvane::SignCommand", "give the place either with --at or with --at-text"));
@@ -144,14 +150,16 @@ SecretText password(const SignArgs& a) {
         return secretFromEnvironment(a.passwordEnv);
     if (isatty(STDIN_FILENO))
         return secretFromTerminal(
-            QCoreApplication::translate("kelvane::SignCommand", "Password for %1: ").arg(a.cert));
+            QCoreApplication::translate("kelvane::SignCommand", "Password for %1: ")
+                .arg(a.cert.isEmpty() ? a.nick : a.cert));
     // Without a terminal a key file without a password still opens.
     return SecretText();
 }
 
 SigningKey signingKey(const SignArgs& a) {
     const SecretText secret = password(a);
-    SigningKey signer = readPkcs12(a.cert, secret);
+    SigningKey signer = a.cert.isEmpty() ? openNssKey({a.nssDir, a.nick, a.pkcs11Module}, secret)
+                                         : readPkcs12(a.cert, secret);
     checkCertificateDates(signer, a.allowExpired);
     return signer;
 }

@@ -98,6 +98,14 @@ void checkTrust(X509* signer, STACK_OF(X509) * carried, const TrustChoice& trust
 
 QByteArray makeCmsSignature(const SigningKey& signer, const SignedPieces& data,
                             CmsProfile profile) {
+    if (signer.store) {
+        if (profile == CmsProfile::CadesDetached)
+            throw SigningKeyError(QCoreApplication::translate(
+                "kelvane::CmsSignature",
+                "A PAdES signature needs the key in a PKCS#12 file in this build: sign "
+                "without --pades, or give the key with --cert"));
+        return signer.store->signDetached(data);
+    }
     CmsPtr cms(CMS_sign(nullptr, nullptr, nullptr, nullptr, kSignFlags));
     if (!cms)
         refuse(QT_TRANSLATE_NOOP("kelvane::CmsSignature", "Cannot sign: %1"));

@@ -1,18 +1,21 @@
 #pragma once
 // The signer: a certificate, its private key and the certificates that lead to its
 // issuer, read from a PKCS#12 file.
+#include "pdfsign/key_store_signer.h"
 #include "pdfsign/openssl_handles.h"
 #include "pdfsign/secret_text.h"
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace kelvane {
 
 struct SigningKey {
     X509Ptr certificate;
-    KeyPtr key;
+    KeyPtr key;         // null when store signs
     CertStackPtr chain; // may be empty, never null
+    std::shared_ptr<KeyStoreSigner> store;
 };
 
 // Reads a PKCS#12 file (.p12, .pfx) with its password. Throws SigningKeyError for a wrong

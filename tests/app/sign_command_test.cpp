@@ -151,7 +151,7 @@ TEST_F(SignCommand, WrongPasswordWritesNothingAndLeavesNoTrace) {
     EXPECT_FALSE(wrong.err.contains("not-the-password"));
 }
 
-TEST_F(SignCommand, PasswordArgumentAndUnsupportedKeyStoresAreRefused) {
+TEST_F(SignCommand, PasswordArgumentAndTwoKeySourcesAreRefused) {
     for (const QStringList& extra :
          {QStringList{"--password", kPassword}, QStringList{"--nss-dir", "/tmp", "--nick", "x"},
           QStringList{"--pkcs11-module", "/usr/lib/p11.so"}}) {

@@ -1,6 +1,8 @@
 // Signing a PDF and checking it back, with Poppler's pdfsig as the independent reader.
 #include "pdfsign/incremental_update.h"
+#include "pdfsign/nss_key_store.h"
 #include "pdfsign/pdf_signer.h"
+#include "pdfsign/sign_errors.h"
 #include "pdfsign/signature_check.h"
 #include "sign_fixtures.h"
 
@@ -156,6 +158,50 @@ TEST_F(PdfSigning, UntrustedSignerIsIntactButNotValid) {
     EXPECT_FALSE(checks[0].certificateTrusted);
     EXPECT_FALSE(checks[0].certificateProblem.isEmpty());
     EXPECT_FALSE(checks[0].valid());
+}
+
+TEST_F(PdfSigning, KeyInAnNssDatabaseSignsThereAndOnlyWithItsPassword) {
+    writeLetter(path("letter.pdf"));
+    auto open = [](const char* password, const char* nick) {
+        SecretText s;
+        s.append(password, strlen(password));
+        return openNssKey({testKeys().nssDir, QLatin1String(nick), {}}, s);
+    };
+    EXPECT_THROW(open("wrong", kNssNickname), SigningKeyError);
+    EXPECT_THROW(open(kCompanyPassword, "No Such Certificate"), SigningKeyError);
+
+    const SigningKey key = open(kCompanyPassword, kNssNickname);
+    EXPECT_EQ(key.key, nullptr); // the key stays in the database
+    // NSS cannot add the signing-certificate attribute: PAdES is refused, not weakened.
+    EXPECT_THROW(sign(path("letter.pdf"), path("pades.pdf"), key, CmsProfile::CadesDetached),
+                 SigningKeyError);
+    sign(path("letter.pdf"), path("signed.pdf"), key);
+    const QString report = pdfsig(path("signed.pdf"));
+    EXPECT_TRUE(report.contains("Signature is Valid")) << report.toStdString();
+    EXPECT_TRUE(report.contains(kCompanyName)) << report.toStdString();
+    const std::vector<SignatureReport> checks = checkPdfSignatures(path("signed.pdf"), trust());
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_TRUE(checks[0].valid()) << checks[0].certificateProblem.toStdString();
+}
+
+TEST_F(PdfSigning, KeyOnAPkcs11TokenSignsThereAndOnlyWithItsPin) {
+    makeSoftToken();
+    writeLetter(path("letter.pdf"));
+    auto open = [](const char* pin) {
+        SecretText s;
+        s.append(pin, strlen(pin));
+        return openNssKey({{}, QLatin1String(kTokenNickname), QLatin1String(kSoftHsmModule)}, s);
+    };
+    try {
+        open("0000");
+        ADD_FAILURE() << "a wrong PIN opened the token";
+    } catch (const SigningKeyError& e) {
+        EXPECT_TRUE(e.message().contains("Wrong password")) << e.message().toStdString();
+    }
+    sign(path("letter.pdf"), path("signed.pdf"), open(kTokenPin));
+    const QString report = pdfsig(path("signed.pdf"));
+    EXPECT_TRUE(report.contains("Signature is Valid")) << report.toStdString();
+    EXPECT_TRUE(checkPdfSignatures(path("signed.pdf"), trust()).at(0).valid());
 }
 
 } // namespace

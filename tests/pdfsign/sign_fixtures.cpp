@@ -2,7 +2,9 @@
 
 #include "pdfsign/secret_text.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,13 +22,33 @@ namespace {
 
 constexpr long kSecondsPerDay = 24 * 60 * 60;
 
-void openssl(const QString& dir, const QStringList& args) {
+void run(const QString& dir, const QString& program, const QStringList& args) {
     QProcess p;
     p.setWorkingDirectory(dir);
-    p.start(QStringLiteral("openssl"), args);
+    p.start(program, args);
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0) << args.join(' ').toStdString() << ": "
                                << p.readAllStandardError().toStdString();
+}
+
+void openssl(const QString& dir, const QStringList& args) {
+    run(dir, QStringLiteral("openssl"), args);
+}
+
+// certutil and pk12util (NSS's tools): a database locked with the company's password and
+// its PKCS#12 file imported under kNssNickname.
+void makeNssDatabase(const QString& d) {
+    QFile pw(d + QStringLiteral("/nss-password"));
+    ASSERT_TRUE(pw.open(QIODevice::WriteOnly));
+    pw.write(QByteArray(kCompanyPassword) + "\n");
+    pw.close();
+    QDir(d).mkdir(QStringLiteral("nssdb"));
+    run(d, QStringLiteral("certutil"), {"-N", "-d", "sql:nssdb", "-f", "nss-password"});
+    openssl(d, {"pkcs12", "-export", "-inkey", "company.key", "-in", "company.pem", "-certfile",
+                "ca.pem", "-name", kNssNickname, "-out", "named.p12", "-passout",
+                QStringLiteral("pass:") + QLatin1String(kCompanyPassword)});
+    run(d, QStringLiteral("pk12util"),
+        {"-i", "named.p12", "-d", "sql:nssdb", "-k", "nss-password", "-w", "nss-password"});
 }
 
 // A self-signed certificate whose validity ended a day ago, with its key in a PKCS#12 file.
@@ -74,8 +96,9 @@ TestKeys makeKeys(const QString& d) {
     openssl(d, {"pkcs12", "-export", "-nokeys", "-in", "company.pem", "-out", "keyless.p12",
                 "-passout", pass});
     writeExpiredP12(d + QStringLiteral("/expired.p12"));
-    return {d + "/ca.pem", d + "/company.p12", d + "/second.p12", d + "/expired.p12",
-            d + "/keyless.p12"};
+    makeNssDatabase(d);
+    return {d + "/ca.pem",      d + "/company.p12", d + "/second.p12",
+            d + "/expired.p12", d + "/keyless.p12", d + "/nssdb"};
 }
 
 SigningKey keyFrom(const QString& path) {
@@ -90,6 +113,33 @@ const TestKeys& testKeys() {
     static QTemporaryDir dir;
     static const TestKeys keys = makeKeys(dir.path());
     return keys;
+}
+
+void makeSoftToken() {
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
+    const QString d = dir.path();
+    QFile conf(d + QStringLiteral("/softhsm2.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("directories.tokendir = " + QFile::encodeName(d) +
+               "\nobjectstore.backend = file\nlog.level = ERROR\n");
+    conf.close();
+    qputenv("SOFTHSM2_CONF", QFile::encodeName(conf.fileName()));
+    const QString keys = QFileInfo(testKeys().companyP12).path();
+    run(d, QStringLiteral("softhsm2-util"),
+        {"--init-token", "--free", "--label", "KelvaneToken", "--pin", kTokenPin, "--so-pin",
+         "99999"});
+    openssl(d, {"pkcs8", "-topk8", "-nocrypt", "-in", keys + "/company.key", "-out", "key.p8"});
+    openssl(d, {"x509", "-in", keys + "/company.pem", "-outform", "DER", "-out", "cert.der"});
+    run(d, QStringLiteral("softhsm2-util"),
+        {"--import", "key.p8", "--token", "KelvaneToken", "--label", "company", "--id", "01",
+         "--pin", kTokenPin});
+    run(d, QStringLiteral("pkcs11-tool"),
+        {"--module", kSoftHsmModule, "--token-label", "KelvaneToken", "--login", "--pin", kTokenPin,
+         "--write-object", "cert.der", "--type", "cert", "--id", "01", "--label", "company"});
 }
 
 SigningKey companyKey() {

@@ -22,7 +22,18 @@ struct TestKeys {
     QString secondP12;  // EC, kCompanyPassword
     QString expiredP12; // self-signed, expired yesterday, kCompanyPassword
     QString keylessP12; // the company's certificate without its key, kCompanyPassword
+    QString nssDir;     // an NSS database holding the company's key as kNssNickname,
+                        // locked with kCompanyPassword
 };
+
+constexpr const char* kNssNickname = "Company Seal";
+
+// A SoftHSM token holding the company's key and certificate as kTokenNickname, its PIN
+// kTokenPin; the process's SOFTHSM2_CONF points at it.
+constexpr const char* kSoftHsmModule = "/usr/lib/softhsm/libsofthsm2.so";
+constexpr const char* kTokenNickname = "KelvaneToken:company";
+constexpr const char* kTokenPin = "4711";
+void makeSoftToken();
 
 // Made once per test program, in a folder that lives as long as it.
 const TestKeys& testKeys();

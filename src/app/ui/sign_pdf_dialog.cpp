@@ -2,11 +2,13 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/stamp_page_view.h"
+#include "pdfsign/nss_key_store.h"
 #include "pdfsign/pdf_signer.h"
 #include "pdfsign/signature_check.h"
 #include "pdfstamp/pdf_page_images.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -67,6 +69,14 @@ void SignPdfDialog::buildControls() {
     placeX_ = placeField("SignPlaceX");
     placeY_ = placeField("SignPlaceY");
 
+    keyStore_ = new QComboBox(this);
+    keyStore_->setObjectName(QStringLiteral("SignKeyStore"));
+    keyStore_->addItem(tr("PKCS#12 file"));
+    keyStore_->addItem(tr("NSS database"));
+    connect(keyStore_, &QComboBox::currentIndexChanged, this, &SignPdfDialog::keyStoreChanged);
+    nickname_ = new QLineEdit(this);
+    nickname_->setObjectName(QStringLiteral("SignNickname"));
+    nickname_->setEnabled(false);
     certificate_ = new QLineEdit(this);
     certificate_->setObjectName(QStringLiteral("SignCertificate"));
     certificate_->setPlaceholderText(tr("company.p12"));
@@ -91,7 +101,9 @@ void SignPdfDialog::buildControls() {
     form->addRow(tr("Page"), pageBox_);
     form->addRow(tr("Place X (from the left)"), placeX_);
     form->addRow(tr("Place Y (from the top)"), placeY_);
-    form->addRow(tr("Certificate (PKCS#12)"), certificateRow);
+    form->addRow(tr("Key store"), keyStore_);
+    form->addRow(tr("Certificate"), certificateRow);
+    form->addRow(tr("Nickname (NSS)"), nickname_);
     form->addRow(tr("Reason"), reason_);
     form->addRow(tr("Location"), location_);
 
@@ -172,18 +184,48 @@ void SignPdfDialog::setCertificate(const QString& path) {
     certificate_->setText(path);
 }
 
+void SignPdfDialog::setNssCertificate(const QString& databaseDir, const QString& nickname) {
+    keyStore_->setCurrentIndex(1);
+    certificate_->setText(databaseDir);
+    nickname_->setText(nickname);
+}
+
+bool SignPdfDialog::usesNss() const {
+    return keyStore_->currentIndex() == 1;
+}
+
+void SignPdfDialog::keyStoreChanged() {
+    nickname_->setEnabled(usesNss());
+    certificate_->setPlaceholderText(usesNss() ? tr("NSS database folder") : tr("company.p12"));
+}
+
 void SignPdfDialog::browseCertificate() {
-    const QString path =
-        chooseCertificate ? chooseCertificate()
-                          : QFileDialog::getOpenFileName(this, tr("The signer's certificate"),
-                                                         certificate_->text(),
-                                                         tr("PKCS#12 certificates (*.p12 *.pfx)"));
+    QString path;
+    if (chooseCertificate)
+        path = chooseCertificate();
+    else if (usesNss())
+        path = QFileDialog::getExistingDirectory(this, tr("The NSS database folder"),
+                                                 certificate_->text());
+    else
+        path =
+            QFileDialog::getOpenFileName(this, tr("The signer's certificate"), certificate_->text(),
+                                         tr("PKCS#12 certificates (*.p12 *.pfx)"));
     if (!path.isEmpty())
         certificate_->setText(path);
 }
 
+SigningKey SignPdfDialog::openKey(const SecretText& password) const {
+    if (!usesNss())
+        return readPkcs12(certificate_->text(), password);
+    if (nickname_->text().isEmpty())
+        throw KelvaneError(tr("Give the nickname of the certificate in the NSS database"));
+    return openNssKey({certificate_->text(), nickname_->text(), {}}, password);
+}
+
 std::optional<QString> SignPdfDialog::password() {
-    const QString prompt = tr("Password for %1:").arg(QFileInfo(certificate_->text()).fileName());
+    const QString prompt =
+        tr("Password for %1:")
+            .arg(usesNss() ? nickname_->text() : QFileInfo(certificate_->text()).fileName());
     if (askPassword)
         return askPassword(prompt);
     bool ok = false;
@@ -227,7 +269,7 @@ bool SignPdfDialog::sign() {
         SigningKey signer;
         {
             const SecretText secret = secretFromText(*typed);
-            signer = readPkcs12(certificate_->text(), secret);
+            signer = openKey(secret);
         }
         checkCertificateDates(signer, allowExpired_->isChecked());
         SignJob job;

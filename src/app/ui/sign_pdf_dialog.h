@@ -4,6 +4,7 @@
 // signs; the password is asked for when signing and kept no longer than that, and the
 // signed file is checked back and its result shown.
 #include "app/stamp_seal.h"
+#include "pdfsign/signing_key.h"
 #include "pdfstamp/pdf_stamper.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +43,9 @@ public:
     int shownPage() const;
     StampPageView* pageView() const { return view_; }
     QString outcome() const;
+    // The signer: a PKCS#12 file, or a certificate by nickname in an NSS database folder.
     void setCertificate(const QString& path);
+    void setNssCertificate(const QString& databaseDir, const QString& nickname);
 
     // Replaceable for tests: the file choosers, the password prompt (nothing when the user
     // cancels) and the error box.
@@ -60,6 +64,9 @@ private:
     void renderPage();
     void placeFieldsChanged();
     void browseCertificate();
+    void keyStoreChanged();
+    bool usesNss() const;
+    SigningKey openKey(const SecretText& password) const;
     std::optional<QString> password();
     QString checkedBack(const QString& output) const;
 
@@ -69,7 +76,9 @@ private:
     StampPageView* view_ = nullptr;
     QSpinBox* pageBox_ = nullptr;
     QDoubleSpinBox *placeX_ = nullptr, *placeY_ = nullptr;
-    QLineEdit *certificate_ = nullptr, *reason_ = nullptr, *location_ = nullptr;
+    QComboBox* keyStore_ = nullptr;
+    QLineEdit *certificate_ = nullptr, *nickname_ = nullptr;
+    QLineEdit *reason_ = nullptr, *location_ = nullptr;
     QCheckBox *label_ = nullptr, *pades_ = nullptr, *allowExpired_ = nullptr;
     QLabel* outcome_ = nullptr;
     bool syncing_ = false;

@@ -4,6 +4,7 @@
 #include "app/ui/sign_pdf_dialog.h"
 #include "test_helpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -36,8 +37,9 @@ protected:
         openssl(dir.path(), {"req", "-x509", "-newkey", "ec", "-pkeyopt",
                              "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "k.pem", "-out",
                              "c.pem", "-days", "5", "-subj", "/CN=Dialog Test Company"});
-        openssl(dir.path(), {"pkcs12", "-export", "-inkey", "k.pem", "-in", "c.pem", "-out",
-                             "company.p12", "-passout", QStringLiteral("pass:") + kPassword});
+        openssl(dir.path(),
+                {"pkcs12", "-export", "-inkey", "k.pem", "-in", "c.pem", "-out", "company.p12",
+                 "-name", "Dialog Seal", "-passout", QStringLiteral("pass:") + kPassword});
     }
     std::unique_ptr<SignPdfDialog> open() {
         auto d = makeSignPdfDialog(w, pdf);
@@ -83,6 +85,31 @@ TEST_F(SignDialog, WrongOrCancelledPasswordWritesNothing) {
     EXPECT_FALSE(d->sign());
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(QFile::exists(out()));
+}
+
+TEST_F(SignDialog, SignsWithAKeyInAnNssDatabase) {
+    QFile pw(dir.filePath(QStringLiteral("pw")));
+    ASSERT_TRUE(pw.open(QIODevice::WriteOnly));
+    pw.write(QByteArray(kPassword) + "\n");
+    pw.close();
+    QDir(dir.path()).mkdir(QStringLiteral("db"));
+    for (const QStringList& step :
+         {QStringList{"certutil", "-N", "-d", "sql:db", "-f", "pw"},
+          QStringList{"pk12util", "-i", "company.p12", "-d", "sql:db", "-k", "pw", "-w", "pw"}}) {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(step.front(), step.mid(1));
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    auto d = open();
+    d->setNssCertificate(dir.filePath(QStringLiteral("db")), QStringLiteral("Dialog Seal"));
+    d->askPassword = [](const QString&) {
+        return std::optional<QString>(QString::fromLatin1(kPassword));
+    };
+    ASSERT_TRUE(d->sign()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(d->outcome().startsWith(QStringLiteral("Signed by CN=Dialog Test Company")))
+        << d->outcome().toStdString();
 }
 
 } // namespace
