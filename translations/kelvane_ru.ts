@@ -1980,10 +1980,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 <context>
     <name>kelvane::PdfSigner</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Не удалось записать %1: %2</translation>
-    </message>
-    <message>
         <source>The signed PDF would replace %1 itself: choose another output</source>
         <translation>Подписанный PDF заменил бы сам %1: выберите другой файл для записи</translation>
     </message>

@@ -2,9 +2,11 @@
 // visible appearance.
 #include "app/design_loading.h"
 #include "app/stamp_seal.h"
+#include "cli/output_target.h"
 #include "pdfsign/nss_key_store.h"
 #include "pdfsign/pdf_signer.h"
 #include "pdfsign/sign_errors.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -177,6 +179,8 @@ QPointF placeOf(const SignArgs& a, const SealDocument& doc, int& page) {
 int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         const SignArgs a = parseSignArgs(args);
+        // Before the password is asked for: a target that cannot take the PDF is named now.
+        checkOutputTarget(a.output, {a.input, a.cert, a.design, a.passwordFile});
         const SigningKey signer = signingKey(a);
         SealDocument doc;
         loadStartupDesign(doc);
@@ -195,11 +199,13 @@ int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         job.label = a.label;
         const SealArtwork seal = stampSealFromDesign(doc, true);
         const SignResult r = signPdf(job, signer, seal);
-        out << QCoreApplication::translate("kelvane::SignCommand",
-                                           "Signed %1 into %2 as %3: field %4 on page %5")
-                   .arg(a.input, a.output, r.signer, r.fieldName)
-                   .arg(job.page)
-            << "\n";
+        // On standard output the PDF is the output; the report goes with the messages.
+        QTextStream& report = isStandardOutput(a.output) ? err : out;
+        report << QCoreApplication::translate("kelvane::SignCommand",
+                                              "Signed %1 into %2 as %3: field %4 on page %5")
+                      .arg(a.input, a.output, r.signer, r.fieldName)
+                      .arg(job.page)
+               << "\n";
         return 0;
     } catch (const KelvaneError& e) {
         err << "kelvane: " << e.message() << "\n";

@@ -1,5 +1,6 @@
 #include "pdfsign/pdf_signer.h"
 
+#include "export/file_commit.h"
 #include "pdfsign/incremental_update.h"
 #include "pdfsign/pdf_object_text.h"
 #include "pdfsign/pdf_opening.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace kelvane {
 
@@ -122,13 +122,6 @@ void fillByteRange(QByteArray& file, qint64 bodyAt, const SignatureText& s) {
     file.replace(bodyAt + s.byteRangeAt, range.size(), range);
 }
 
-void writeOutput(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QCoreApplication::translate("kelvane::PdfSigner", "Cannot write %1: %2")
-                            .arg(path, file.errorString()));
-}
-
 } // namespace
 
 QString defaultSignedName(const QString& input) {
@@ -186,7 +179,8 @@ SignResult signPdf(const SignJob& job, const SigningKey& signer, const SealArtwo
             "kelvane::PdfSigner", "The signature is larger than its room in the PDF"));
     file.replace(holeStart + 1, hex.size(), hex);
 
-    writeOutput(job.output, file);
+    // "-" is standard output and a device is written into (commitFile knows the targets).
+    commitFile(job.output, file);
     return {field.name, certificateSubject(signer.certificate.get()), field.rect, file.size()};
 }
 

@@ -162,6 +162,16 @@ TEST_F(SignCommand, PasswordArgumentAndTwoKeySourcesAreRefused) {
         EXPECT_FALSE(o.err.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(work("letter-signed.pdf")));
+
+    // An output through a link, or onto the input itself, is refused before any work.
+    ASSERT_TRUE(QFile::link(work("elsewhere.pdf"), work("link.pdf")));
+    for (const QString& target : {work("link.pdf"), work("letter.pdf")}) {
+        const Outcome o = run(runSignCommand, {"sign", work("letter.pdf"), "-o", target, "--cert",
+                                               key("company.p12"), "--password-file", key("pw")});
+        EXPECT_EQ(o.code, 2) << target.toStdString();
+        EXPECT_FALSE(o.err.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(work("elsewhere.pdf")));
 }
 
 } // namespace
