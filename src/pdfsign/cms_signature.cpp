@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <openssl/err.h>
 #include <openssl/ess.h>
+#include <openssl/evp.h>
 
 namespace kelvane {
 
@@ -50,6 +52,63 @@ void addSigningCertificate(CMS_SignerInfo* si, X509* certificate) {
     if (!added)
         refuse(QT_TRANSLATE_NOOP("kelvane::CmsSignature",
                                  "Cannot make the signing-certificate attribute: %1"));
+}
+
+QByteArray derLength(qsizetype size) {
+    constexpr qsizetype kShortForm = 0x80;
+    if (size < kShortForm)
+        return QByteArray(1, char(size));
+    QByteArray bytes;
+    for (qsizetype n = size; n > 0; n >>= 8)
+        bytes.prepend(char(n & 0xFF));
+    return char(kShortForm | bytes.size()) + bytes;
+}
+
+// The signed attributes as the signature covers them: a DER SET OF, its members in the
+// order of their encodings (RFC 5652, 5.4), as OpenSSL writes them into the SignerInfo.
+QByteArray signedAttributesDer(CMS_SignerInfo* si) {
+    constexpr char kSetTag = 0x31;
+    std::vector<QByteArray> members;
+    for (int i = 0; i < CMS_signed_get_attr_count(si); ++i) {
+        unsigned char* der = nullptr;
+        const int size = i2d_X509_ATTRIBUTE(CMS_signed_get_attr(si, i), &der);
+        if (size <= 0)
+            refuse(QT_TRANSLATE_NOOP("kelvane::CmsSignature", "Cannot sign: %1"));
+        members.emplace_back(reinterpret_cast<const char*>(der), size);
+        OPENSSL_free(der);
+    }
+    std::sort(members.begin(), members.end());
+    QByteArray content;
+    for (const QByteArray& m : members)
+        content += m;
+    return kSetTag + derLength(content.size()) + content;
+}
+
+// PAdES has the claimed signing time in the signature dictionary's /M and none in the CMS,
+// but OpenSSL always adds one: it is taken out and the attributes are signed again.
+void withoutSigningTime(CMS_SignerInfo* si, EVP_PKEY* key) {
+    const int at = CMS_signed_get_attr_by_NID(si, NID_pkcs9_signingTime, -1);
+    if (at < 0)
+        return;
+    X509_ATTRIBUTE_free(CMS_signed_delete_attr(si, at));
+    const QByteArray attributes = signedAttributesDer(si);
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    size_t size = 0;
+    bool signedAgain =
+        ctx && EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, key) == 1 &&
+        EVP_DigestSign(ctx, nullptr, &size,
+                       reinterpret_cast<const unsigned char*>(attributes.constData()),
+                       size_t(attributes.size())) == 1;
+    std::vector<unsigned char> signature(size);
+    signedAgain =
+        signedAgain &&
+        EVP_DigestSign(ctx, signature.data(), &size,
+                       reinterpret_cast<const unsigned char*>(attributes.constData()),
+                       size_t(attributes.size())) == 1 &&
+        ASN1_STRING_set(CMS_SignerInfo_get0_signature(si), signature.data(), int(size)) == 1;
+    EVP_MD_CTX_free(ctx);
+    if (!signedAgain)
+        refuse(QT_TRANSLATE_NOOP("kelvane::CmsSignature", "Cannot sign: %1"));
 }
 
 QDateTime signingTimeOf(CMS_ContentInfo* cms) {
@@ -121,6 +180,8 @@ QByteArray makeCmsSignature(const SigningKey& signer, const SignedPieces& data,
     BioPtr in(BIO_new_mem_buf(content.constData(), int(content.size())));
     if (!CMS_final(cms.get(), in.get(), nullptr, kSignFlags))
         refuse(QT_TRANSLATE_NOOP("kelvane::CmsSignature", "Cannot sign: %1"));
+    if (profile == CmsProfile::CadesDetached)
+        withoutSigningTime(si, signer.key.get());
     unsigned char* der = nullptr;
     const int size = i2d_CMS_ContentInfo(cms.get(), &der);
     if (size <= 0)

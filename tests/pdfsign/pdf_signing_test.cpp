@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <openssl/cms.h>
 #include <qpdf/QPDF.hh>
 
 namespace kelvane::test {
@@ -37,6 +38,25 @@ protected:
     QTemporaryDir dir_;
 };
 
+// Whether the last signature's CMS carries a signing-time attribute (PAdES has none).
+bool cmsHasSigningTime(const QByteArray& file) {
+    const qsizetype at = file.lastIndexOf("/ByteRange [");
+    const QList<QByteArray> range =
+        file.mid(at + 12, file.indexOf(']', at) - at - 12).simplified().split(' ');
+    const qsizetype holeStart = range[1].toLongLong(), holeEnd = range[2].toLongLong();
+    const QByteArray der = QByteArray::fromHex(file.mid(holeStart + 1, holeEnd - holeStart - 2));
+    BIO* in = BIO_new_mem_buf(der.constData(), int(der.size()));
+    CMS_ContentInfo* cms = d2i_CMS_bio(in, nullptr);
+    BIO_free(in);
+    EXPECT_NE(cms, nullptr);
+    if (!cms)
+        return false;
+    CMS_SignerInfo* si = sk_CMS_SignerInfo_value(CMS_get0_SignerInfos(cms), 0);
+    const bool has = CMS_signed_get_attr_by_NID(si, NID_pkcs9_signingTime, -1) >= 0;
+    CMS_ContentInfo_free(cms);
+    return has;
+}
+
 QString pdfsig(const QString& pdf) {
     const ToolRun run = runTool(QStringLiteral("pdfsig"), {pdf});
     return run.output;
@@ -60,6 +80,8 @@ TEST_F(PdfSigning, PopplerAndVerifyAcceptTheWholeSignedFileForEitherKindOfXref) 
         EXPECT_TRUE(report.contains("Total document signed")) << report.toStdString();
         EXPECT_TRUE(report.contains(kCompanyName)) << report.toStdString();
         EXPECT_TRUE(report.contains(c.subFilter)) << report.toStdString();
+        EXPECT_EQ(cmsHasSigningTime(fileBytes(path("signed.pdf"))),
+                  c.profile == CmsProfile::AdobeDetached);
         // The letter's bytes come first, unchanged.
         EXPECT_TRUE(fileBytes(path("signed.pdf")).startsWith(fileBytes(path("letter.pdf"))));
 
