@@ -3269,5 +3269,9 @@ Do you want to replace it?</source>
         <source>%1 holds no signatures</source>
         <translation>В %1 нет подписей</translation>
     </message>
+    <message>
+        <source>not checked: signatures of the kind %1 are not supported</source>
+        <translation>не проверена: подписи вида %1 не поддерживаются</translation>
+    </message>
 </context>
 </TS>

@@ -64,6 +64,11 @@ QString certificateText(const SignatureReport& r) {
 }
 
 QString integrityText(const SignatureReport& r) {
+    if (!r.kindSupported)
+        return QCoreApplication::translate("kelvane::VerifyCommand",
+                                           "not checked: signatures of the kind %1 are not "
+                                           "supported")
+            .arg(r.subFilter);
     if (!r.rangeSound)
         return QCoreApplication::translate(
             "kelvane::VerifyCommand",

@@ -79,6 +79,8 @@ SignatureReport checkOne(const QByteArray& file, QPDF& pdf, QPDFFormFieldObjectH
     QPDFObjectHandle value = field.getValue();
     if (value.getKey("/SubFilter").isName())
         report.subFilter = QString::fromStdString(value.getKey("/SubFilter").getName()).mid(1);
+    report.kindSupported = report.subFilter == QLatin1String("adbe.pkcs7.detached") ||
+                           report.subFilter == QLatin1String("ETSI.CAdES.detached");
     report.signingTime = fromPdfDate(textOf(value.getKey("/M")));
     const std::optional<ByteRange> range = byteRange(value, file.size());
     const std::optional<QByteArray> der = range ? holeContents(file, *range) : std::nullopt;
@@ -88,7 +90,7 @@ SignatureReport checkOne(const QByteArray& file, QPDF& pdf, QPDFFormFieldObjectH
     report.coversWholeFile = range->end() == file.size();
     report.changedAfter =
         !report.coversWholeFile && !onlySignaturesAddedAfter(file, range->end(), pdf);
-    if (!der)
+    if (!der || !report.kindSupported)
         return report;
     const CmsCheck cms =
         checkCmsSignature(*der,

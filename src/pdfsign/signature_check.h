@@ -18,6 +18,9 @@ struct SignatureReport {
     // The byte range starts at the file's first byte and leaves out exactly the signature's
     // own hex string: nothing else of the file goes unsigned.
     bool rangeSound = false;
+    // A detached CMS over the byte range (adbe.pkcs7.detached, ETSI.CAdES.detached); other
+    // kinds (the old adbe.pkcs7.sha1, bare PKCS#1) are listed but not checked.
+    bool kindSupported = false;
     bool intact = false;          // the signed bytes are unchanged and the signature holds
     bool coversWholeFile = false; // no revision follows the signed one
     // A later revision changed the document: more than adding signatures.

@@ -170,6 +170,18 @@ TEST_F(PdfSigning, ARevisionThatChangesThePageAfterSigningIsReported) {
     EXPECT_FALSE(checks[0].valid());
 }
 
+TEST_F(PdfSigning, AKindOfSignatureThatIsNotCheckedIsNeverCalledValid) {
+    writeLetter(path("letter.pdf"));
+    sign(path("letter.pdf"), path("signed.pdf"), companyKey());
+    QByteArray bytes = fileBytes(path("signed.pdf"));
+    bytes.replace("/adbe.pkcs7.detached", "/adbe.pkcs7.sha1    ");
+    writeBytes(path("sha1.pdf"), bytes);
+    const std::vector<SignatureReport> checks = checkPdfSignatures(path("sha1.pdf"), trust());
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_FALSE(checks[0].kindSupported);
+    EXPECT_FALSE(checks[0].valid());
+}
+
 TEST_F(PdfSigning, UntrustedSignerIsIntactButNotValid) {
     writeLetter(path("letter.pdf"));
     sign(path("letter.pdf"), path("signed.pdf"), companyKey());
