@@ -8,10 +8,9 @@
 
 namespace kelvane {
 
-QStringList missingFonts(const SealDocument& doc) {
+QStringList missingFonts(const std::vector<const QTextDocument*>& texts) {
     QStringList named;
-    for (const QTextDocument* text :
-         {doc.TopLines.get(), doc.BottomLines.get(), doc.CentreLines.get()}) {
+    for (const QTextDocument* text : texts) {
         if (!text)
             continue;
         for (QTextBlock block = text->begin(); block.isValid(); block = block.next())

@@ -400,12 +400,12 @@ private:
                         other->process->closeWriteChannel();
                 return;
             }
-            if (!row.wish.isEmpty())
-                report_.renamed(row);
             if (!row.problem.isEmpty()) {
                 report_.done(row, row.problem);
                 continue;
             }
+            if (!row.wish.isEmpty())
+                report_.renamed(row);
             w.lineOf.insert(row.number, row.line);
             w.process->write(rowLine(row, header_));
         }
@@ -476,7 +476,7 @@ int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (jobs == 1) {
         BatchRow row;
         while (rows.next(row)) {
-            if (!row.wish.isEmpty())
+            if (!row.wish.isEmpty() && row.problem.isEmpty())
                 report.renamed(row);
             report.done(row, templ.makeSeal(row, s));
         }

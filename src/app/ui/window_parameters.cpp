@@ -211,6 +211,10 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
         return false;
     }
 
+    // The fonts the file names, before the window's font controls take over its texts.
+    const QString missing = missingFontsMessage(missingFonts(
+        {content.TopLines.get(), content.BottomLines.get(), content.CentreLines.get()}));
+
     struct Loading {
         DesignContext& ctx;
         ~Loading() { ctx.loadingParameters = false; }
@@ -242,7 +246,7 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
     syncPreviewWindow(); // the "Preview" button read from the file says whether it shows
     showr();
     // Said once, as the design arrives: its text is drawn in another face meanwhile.
-    if (const QString missing = missingFontsMessage(missingFonts(doc_)); !missing.isEmpty())
+    if (!missing.isEmpty())
         statusBar()->showMessage(missing);
     return true;
 }
