@@ -2,14 +2,17 @@
 // dialog, the check's lengths use the separator of its limits, and a design naming a
 // font that is not installed says so when it opens.
 #include "app/design_loading.h"
+#include "app/design_templates.h"
 #include "app/ui/engraving_check_window.h"
 #include "app/ui/main_window.h"
 #include "document/design_capture.h"
 #include "document/parameter_file.h"
 #include "test_helpers.h"
+#include "ui/colour_panel.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -83,6 +86,24 @@ TEST(WindowFaults, AMissingFontIsSaidWhenTheDesignOpens) {
     ASSERT_TRUE(w.openDesignFile(path));
     EXPECT_EQ(w.statusText(),
               QStringLiteral("Not installed, drawn in another font: No Such Font Kelvane"));
+}
+
+// The sheet in miniature stays paper-white when a design (a template) is opened whose
+// panels carry the platform's system colours.
+TEST(WindowFaults, TheSheetStaysWhiteWhenATemplateOpens) {
+    QTemporaryDir dir;
+    QFile templ(dir.filePath(QStringLiteral("template.kvf")));
+    ASSERT_TRUE(templ.open(QIODevice::WriteOnly));
+    templ.write(templateFileBytes(QStringLiteral("company-round")));
+    templ.close();
+    TForm1 w;
+    w.setQuietDialogs(true);
+    auto* sheet = w.findChild<ColourPanel*>(QStringLiteral("Panel7"));
+    ASSERT_NE(sheet, nullptr);
+    const QColor before = sheet->palette().color(QPalette::Window);
+    ASSERT_TRUE(w.openAsUntitled(templ.fileName()));
+    EXPECT_EQ(sheet->palette().color(QPalette::Window), before);
+    EXPECT_EQ(before, QColor(Qt::white));
 }
 
 } // namespace
