@@ -19,6 +19,21 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::AcrossPages</name>
+    <message>
+        <source>--slices-max must be at least 1, not %1</source>
+        <translation>--slices-max должно быть не меньше 1, а не %1</translation>
+    </message>
+    <message>
+        <source>No page is chosen to stamp</source>
+        <translation>Не выбрано ни одной страницы для печати</translation>
+    </message>
+    <message>
+        <source>--edge: &apos;%1&apos; is not right, left, top or bottom</source>
+        <translation>--edge: «%1» — не right, left, top или bottom</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::BatchCommand</name>
     <message>
         <source>batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [effects]</source>
@@ -535,37 +550,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 </translation>
     </message>
     <message>
-        <source>      --size N                    N x N pixels, N in 250..2800 (default 1000)
-      --ink RRGGBB                the ink colour (hexadecimal red, green, blue)
-      --smudge N                  N smudge strokes (1..10000)
-      --discrepancy N             N discrepancy strokes (1..10000)
-      --from DIR                  where the strokes before it gather (later ones
-                                  without their own take the last --from):
-                                  top-left, top, top-right, left, centre, right,
-                                  bottom-left, bottom, bottom-right or auto (default)
-      --rotate DEG [--smeared]    turn by -360..360 degrees, smeared along the arc
-      --mirror, --negative        mirror left to right, colour negative
-      --transparent               leave the paper transparent (PNG)
-      --seed S                    the same effects for the same seed
-                                  The effects run in the order given, as clicks would.
-</source>
-        <translation>      --size N                    N × N пикселей, N от 250 до 2800 (по умолчанию 1000)
-      --ink RRGGBB                цвет краски (шестнадцатеричные красный, зелёный, синий)
-      --smudge N                  N мазков размазывания (1..10000)
-      --discrepancy N             N штрихов непропечатки (1..10000)
-      --from DIR                  откуда идут штрихи, заданные перед ним (следующие без
-                                  своего направления берут последний --from):
-                                  top-left, top, top-right, left, centre, right,
-                                  bottom-left, bottom, bottom-right или auto (по умолчанию)
-      --rotate DEG [--smeared]    поворот на -360..360 градусов, со смазом по дуге
-      --mirror, --negative        зеркально слева направо, цветовой негатив
-      --transparent               оставить бумагу прозрачной (PNG)
-      --seed S                    при одинаковом S — одинаковые эффекты
-                                  Эффекты применяются в заданном порядке, как при нажатиях
-                                  кнопок.
-</translation>
-    </message>
-    <message>
         <source>  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [-j N] [--save-designs]
                 [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [options]
                                   one seal per row, {{column}} in the texts filled in;
@@ -587,6 +571,20 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   --force stamps a signed PDF or replaces the input;
                                   the seal is traced into outlines, --raster puts the
                                   drawn picture instead
+                [--at-text TEXT [--offset X,Y] [--occurrence first|last|all]]
+                                  centre the seal on the words TEXT (moved X,Y mm),
+                                  looked for on every page unless --page names some
+                [--across [PAGES] [--edge right|left|top|bottom] [--slices-max N]]
+                                  one slice of the seal per page at the edge (default
+                                  all pages, right, at most 20 slices a seal); the
+                                  pages fanned out show the whole seal
+                [--jitter DEG] [--ink-effect LEVEL] [--seed S]
+                                  each page&apos;s seal turned within +-DEG and shifted
+                                  within 0.5 mm; ink pressed unevenly (0..100, a
+                                  picture of at least 600 dpi)
+  kelvane stamp a.pdf b.pdf ...|folder -o outdir/ [-j N] [options]
+                                  many PDFs sealed the same way into outdir; an
+                                  existing file there is replaced only with --force
 </source>
         <translation>  kelvane stamp input.pdf [-o output.pdf] [--design d.kvf] [--page N|all|1,3-5]
                 [--at X,Y] [--rotate DEG] [--raster] [--force]
@@ -597,6 +595,55 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   --force ставит печать на подписанный PDF или
                                   заменяет исходный файл; оттиск переводится в контуры,
                                   --raster ставит вместо них нарисованное изображение
+                [--at-text TEXT [--offset X,Y] [--occurrence first|last|all]]
+                                  поставить печать центром на слова TEXT (со сдвигом
+                                  X,Y мм); они ищутся на всех страницах, если --page
+                                  не называет какие-то
+                [--across [PAGES] [--edge right|left|top|bottom] [--slices-max N]]
+                                  по полосе печати на страницу у края (по умолчанию
+                                  все страницы, правый край, не больше 20 полос на
+                                  печать); разложенные веером страницы показывают
+                                  печать целиком
+                [--jitter DEG] [--ink-effect LEVEL] [--seed S]
+                                  печать на каждой странице повёрнута в пределах ±DEG
+                                  и сдвинута в пределах 0,5 мм; краска вдавлена неровно
+                                  (0..100, изображение не менее 600 dpi)
+  kelvane stamp a.pdf b.pdf ...|folder -o outdir/ [-j N] [options]
+                                  запечатать много PDF одинаково в outdir; файл, уже
+                                  лежащий там, заменяется только с --force
+</translation>
+    </message>
+    <message>
+        <source>      --size N                    N x N pixels, N in 250..2800 (default 1000)
+      --ink RRGGBB                the ink colour (hexadecimal red, green, blue)
+      --smudge N                  N smudge strokes (1..10000)
+      --discrepancy N             N discrepancy strokes (1..10000)
+      --from DIR                  where the strokes before it gather (later ones
+                                  without their own take the last --from):
+                                  top-left, top, top-right, left, centre, right,
+                                  bottom-left, bottom, bottom-right or auto (default)
+      --rotate DEG [--smeared]    turn by -360..360 degrees, smeared along the arc
+      --mirror, --negative        mirror left to right, colour negative
+      --ink-effect LEVEL          ink pressed unevenly as by a rubber stamp, 0..100
+      --transparent               leave the paper transparent (PNG)
+      --seed S                    the same effects for the same seed
+                                  The effects run in the order given, as clicks would.
+</source>
+        <translation>      --size N                    N × N пикселей, N от 250 до 2800 (по умолчанию 1000)
+      --ink RRGGBB                цвет краски (шестнадцатеричные красный, зелёный, синий)
+      --smudge N                  N мазков размазывания (1..10000)
+      --discrepancy N             N штрихов непропечатки (1..10000)
+      --from DIR                  откуда идут штрихи, заданные перед ним (следующие без
+                                  своего направления берут последний --from):
+                                  top-left, top, top-right, left, centre, right,
+                                  bottom-left, bottom, bottom-right или auto (по умолчанию)
+      --rotate DEG [--smeared]    поворот на -360..360 градусов, со смазом по дуге
+      --mirror, --negative        зеркально слева направо, цветовой негатив
+      --ink-effect LEVEL          краска вдавлена неровно, как резиновым штемпелем, 0..100
+      --transparent               оставить бумагу прозрачной (PNG)
+      --seed S                    при одинаковом S — одинаковые эффекты
+                                  Эффекты применяются в заданном порядке, как при нажатиях
+                                  кнопок.
 </translation>
     </message>
     <message>
@@ -978,6 +1025,14 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Set the shape!</source>
         <translation>Задайте форму печати!</translation>
+    </message>
+    <message>
+        <source>Pressed ink</source>
+        <translation>Нажим</translation>
+    </message>
+    <message>
+        <source>Level of the pressed ink, 0 to 100</source>
+        <translation>Вдавленная краска: уровень нажима, от 0 до 100</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2379,17 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::SealArtworkFile</name>
+    <message>
+        <source>Cannot write the seal to %1</source>
+        <translation>Не удаётся записать печать в %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the seal from %1</source>
+        <translation>Не удаётся прочитать печать из %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::SealFeedback</name>
     <message>
         <source>%1 × %2 px</source>
@@ -2717,10 +2783,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>неизвестный параметр %1</translation>
     </message>
     <message>
-        <source>only one PDF can be stamped at a time</source>
-        <translation>печать ставится только на один PDF за раз</translation>
-    </message>
-    <message>
         <source>stamp needs a PDF: kelvane stamp input.pdf -o output.pdf</source>
         <translation>для stamp нужен PDF: kelvane stamp input.pdf -o output.pdf</translation>
     </message>
@@ -2755,6 +2817,97 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Set the shape!</source>
         <translation>Задайте форму печати!</translation>
+    </message>
+    <message>
+        <source>%1 needs two numbers X,Y, not &apos;%2&apos;</source>
+        <translation>%1 требует два числа X,Y, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 должно быть от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>--at-text and --across cannot be used together</source>
+        <translation>--at-text и --across нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>--jitter must be from 0 to %1 degrees</source>
+        <translation>--jitter должно быть от 0 до %1 градусов</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::StampFiles</name>
+    <message>
+        <source>%1 exists and is not a regular file; it is left alone</source>
+        <translation>%1 существует и не является обычным файлом; он не тронут</translation>
+    </message>
+    <message>
+        <source>the stamped copy would replace the input itself</source>
+        <translation>копия с печатью заменила бы сам исходный файл</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to replace it</source>
+        <translation>%1 уже существует; добавьте --force, чтобы заменить его</translation>
+    </message>
+    <message>
+        <source>the folder holds no PDF</source>
+        <translation>в папке нет ни одного PDF</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>another input has the same name, %1</source>
+        <translation>у другого входного файла то же имя, %1</translation>
+    </message>
+    <message>
+        <source> Add --force to stamp it anyway.</source>
+        <translation> Добавьте --force, чтобы всё равно поставить печать.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 из %2 файлов</translation>
+    </message>
+    <message>
+        <source> (%1 failed)</source>
+        <translation> (не удалось: %1)</translation>
+    </message>
+    <message>
+        <source>Sealed %1 of %2 files into %3 in %4 s</source>
+        <translation>Запечатано файлов: %1 из %2, в %3, за %4 с</translation>
+    </message>
+    <message>
+        <source>; %1 failed</source>
+        <translation>; не удалось: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>not stamped: its worker process stopped</source>
+        <translation>печать не поставлена: рабочий процесс остановился</translation>
+    </message>
+    <message>
+        <source>stamping many files needs a folder: -o outdir/</source>
+        <translation>для многих файлов нужна папка: -o outdir/</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder: %1</source>
+        <translation>Не удаётся создать временную папку: %1</translation>
     </message>
 </context>
 <context>
@@ -3135,6 +3288,25 @@ Do you want to replace it?</source>
     <message>
         <source>line %1 of the %2 is longer than %3 characters once filled in</source>
         <translation>строка %1 в поле «%2» после подстановки длиннее %3 символов</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::TextSearch</name>
+    <message>
+        <source>Cannot read the text of %1</source>
+        <translation>Не удаётся прочитать текст %1</translation>
+    </message>
+    <message>
+        <source>Name the text to place the seal at</source>
+        <translation>Укажите текст, у которого ставить печать</translation>
+    </message>
+    <message>
+        <source>%1: the text &quot;%2&quot; is not found</source>
+        <translation>%1: текст «%2» не найден</translation>
+    </message>
+    <message>
+        <source>--occurrence: &apos;%1&apos; is not first, last or all</source>
+        <translation>--occurrence: «%1» — не first, last или all</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,17 @@
 #include "app/design_drawing.h"
 #include "export/ink_tracing.h"
 #include "platform/errors.h"
+#include "raster/pressed_ink.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace kelvane {
 
 namespace {
+
+constexpr double kMmPerInch = 25.4;
 
 QImage previewOf(const QImage& picture) {
     const QImage small = picture.width() > kStampPreviewPixels
@@ -41,12 +46,18 @@ StampSeal rasterStampSeal(const SealDocument& doc, const Canvas& raster) {
     return {rasterSealArtwork(raster.image(), doc.ShapeSize), previewOf(raster.image())};
 }
 
-SealArtwork stampSealFromDesign(SealDocument& doc, bool vector) {
+SealArtwork stampSealFromDesign(SealDocument& doc, const StampSealRequest& request) {
     if (!ShapeIsDefined(doc))
         throw KelvaneError(QCoreApplication::translate("kelvane::StampCommand", "Set the shape!"));
-    if (vector)
+    if (request.vector && request.inkEffect <= 0)
         return traced(drawingToTrace(doc), doc);
-    return rasterSealArtwork(drawDesign(doc, doc.Controls.RasterSize).image(), doc.ShapeSize);
+    if (request.inkEffect <= 0)
+        return rasterSealArtwork(drawDesign(doc, doc.Controls.RasterSize).image(), doc.ShapeSize);
+    const int finePx = int(std::ceil(doc.ShapeSize / kMmPerInch * kPressedInkMinDpi));
+    const int size = std::clamp(std::max(finePx, doc.Controls.RasterSize), 1, kMaxDrawingSize);
+    RandomSource rng(request.seed);
+    return rasterSealArtwork(pressedInk(drawDesign(doc, size).image(), request.inkEffect, rng),
+                             doc.ShapeSize);
 }
 
 } // namespace kelvane

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 
 #include <QImage>
+#include <cstdint>
 
 namespace kelvane {
 
@@ -26,8 +27,18 @@ StampSeal tracedStampSeal(SealDocument& doc);
 // A raster already created (the window's "Create", with its effects) at the design's size.
 StampSeal rasterStampSeal(const SealDocument& doc, const Canvas& raster);
 
+// Ink pressed as a rubber stamp presses it is a picture's effect: it asks for a raster
+// fine enough to show its grain.
+constexpr double kPressedInkMinDpi = 600;
+
+struct StampSealRequest {
+    bool vector = true;     // traced outlines; false: the design drawn at its raster size
+    int inkEffect = 0;      // pressed ink level (0: none); implies a raster of kPressedInkMinDpi
+    std::uint32_t seed = 0; // of the pressed ink's noise
+};
+
 // For the command line, which has no created raster: traced, or the design drawn at its
 // raster size. Throws KelvaneError "Set the shape!" when the design has no contour.
-SealArtwork stampSealFromDesign(SealDocument& doc, bool vector);
+SealArtwork stampSealFromDesign(SealDocument& doc, const StampSealRequest& request);
 
 } // namespace kelvane

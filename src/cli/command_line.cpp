@@ -112,7 +112,21 @@ const Command kCommands[] = {
          "<input>-stamped.pdf);\n"
          "                                  --force stamps a signed PDF or replaces the input;\n"
          "                                  the seal is traced into outlines, --raster puts the\n"
-         "                                  drawn picture instead\n"),
+         "                                  drawn picture instead\n"
+         "                [--at-text TEXT [--offset X,Y] [--occurrence first|last|all]]\n"
+         "                                  centre the seal on the words TEXT (moved X,Y mm),\n"
+         "                                  looked for on every page unless --page names some\n"
+         "                [--across [PAGES] [--edge right|left|top|bottom] [--slices-max N]]\n"
+         "                                  one slice of the seal per page at the edge (default\n"
+         "                                  all pages, right, at most 20 slices a seal); the\n"
+         "                                  pages fanned out show the whole seal\n"
+         "                [--jitter DEG] [--ink-effect LEVEL] [--seed S]\n"
+         "                                  each page's seal turned within +-DEG and shifted\n"
+         "                                  within 0.5 mm; ink pressed unevenly (0..100, a\n"
+         "                                  picture of at least 600 dpi)\n"
+         "  kelvane stamp a.pdf b.pdf ...|folder -o outdir/ [-j N] [options]\n"
+         "                                  many PDFs sealed the same way into outdir; an\n"
+         "                                  existing file there is replaced only with --force\n"),
      runStampCommand},
     {"sign",
      QT_TRANSLATE_NOOP(

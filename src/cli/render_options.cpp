@@ -1,6 +1,7 @@
 #include "cli/render_options.h"
 
 #include "platform/errors.h"
+#include "raster/pressed_ink.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,7 @@ const char* const kRenderOptionsHelp = QT_TRANSLATE_NOOP(
     "                                  bottom-left, bottom, bottom-right or auto (default)\n"
     "      --rotate DEG [--smeared]    turn by -360..360 degrees, smeared along the arc\n"
     "      --mirror, --negative        mirror left to right, colour negative\n"
+    "      --ink-effect LEVEL          ink pressed unevenly as by a rubber stamp, 0..100\n"
     "      --transparent               leave the paper transparent (PNG)\n"
     "      --seed S                    the same effects for the same seed\n"
     "                                  The effects run in the order given, as clicks would.\n");
@@ -128,6 +130,11 @@ bool RenderOptionParser::take(const QStringList& args, int& i) {
     } else if (a == QLatin1String("--mirror") || a == QLatin1String("--negative")) {
         RasterEffect e;
         e.kind = a == QLatin1String("--mirror") ? EffectKind::Mirror : EffectKind::Negative;
+        effects.push_back(e);
+    } else if (a == QLatin1String("--ink-effect")) {
+        RasterEffect e;
+        e.kind = EffectKind::PressedInk;
+        e.amount = int(wholeValue(args, i, 0, kMaxPressedInkLevel));
         effects.push_back(e);
     } else if (a == QLatin1String("--transparent")) {
         o.transparent = true;

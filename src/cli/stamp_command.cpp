@@ -1,89 +1,20 @@
-// kelvane stamp: the seal on pages of a PDF, from the command line.
+// kelvane stamp: the seal on pages of a PDF, or of many PDFs into a folder, from the
+// command line.
 #include "app/design_loading.h"
-#include "app/stamp_place.h"
 #include "app/stamp_seal.h"
 #include "cli/output_target.h"
-#include "pdfstamp/page_choice.h"
-#include "pdfstamp/pdf_stamper.h"
+#include "cli/stamp_args.h"
+#include "cli/stamp_file.h"
+#include "cli/stamp_many.h"
 #include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-#include <cmath>
+#include <random>
 
 namespace kelvane {
 
 namespace {
-
-struct StampArgs {
-    QString input, output, design;
-    QString pages = QStringLiteral("1");
-    std::optional<QPointF> at; // cm
-    double rotate = 0;
-    bool raster = false, force = false;
-};
-
-double numberArg(const QString& option, const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        throw KelvaneError(
-            QCoreApplication::translate("kelvane::StampCommand", "%1: '%2' is not a number")
-                .arg(option, text));
-    return v;
-}
-
-QPointF placeArg(const QString& text) {
-    const QStringList xy = text.split(QLatin1Char(','));
-    if (xy.size() != 2)
-        throw KelvaneError(QCoreApplication::translate(
-                               "kelvane::StampCommand",
-                               "--at needs X,Y in centimetres from the top-left corner, not '%1'")
-                               .arg(text));
-    return {numberArg(QStringLiteral("--at"), xy[0]), numberArg(QStringLiteral("--at"), xy[1])};
-}
-
-StampArgs parseStampArgs(const QStringList& args) {
-    StampArgs s;
-    auto value = [&](int& i) -> const QString& {
-        if (++i >= args.size())
-            throw KelvaneError(
-                QCoreApplication::translate("kelvane::StampCommand", "%1 needs a value")
-                    .arg(args[i - 1]));
-        return args[i];
-    };
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("-o") || a == QLatin1String("--output"))
-            s.output = value(i);
-        else if (a == QLatin1String("--design"))
-            s.design = value(i);
-        else if (a == QLatin1String("--page"))
-            s.pages = value(i);
-        else if (a == QLatin1String("--at"))
-            s.at = placeArg(value(i));
-        else if (a == QLatin1String("--rotate"))
-            s.rotate = numberArg(a, value(i));
-        else if (a == QLatin1String("--raster"))
-            s.raster = true;
-        else if (a == QLatin1String("--force"))
-            s.force = true;
-        else if (a.startsWith(QLatin1Char('-')))
-            throw KelvaneError(
-                QCoreApplication::translate("kelvane::StampCommand", "unknown option %1").arg(a));
-        else if (s.input.isEmpty())
-            s.input = a;
-        else
-            throw KelvaneError(QCoreApplication::translate(
-                "kelvane::StampCommand", "only one PDF can be stamped at a time"));
-    }
-    if (s.input.isEmpty())
-        throw KelvaneError(QCoreApplication::translate(
-            "kelvane::StampCommand", "stamp needs a PDF: kelvane stamp input.pdf -o output.pdf"));
-    if (s.output.isEmpty())
-        s.output = defaultStampedName(s.input);
-    return s;
-}
 
 QString forceHint(PdfConfirmationNeeded::Reason reason) {
     return reason == PdfConfirmationNeeded::Reason::Signature
@@ -107,41 +38,59 @@ QString stampedText(const StampResult& r, const QString& input, const QString& o
     return text;
 }
 
-} // namespace
+SealArtwork sealOf(SealDocument& doc, const StampArgs& a) {
+    StampSealRequest request;
+    request.vector = !a.raster;
+    request.inkEffect = a.inkEffect;
+    request.seed = a.seed.value_or(std::random_device{}());
+    return stampSealFromDesign(doc, request);
+}
 
-int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const StampArgs a = parseStampArgs(args);
+int stampOneFile(const StampArgs& a, const SealArtwork& seal, QPointF sheetPlace, QTextStream& out,
+                 QTextStream& err) {
+    const QString input = a.inputs.first();
+    const QString output = a.output.isEmpty() ? defaultStampedName(input) : a.output;
     // The input itself is refused by stampPdf unless --force says to replace it.
-    checkOutputTarget(a.output, {a.design});
-    const PdfFacts facts = readPdfFacts(a.input);
-    const std::vector<int> pages = parsePageChoice(a.pages, int(facts.pages.size()));
-
-    SealDocument doc;
-    loadStartupDesign(doc);
-    if (!a.design.isEmpty())
-        loadDesignFile(doc, a.design);
-    const QPointF place = a.at.value_or(QPointF(doc.SheetPlaceX, doc.SheetPlaceY));
-    checkPlaceOnPages(facts, pages, place);
-    const SealArtwork seal = stampSealFromDesign(doc, !a.raster);
-
-    StampJob job{a.input, a.output, pages, {place.x(), place.y(), a.rotate}};
-    job.signatureConfirmed = job.overwriteConfirmed = a.force;
+    checkOutputTarget(output, {a.design});
+    const PdfFacts facts = readPdfFacts(input);
     if (facts.signedDocument && a.force)
         err << "kelvane: "
             << QCoreApplication::translate("kelvane::StampCommand",
                                            "warning: %1 carries a digital signature; the "
                                            "stamped copy's signature is no longer valid")
-                   .arg(a.input)
+                   .arg(input)
             << "\n";
     try {
-        const StampResult r = stampPdf(job, seal);
-        if (!isStandardOutput(a.output)) // there the PDF is the output
-            out << stampedText(r, a.input, a.output) << "\n";
+        const StampResult r = stampFile(a, {input, output, 1, sheetPlace, a.force}, seal);
+        if (!isStandardOutput(output)) // there the PDF is the output
+            out << stampedText(r, input, output) << "\n";
     } catch (const PdfConfirmationNeeded& e) {
         err << "kelvane: " << e.message() << forceHint(e.reason()) << "\n";
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const StampArgs a = parseStampArgs(args);
+    if (a.workerCount > 0)
+        return runStampWorker(a, out);
+
+    SealDocument doc;
+    loadStartupDesign(doc);
+    if (!a.design.isEmpty())
+        loadDesignFile(doc, a.design);
+    const QPointF sheetPlace(doc.SheetPlaceX, doc.SheetPlaceY);
+    if (!stampsManyFiles(a)) {
+        // A bad PDF or place is told before the seal is drawn and traced.
+        const StampFileJob check{a.inputs.first(), QString(), 1, sheetPlace, false};
+        if (!a.atText && !a.across)
+            planPageSeals(a, check, readPdfFacts(check.input), SealArtwork());
+        return stampOneFile(a, sealOf(doc, a), sheetPlace, out, err);
+    }
+    return stampManyFiles(args, a, sealOf(doc, a), sheetPlace, out, err);
 }
 
 } // namespace kelvane

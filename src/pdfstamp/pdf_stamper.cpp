@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <filesystem>
+#include <map>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -38,12 +39,22 @@ private:
     OutputFile& file_;
 };
 
-QByteArray sealDrawing(const PdfMatrix& m, const std::string& formName) {
-    // The page's own content is wrapped in q ... Q (the opening q is a stream of its own
-    // before it), so whatever state it leaves behind cannot move or colour the seal.
-    return "\nQ\nq " + pdfNumber(m.a) + ' ' + pdfNumber(m.b) + ' ' + pdfNumber(m.c) + ' ' +
-           pdfNumber(m.d) + ' ' + pdfNumber(m.e) + ' ' + pdfNumber(m.f) + " cm " +
-           QByteArray::fromStdString(formName) + " Do Q\n";
+// The clip in user space: a rectangle as seen stays a rectangle under quarter turns.
+QByteArray clipPath(const PageGeometry& page, const QRectF& clipMm) {
+    const QPointF a = userSpacePoint(page, clipMm.topLeft());
+    const QPointF b = userSpacePoint(page, clipMm.bottomRight());
+    const QRectF r = QRectF(a, b).normalized();
+    return pdfNumber(r.left()) + ' ' + pdfNumber(r.top()) + ' ' + pdfNumber(r.width()) + ' ' +
+           pdfNumber(r.height()) + " re W n ";
+}
+
+QByteArray sealDrawing(const PageGeometry& page, const PageSeal& seal,
+                       const std::string& formName) {
+    const PdfMatrix m = sealMatrix(page, seal.place);
+    return "q " + (seal.clipMm ? clipPath(page, *seal.clipMm) : QByteArray()) + pdfNumber(m.a) +
+           ' ' + pdfNumber(m.b) + ' ' + pdfNumber(m.c) + ' ' + pdfNumber(m.d) + ' ' +
+           pdfNumber(m.e) + ' ' + pdfNumber(m.f) + " cm " + QByteArray::fromStdString(formName) +
+           " Do Q\n";
 }
 
 // Makes form drawable on page under a name of its own and returns that name.
@@ -63,11 +74,27 @@ std::string addFormResource(QPDFPageObjectHelper& page, QPDFObjectHandle form) {
 }
 
 void stampPage(QPDF& pdf, QPDFPageObjectHelper& page, QPDFObjectHandle form,
-               QPDFObjectHandle openingQ, const SealPlacement& place) {
+               QPDFObjectHandle openingQ, const std::vector<const PageSeal*>& seals) {
     const std::string name = addFormResource(page, form);
-    const PdfMatrix m = sealMatrix(pageGeometry(page), place);
+    const PageGeometry geometry = pageGeometry(page);
+    // The page's own content is wrapped in q ... Q (the opening q is a stream of its own
+    // before it), so whatever state it leaves behind cannot move or colour the seal.
+    QByteArray drawing = "\nQ\n";
+    for (const PageSeal* seal : seals)
+        drawing += sealDrawing(geometry, *seal, name);
     page.addPageContents(openingQ, true);
-    page.addPageContents(pdf.newStream(sealDrawing(m, name).toStdString()), false);
+    page.addPageContents(pdf.newStream(drawing.toStdString()), false);
+}
+
+// The seals of the job: its own list, or one at place on each chosen page (a page named
+// twice still gets one seal).
+std::vector<PageSeal> jobSeals(const StampJob& job) {
+    if (!job.seals.empty())
+        return job.seals;
+    std::vector<PageSeal> seals;
+    for (int n : std::set<int>(job.pages.begin(), job.pages.end()))
+        seals.push_back({n, job.place, std::nullopt});
+    return seals;
 }
 
 void checkConfirmations(const StampJob& job, bool signedDocument) {
@@ -129,23 +156,26 @@ StampResult stampPdf(const StampJob& job, const SealArtwork& seal) {
     openPdf(pdf, job.input);
     checkConfirmations(job, hasSignature(pdf));
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    if (job.pages.empty())
+    const std::vector<PageSeal> seals = jobSeals(job);
+    if (seals.empty())
         throw KelvaneError(
             QCoreApplication::translate("kelvane::PdfStamper", "No page is chosen to stamp"));
-    for (int n : job.pages)
-        if (n < 1 || n > int(pages.size()))
+    std::map<int, std::vector<const PageSeal*>> byPage;
+    for (const PageSeal& s : seals) {
+        if (s.page < 1 || s.page > int(pages.size()))
             throw KelvaneError(
                 QCoreApplication::translate("kelvane::PdfStamper",
                                             "There is no page %1: the PDF has %2 pages")
-                    .arg(n)
+                    .arg(s.page)
                     .arg(pages.size()));
+        byPage[s.page].push_back(&s);
+    }
     QPDFObjectHandle form = makeSealForm(pdf, seal);
     QPDFObjectHandle openingQ = pdf.newStream("q\n");
-    // A page named twice still gets one seal.
-    for (int n : std::set<int>(job.pages.begin(), job.pages.end()))
-        stampPage(pdf, pages[size_t(n - 1)], form, openingQ, job.place);
+    for (const auto& [n, pageSeals] : byPage)
+        stampPage(pdf, pages[size_t(n - 1)], form, openingQ, pageSeals);
     writePdf(pdf, job);
-    return {int(job.pages.size()), pdf.isEncrypted()};
+    return {int(byPage.size()), pdf.isEncrypted()};
 }
 
 QString defaultStampedName(const QString& input) {

@@ -7,7 +7,9 @@
 #include "pdfstamp/pdf_errors.h"
 #include "pdfstamp/seal_artwork.h"
 
+#include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace kelvane {
@@ -23,6 +25,15 @@ struct PdfFacts {
 // is not a PDF at all is named so) or FileError.
 PdfFacts readPdfFacts(const QString& path);
 
+// One seal on one page, for seals that differ from page to page.
+struct PageSeal {
+    int page = 0; // numbered from 1
+    SealPlacement place;
+    // Only this part of the visible page shows the seal (millimetres from its top-left
+    // corner as seen): a slice of a seal across the pages' edge.
+    std::optional<QRectF> clipMm;
+};
+
 struct StampJob {
     QString input, output;
     std::vector<int> pages; // numbered from 1
@@ -30,6 +41,8 @@ struct StampJob {
     // The user's yes to breaking a signature, and to replacing the input with the output.
     bool signatureConfirmed = false;
     bool overwriteConfirmed = false;
+    // When not empty: these seals instead of place on pages (a page may carry several).
+    std::vector<PageSeal> seals{};
 };
 
 struct StampResult {

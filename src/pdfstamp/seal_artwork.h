@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <vector>
 
 namespace kelvane {
@@ -27,6 +28,10 @@ struct SealArtwork {
     double sideMm = 0;
     QByteArray content;
     std::vector<ArtworkImage> images;
+    // Where the ink lies, in millimetres from the seal's centre with y downward (as the
+    // upright seal is seen); empty: the whole square. A seal cut into slices across
+    // pages shares out this width, not the paper around it.
+    QRectF inkMm{};
 
     // Traced outlines only: no picture the page could lose sharpness to.
     bool isVector() const { return images.empty(); }
@@ -35,6 +40,9 @@ struct SealArtwork {
 // The traced seal: each ink filled in its colour with the even-odd rule (holes stay holes
 // on the page), at true size, centred on the origin. No image at all.
 SealArtwork vectorSealArtwork(const VectorArt& art);
+
+// The ink box, or the seal's square when the ink box is not known.
+QRectF sealInkBoxMm(const SealArtwork& seal);
 
 // The created raster drawn across the seal's square. Paper (pure white) becomes
 // transparent, so the page's text stays readable under and around the seal.

@@ -1,5 +1,7 @@
 #include "raster/imprint_editor.h"
 
+#include "raster/raster_effects.h"
+
 #include "raster/raster_transforms.h"
 
 #include <QCoreApplication>
@@ -136,6 +138,13 @@ void ImprintEditor::mirror() {
     if (!prepare())
         return;
     mirrorRaster(raster_, hooks_.status);
+    finish();
+}
+
+void ImprintEditor::pressedInk(int level) {
+    if (!prepare())
+        return;
+    pressInk(raster_, level, rng_);
     finish();
 }
 

@@ -44,6 +44,7 @@ public:
     void rotate(int degrees, bool smeared);
     void negative();
     void mirror();
+    void pressedInk(int level); // "Pressed ink" at its level (pressed_ink.h)
     // "Undo": false when there is nothing to undo.
     bool undo();
 

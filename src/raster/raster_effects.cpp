@@ -1,5 +1,6 @@
 #include "raster/raster_effects.h"
 
+#include "raster/pressed_ink.h"
 #include "raster/raster_transforms.h"
 
 namespace kelvane {
@@ -30,6 +31,12 @@ void strokes(Canvas& raster, const RasterEffect& e, EffectRun& run, RandomSource
 
 } // namespace
 
+void pressInk(Canvas& raster, int level, RandomSource& rng) {
+    const QImage::Format format = raster.image().format();
+    raster.image() = pressedInk(raster.image(), level, rng).convertToFormat(format);
+    raster.quantise();
+}
+
 void applyRasterEffect(Canvas& raster, const RasterEffect& e, EffectRun& run, RandomSource& rng) {
     const StatusSink quiet;
     switch (e.kind) {
@@ -50,6 +57,9 @@ void applyRasterEffect(Canvas& raster, const RasterEffect& e, EffectRun& run, Ra
         break;
     case EffectKind::Negative:
         negativeRaster(raster, quiet);
+        break;
+    case EffectKind::PressedInk:
+        pressInk(raster, e.amount, rng);
         break;
     }
 }

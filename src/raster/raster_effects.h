@@ -11,11 +11,11 @@
 
 namespace kelvane {
 
-enum class EffectKind { Smudge, Discrepancy, Rotate, Mirror, Negative };
+enum class EffectKind { Smudge, Discrepancy, Rotate, Mirror, Negative, PressedInk };
 
 struct RasterEffect {
     EffectKind kind = EffectKind::Smudge;
-    int amount = 0; // strokes (Smudge, Discrepancy) or degrees (Rotate)
+    int amount = 0; // strokes (Smudge, Discrepancy), degrees (Rotate) or level (PressedInk)
     // Where the strokes gather; none: a random border point as "Auto corr." picks it
     // (the smudge toward it, the discrepancy toward the point opposite).
     std::optional<Direction> from;
@@ -27,6 +27,10 @@ struct EffectRun {
     int smudgeGap = 3;            // "Smudge gap" of the design
     Colour smudgeColour = kWhite; // the colour the last smudge stroke dragged
 };
+
+// The created raster with its ink pressed at level (pressed_ink.h), kept in the canvas's
+// colours.
+void pressInk(Canvas& raster, int level, RandomSource& rng);
 
 void applyRasterEffect(Canvas& raster, const RasterEffect& effect, EffectRun& run,
                        RandomSource& rng);

@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "raster/ink_colour.h"
+#include "raster/pressed_ink.h"
 #include "ui/form_builders.h"
 #include "ui/up_down.h"
 
@@ -17,7 +18,9 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kelvane {
 
@@ -139,7 +142,23 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     rotation->addWidget(rotate);
     rotation->addStretch(1);
     grid->addLayout(rotation, 7, 0, 1, 2);
-    grid->addWidget(smearedRotation_, 8, 0, 1, 2);
+    // Pressed ink (new controls, not in the parameter file) beside the smeared rotation's
+    // box, its level beside the colour bars: the group has no row to spare, the bars take
+    // the height the rows leave, and a row holds little beside its own controls. The
+    // level is typed or wheeled; arrows would not fit.
+    auto* pressed = makeButton(group, "PressedInkButton", tr("Pressed ink"));
+    pressedInkLevel_ = new QSpinBox(group);
+    pressedInkLevel_->setObjectName(QStringLiteral("PressedInkLevel"));
+    pressedInkLevel_->setRange(0, kMaxPressedInkLevel);
+    pressedInkLevel_->setValue(kDefaultPressedInkLevel);
+    pressedInkLevel_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    pressedInkLevel_->setToolTip(tr("Level of the pressed ink, 0 to 100"));
+    auto* smearedAndPressed = tight();
+    smearedAndPressed->addWidget(smearedRotation_);
+    smearedAndPressed->addSpacing(3);
+    smearedAndPressed->addWidget(pressed);
+    smearedAndPressed->addStretch(1);
+    grid->addLayout(smearedAndPressed, 8, 0, 1, 2);
 
     // Negative, mirror and the click action.
     auto* negative = makeButton(group, "SpeedButton34", tr("Negative"));
@@ -195,6 +214,8 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     swatchRow->addWidget(choose);
     swatchRow->addStretch(1);
     grid->addLayout(swatchRow, 11, 0, 1, 2);
+    colour->addSpacing(3);
+    colour->addWidget(pressedInkLevel_, 0, Qt::AlignTop);
     colour->addStretch(1);
     grid->addLayout(colour, 12, 0, 1, 2);
     // The bars take the height the other controls leave: a tall bar makes a colour
@@ -213,6 +234,7 @@ void EditCreatePage::buildEditGroup(QGroupBox* group) {
     connect(smearedRotation_, &QCheckBox::toggled, this, guarded(&EditCreatePage::CheckBox17Click));
     connect(negative, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton34Click));
     connect(mirror, &QToolButton::clicked, this, guarded(&EditCreatePage::SpeedButton40Click));
+    connect(pressed, &QToolButton::clicked, this, guarded(&EditCreatePage::pressedInkClick));
     connect(clickAction_, &QComboBox::activated, this, guarded(&EditCreatePage::ComboBox2Change));
     for (QSlider* bar : {inkRed_, inkGreen_, inkBlue_})
         connect(bar, &QSlider::valueChanged, this, guarded(&EditCreatePage::TrackBar2Change));
@@ -284,6 +306,11 @@ void EditCreatePage::SpeedButton34Click() {
 
 void EditCreatePage::SpeedButton40Click() {
     editor_->mirror();
+    showUndoButton();
+}
+
+void EditCreatePage::pressedInkClick() {
+    editor_->pressedInk(pressedInkLevel_->value());
     showUndoButton();
 }
 

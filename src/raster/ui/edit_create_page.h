@@ -26,6 +26,7 @@ class QLineEdit;
 class QPrinter;
 class QScrollBar;
 class QSlider;
+class QSpinBox;
 class QToolButton;
 
 namespace kelvane {
@@ -81,6 +82,7 @@ public slots:
     void CheckBox17Click();    // "Smudge" (smeared rotation)
     void SpeedButton34Click(); // "Negative"
     void SpeedButton40Click(); // "Mirror"
+    void pressedInkClick();    // "Pressed ink"
     void TrackBar2Change();    // any of the "R:", "G:", "B:" bars
     void SpeedButton33Click(); // "Choose"
     // Sheet
@@ -145,6 +147,7 @@ private:
     UpDown* rotationAngleArrows_ = nullptr;
     QCheckBox* smearedRotation_ = nullptr;
     QComboBox* clickAction_ = nullptr;
+    QSpinBox* pressedInkLevel_ = nullptr;
     QSlider* inkRed_ = nullptr;
     QSlider* inkGreen_ = nullptr;
     QSlider* inkBlue_ = nullptr;
