@@ -40,5 +40,9 @@ struct StampSealRequest {
 // For the command line, which has no created raster: traced, or the design drawn at its
 // raster size. Throws KelvaneError "Set the shape!" when the design has no contour.
 SealArtwork stampSealFromDesign(SealDocument& doc, const StampSealRequest& request);
+// Traced (vector) or the design drawn at its raster size, without pressed ink.
+inline SealArtwork stampSealFromDesign(SealDocument& doc, bool vector) {
+    return stampSealFromDesign(doc, StampSealRequest{vector, 0, 0});
+}
 
 } // namespace kelvane

@@ -170,8 +170,9 @@ StampArgs parseStampArgs(const QStringList& args) {
 bool stampsManyFiles(const StampArgs& a) {
     if (a.inputs.size() > 1 || QFileInfo(a.inputs.value(0)).isDir())
         return true;
-    return !a.output.isEmpty() &&
-           (a.output.endsWith(QLatin1Char('/')) || QFileInfo(a.output).isDir());
+    // One PDF goes into a folder only when the name says so: "-o out/". A folder named
+    // where a file was meant ("-o letter.pdf") is refused, not filled.
+    return a.output.endsWith(QLatin1Char('/'));
 }
 
 } // namespace kelvane

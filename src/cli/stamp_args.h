@@ -49,7 +49,7 @@ struct StampArgs {
 StampArgs parseStampArgs(const QStringList& args);
 
 // Many files are stamped into a folder: several inputs, a folder as input, or an output
-// that is a folder (exists as one or ends with a slash).
+// named as a folder (ending with a slash).
 bool stampsManyFiles(const StampArgs& a);
 
 } // namespace kelvane
