@@ -660,22 +660,28 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>  kelvane sign input.pdf [-o output.pdf] (--cert company.p12 |
                --nss-dir DIR --nick NAME [--pkcs11-module LIB])
                [--password-file F | --password-env VAR] [--design d.kvf] [--page N]
-               [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]
+               [--at X,Y | --at-text TEXT [--offset X,Y] [--occurrence first|last]]
+               [--reason TEXT] [--location TEXT]
                [--name FIELD] [--label] [--pades] [--allow-expired]
                                   sign a PDF with the certificate; the seal at its true
                                   size is the signature&apos;s appearance (default output
                                   &lt;input&gt;-signed.pdf); without a password option the
-                                  password is asked for on the terminal
+                                  password is asked for on the terminal; --at-text puts
+                                  the seal on the text&apos;s first (or last) place, on
+                                  --page when given, moved by --offset (mm)
 </source>
         <translation>  kelvane sign input.pdf [-o output.pdf] (--cert company.p12 |
                --nss-dir DIR --nick NAME [--pkcs11-module LIB])
                [--password-file F | --password-env VAR] [--design d.kvf] [--page N]
-               [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]
+               [--at X,Y | --at-text TEXT [--offset X,Y] [--occurrence first|last]]
+               [--reason TEXT] [--location TEXT]
                [--name FIELD] [--label] [--pades] [--allow-expired]
                                   подписать PDF сертификатом; видимый вид подписи —
                                   печать в натуральную величину (по умолчанию вывод в
                                   &lt;input&gt;-signed.pdf); без параметра пароля пароль
-                                  запрашивается в терминале
+                                  запрашивается в терминале; --at-text ставит печать
+                                  на первое (или последнее) место текста, на странице
+                                  --page, если она задана, со сдвигом --offset (мм)
 </translation>
     </message>
 </context>
@@ -2511,10 +2517,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>%1: «%2» — не число</translation>
     </message>
     <message>
-        <source>--at needs X,Y in centimetres from the top-left corner, not &apos;%1&apos;</source>
-        <translation>--at требует X,Y в сантиметрах от левого верхнего угла, а не «%1»</translation>
-    </message>
-    <message>
         <source>--page needs one page number, not &apos;%1&apos;</source>
         <translation>--page требует один номер страницы, а не «%1»</translation>
     </message>
@@ -2547,10 +2549,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>Пароль для %1: </translation>
     </message>
     <message>
-        <source>--at-text is not available yet</source>
-        <translation>--at-text пока недоступен</translation>
-    </message>
-    <message>
         <source>Signed %1 into %2 as %3: field %4 on page %5</source>
         <translation>%1 подписан в %2 от имени %3: поле %4 на странице %5</translation>
     </message>
@@ -2565,6 +2563,14 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>sign needs the signer&apos;s certificate: --cert company.p12, or --nss-dir DIR --nick NAME</source>
         <translation>sign требует сертификат подписанта: --cert company.p12 или --nss-dir DIR --nick NAME</translation>
+    </message>
+    <message>
+        <source>%1 needs X,Y, not &apos;%2&apos;</source>
+        <translation>%1 требует X,Y, а не «%2»</translation>
+    </message>
+    <message>
+        <source>a PDF takes one signature at a time: --occurrence first or last</source>
+        <translation>PDF подписывается по одной подписи за раз: --occurrence first или last</translation>
     </message>
 </context>
 <context>

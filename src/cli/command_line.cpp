@@ -134,12 +134,15 @@ const Command kCommands[] = {
          "  kelvane sign input.pdf [-o output.pdf] (--cert company.p12 |\n"
          "               --nss-dir DIR --nick NAME [--pkcs11-module LIB])\n"
          "               [--password-file F | --password-env VAR] [--design d.kvf] [--page N]\n"
-         "               [--at X,Y | --at-text TEXT] [--reason TEXT] [--location TEXT]\n"
+         "               [--at X,Y | --at-text TEXT [--offset X,Y] [--occurrence first|last]]\n"
+         "               [--reason TEXT] [--location TEXT]\n"
          "               [--name FIELD] [--label] [--pades] [--allow-expired]\n"
          "                                  sign a PDF with the certificate; the seal at its true\n"
          "                                  size is the signature's appearance (default output\n"
          "                                  <input>-signed.pdf); without a password option the\n"
-         "                                  password is asked for on the terminal\n"),
+         "                                  password is asked for on the terminal; --at-text puts\n"
+         "                                  the seal on the text's first (or last) place, on\n"
+         "                                  --page when given, moved by --offset (mm)\n"),
      runSignCommand},
     {"verify",
      QT_TRANSLATE_NOOP(

@@ -6,6 +6,7 @@
 #include "pdfsign/nss_key_store.h"
 #include "pdfsign/pdf_signer.h"
 #include "pdfsign/sign_errors.h"
+#include "pdfstamp/text_search.h"
 #include "platform/output_file.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,11 @@ constexpr int kExitCouldNotRun = 2;
 struct SignArgs {
     QString input, output, design, cert;
     QString passwordFile, passwordEnv;
-    int page = 1;
+    std::optional<int> page;
     std::optional<QPointF> at; // cm
     QString atText;
+    QPointF offsetMm; // from the found text's centre, right and down
+    TextOccurrence occurrence = TextOccurrence::First;
     QString reason, location, name;
     bool label = false, pades = false, allowExpired = false;
     QString nssDir, nick, pkcs11Module;
@@ -41,14 +44,23 @@ double numberArg(const QString& option, const QString& text) {
     return v;
 }
 
-QPointF placeArg(const QString& text) {
+QPointF pairArg(const QString& option, const QString& text) {
     const QStringList xy = text.split(QLatin1Char(','));
     if (xy.size() != 2)
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::SignCommand", "%1 needs X,Y, not '%2'")
+                .arg(option, text));
+    return {numberArg(option, xy[0]), numberArg(option, xy[1])};
+}
+
+// One signature: the first or the last place of the text, not all of them.
+TextOccurrence occurrenceArg(const QString& text) {
+    const TextOccurrence o = parseTextOccurrence(text);
+    if (o == TextOccurrence::All)
         throw KelvaneError(QCoreApplication::translate(
-                               "kelvane::SignCommand",
-                               "--at needs X,Y in centimetres from the top-left corner, not '%1'")
-                               .arg(text));
-    return {numberArg(QStringLiteral("--at"), xy[0]), numberArg(QStringLiteral("--at"), xy[1])};
+            "kelvane::SignCommand", "a PDF takes one signature at a time: --occurrence first or "
+                                    "last"));
+    return o;
 }
 
 int pageArg(const QString& text) {
@@ -85,9 +97,13 @@ SignArgs parseSignArgs(const QStringList& args) {
         else if (a == QLatin1String("--page"))
             s.page = pageArg(value(i));
         else if (a == QLatin1String("--at"))
-            s.at = placeArg(value(i));
+            s.at = pairArg(a, value(i));
         else if (a == QLatin1String("--at-text"))
             s.atText = value(i);
+        else if (a == QLatin1String("--offset"))
+            s.offsetMm = pairArg(a, value(i));
+        else if (a == QLatin1String("--occurrence"))
+            s.occurrence = occurrenceArg(value(i));
         else if (a == QLatin1String("--reason"))
             s.reason = value(i);
         else if (a == QLatin1String("--location"))
@@ -166,12 +182,18 @@ SigningKey signingKey(const SignArgs& a) {
     return signer;
 }
 
+constexpr double kMmPerCm = 10.0;
+
+// Where the seal goes, in cm from the page's top-left corner, and on which page: the
+// given place, the text's place, or the design's sheet place.
 QPointF placeOf(const SignArgs& a, const SealDocument& doc, int& page) {
+    page = a.page.value_or(1);
     if (a.atText.isEmpty())
         return a.at.value_or(QPointF(doc.SheetPlaceX, doc.SheetPlaceY));
-    (void)page;
-    throw KelvaneError(
-        QCoreApplication::translate("kelvane::SignCommand", "--at-text is not available yet"));
+    const std::vector<TextHit> hits = findTextPlaces(
+        {a.input, a.atText, a.page ? std::vector<int>{*a.page} : std::vector<int>{}, a.occurrence});
+    page = hits.front().page;
+    return (hits.front().boxMm.center() + a.offsetMm) / kMmPerCm;
 }
 
 } // namespace
@@ -189,7 +211,6 @@ int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         SignJob job;
         job.input = a.input;
         job.output = a.output;
-        job.page = a.page;
         const QPointF place = placeOf(a, doc, job.page);
         job.place = {place.x(), place.y(), 0};
         job.fieldName = a.name;

@@ -101,6 +101,22 @@ TEST_F(SignCommand, SignsWithThePasswordFromAFileOrTheEnvironmentAndVerifyAgrees
     EXPECT_TRUE(verified.out.contains("CN=Command Test Company"));
 }
 
+TEST_F(SignCommand, AtTextPutsTheSealOnTheWordsOrNamesTheMissingText) {
+    const Outcome found =
+        run(runSignCommand,
+            {"sign", work("letter.pdf"), "-o", work("signed.pdf"), "--cert", key("company.p12"),
+             "--password-file", key("pw"), "--at-text", "contract", "--offset", "0,5"});
+    EXPECT_EQ(found.code, 0) << found.err.toStdString();
+    EXPECT_TRUE(found.out.contains("on page 1"));
+    const Outcome missing =
+        run(runSignCommand,
+            {"sign", work("letter.pdf"), "-o", work("missing.pdf"), "--cert", key("company.p12"),
+             "--password-file", key("pw"), "--at-text", "Director"});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_TRUE(missing.err.contains("Director")) << missing.err.toStdString();
+    EXPECT_FALSE(QFile::exists(work("missing.pdf")));
+}
+
 TEST_F(SignCommand, VerifyExitsOneForAChangedFileAndTwoForAnUnreadableOne) {
     ASSERT_EQ(run(runSignCommand, {"sign", work("letter.pdf"), "-o", work("signed.pdf"), "--cert",
                                    key("company.p12"), "--password-file", key("pw"), "--at", "5,5"})
