@@ -3022,6 +3022,42 @@ Replace it?</source>
         <source>Stamp a PDF</source>
         <translation>Поставить печать на PDF</translation>
     </message>
+    <message>
+        <source>The seal goes on the words wherever they stand on each page</source>
+        <translation>Печать ставится на эти слова, где бы они ни стояли на каждой странице</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Across the pages&apos; edge</source>
+        <translation>Через край страниц</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Правый край</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Левый край</translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation>Верхний край</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Нижний край</translation>
+    </message>
+    <message>
+        <source>One slice on each page to stamp; the pages fanned out show the whole seal.</source>
+        <translation>По полосе печати на каждой выбранной странице; разложенные веером страницы показывают печать целиком.</translation>
+    </message>
+    <message>
+        <source>Place at text</source>
+        <translation>У текста</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::StampPlace</name>

@@ -34,6 +34,11 @@ void StampPageView::setPlace(QPointF placeCm) {
     update();
 }
 
+void StampPageView::setSlice(std::optional<Slice> slice) {
+    slice_ = slice;
+    update();
+}
+
 void StampPageView::setAngle(double degrees) {
     angle_ = degrees;
     update();
@@ -74,8 +79,13 @@ void StampPageView::paintEvent(QPaintEvent*) {
         p.fillRect(pageRect, Qt::white);
     else
         p.drawImage(pageRect, page_);
+    if (slice_) {
+        const QPointF a = pointOf(slice_->clipCm.topLeft());
+        const QPointF b = pointOf(slice_->clipCm.bottomRight());
+        p.setClipRect(QRectF(a, b).normalized());
+    }
     // The seal turns about its centre, clockwise for a positive angle, as on paper.
-    p.translate(pointOf(placeCm_));
+    p.translate(pointOf(slice_ ? slice_->centreCm : placeCm_));
     p.rotate(angle_);
     const double side = sealMm_ * s;
     // Multiplied with the page, as the stamped file draws it: the text under the ink

@@ -3,6 +3,7 @@
 // page. Dragging the seal moves its place; the place is kept on the page.
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 #include <optional>
@@ -20,6 +21,14 @@ public:
     void setSeal(const QImage& picture, double sideMm);
     void setPlace(QPointF placeCm);
     void setAngle(double degrees);
+    // The seal shown somewhere else than the place and only within clipCm (cm from the
+    // page's top-left corner): one slice of a seal across the pages' edge, whose centre
+    // may lie beyond the page. None: the whole seal at the place.
+    struct Slice {
+        QPointF centreCm;
+        QRectF clipCm;
+    };
+    void setSlice(std::optional<Slice> slice);
 
     QPointF place() const { return placeCm_; }
     // Pixels of this widget per millimetre of the page, and where the page's corner is.
@@ -50,6 +59,7 @@ private:
     double sealMm_ = 40;
     QPointF placeCm_;
     double angle_ = 0;
+    std::optional<Slice> slice_;
     // Where in the seal the mouse took hold of it, so that it does not jump to the mouse.
     std::optional<QPointF> grip_;
 };

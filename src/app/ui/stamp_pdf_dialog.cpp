@@ -3,11 +3,14 @@
 #include "app/stamp_place.h"
 #include "app/ui/main_window.h"
 #include "app/ui/stamp_page_view.h"
+#include "pdfstamp/across_pages.h"
 #include "pdfstamp/page_choice.h"
 #include "pdfstamp/pdf_page_images.h"
+#include "pdfstamp/text_search.h"
 #include "platform/number_text.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -24,6 +27,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <numeric>
+#include <set>
 
 namespace kelvane {
 
@@ -109,11 +113,48 @@ void StampPdfDialog::buildControls() {
     sealLayout->addWidget(raster_);
     connect(vector_, &QRadioButton::toggled, this, &StampPdfDialog::showSeal);
 
+    atText_ = new QLineEdit(this);
+    atText_->setObjectName(QStringLiteral("StampAtText"));
+    atText_->setPlaceholderText(QStringLiteral("М.П."));
+    atText_->setToolTip(tr("The seal goes on the words wherever they stand on each page"));
+    auto* findButton = new QPushButton(tr("Find"), this);
+    findButton->setObjectName(QStringLiteral("StampFindText"));
+    connect(findButton, &QPushButton::clicked, this, &StampPdfDialog::findText);
+    connect(atText_, &QLineEdit::returnPressed, this, &StampPdfDialog::findText);
+    auto* textRow = new QHBoxLayout;
+    textRow->addWidget(atText_);
+    textRow->addWidget(findButton);
+
+    across_ = new QGroupBox(tr("Across the pages' edge"), this);
+    across_->setObjectName(QStringLiteral("StampAcross"));
+    across_->setCheckable(true);
+    across_->setChecked(false);
+    edge_ = new QComboBox(across_);
+    edge_->setObjectName(QStringLiteral("StampEdge"));
+    // The item data is the edge, whatever the language shows.
+    edge_->addItem(tr("Right edge"), int(PageEdge::Right));
+    edge_->addItem(tr("Left edge"), int(PageEdge::Left));
+    edge_->addItem(tr("Top edge"), int(PageEdge::Top));
+    edge_->addItem(tr("Bottom edge"), int(PageEdge::Bottom));
+    auto* acrossNote = new QLabel(tr("One slice on each page to stamp; the pages fanned out "
+                                     "show the whole seal."),
+                                  across_);
+    acrossNote->setWordWrap(true);
+    auto* acrossLayout = new QVBoxLayout(across_);
+    acrossLayout->addWidget(edge_);
+    acrossLayout->addWidget(acrossNote);
+    connect(across_, &QGroupBox::toggled, this, &StampPdfDialog::showSlice);
+    connect(edge_, &QComboBox::currentIndexChanged, this, &StampPdfDialog::showSlice);
+    for (QRadioButton* choice : {thisPage_, allPages_, listedPages_})
+        connect(choice, &QRadioButton::toggled, this, &StampPdfDialog::showSlice);
+    connect(pageList_, &QLineEdit::textChanged, this, &StampPdfDialog::showSlice);
+
     auto* form = new QFormLayout;
     form->addRow(tr("Page"), pageBox_);
     form->addRow(tr("Place X (from the left)"), placeX_);
     form->addRow(tr("Place Y (from the top)"), placeY_);
     form->addRow(tr("Angle (clockwise)"), angleBox_);
+    form->addRow(tr("Place at text"), textRow);
 
     outcome_ = new QLabel(this);
     outcome_->setObjectName(QStringLiteral("StampOutcome"));
@@ -127,6 +168,7 @@ void StampPdfDialog::buildControls() {
     auto* side = new QVBoxLayout;
     side->addLayout(form);
     side->addWidget(pagesGroup);
+    side->addWidget(across_);
     side->addWidget(sealGroup);
     side->addStretch();
     side->addWidget(outcome_);
@@ -137,7 +179,10 @@ void StampPdfDialog::buildControls() {
     resize(900, 700);
 
     connect(pageBox_, &QSpinBox::valueChanged, this, &StampPdfDialog::showPage);
-    connect(angleBox_, &QSpinBox::valueChanged, view_, [this](int a) { view_->setAngle(a); });
+    connect(angleBox_, &QSpinBox::valueChanged, view_, [this](int a) {
+        view_->setAngle(a);
+        showSlice();
+    });
     connect(view_, &StampPageView::scaleChanged, this, &StampPdfDialog::renderPage);
     connect(view_, &StampPageView::placeDragged, this, [this](QPointF p) {
         wanted_ = p;
@@ -145,6 +190,7 @@ void StampPdfDialog::buildControls() {
         placeX_->setValue(p.x());
         placeY_->setValue(p.y());
         syncing_ = false;
+        showSlice();
     });
 }
 
@@ -160,6 +206,7 @@ void StampPdfDialog::showSeal() {
     // the created one with them.
     const StampSeal& s = seal(vector_->isChecked());
     view_->setSeal(s.preview, s.artwork.sideMm);
+    showSlice();
 }
 
 void StampPdfDialog::showPage(int page) {
@@ -177,6 +224,7 @@ void StampPdfDialog::showPage(int page) {
     syncing_ = false;
     renderPage();
     view_->setPlace(place());
+    showSlice();
 }
 
 void StampPdfDialog::renderPage() {
@@ -192,6 +240,7 @@ void StampPdfDialog::placeFieldsChanged() {
         return;
     wanted_ = place();
     view_->setPlace(wanted_);
+    showSlice();
 }
 
 int StampPdfDialog::shownPage() const {
@@ -242,10 +291,84 @@ bool StampPdfDialog::confirm(const StampJob& job) {
     return true;
 }
 
+std::vector<PageSeal> StampPdfDialog::acrossPageSeals(const std::vector<int>& pages) {
+    AcrossRequest r;
+    r.pages = pages;
+    r.pageGeometry = start_.facts.pages;
+    r.edge = PageEdge(edge_->currentData().toInt());
+    const bool sideEdge = r.edge == PageEdge::Right || r.edge == PageEdge::Left;
+    // The place says how far along the edge the seal stands.
+    r.alongCm = sideEdge ? place().y() : place().x();
+    r.angleDeg = angle();
+    r.inkMm = sealInkBoxMm(seal(vector_->isChecked()).artwork);
+    return acrossSeals(r);
+}
+
+std::vector<PageSeal> StampPdfDialog::textPageSeals(const std::vector<int>& pages) const {
+    // On each page the first place of the words; a page without them gets no seal.
+    std::vector<PageSeal> seals;
+    std::set<int> sealed;
+    for (const TextHit& hit :
+         findTextPlaces({start_.pdf, atText_->text(), pages, TextOccurrence::All})) {
+        if (!sealed.insert(hit.page).second)
+            continue;
+        const QPointF centreCm = hit.boxMm.center() / kMmPerCm;
+        seals.push_back({hit.page, {centreCm.x(), centreCm.y(), angle()}, std::nullopt});
+    }
+    return seals;
+}
+
+std::vector<PageSeal> StampPdfDialog::plannedSeals(const std::vector<int>& pages) {
+    if (across_->isChecked())
+        return acrossPageSeals(pages);
+    if (!atText_->text().trimmed().isEmpty())
+        return textPageSeals(pages);
+    return {};
+}
+
+void StampPdfDialog::showSlice() {
+    if (!across_ || !across_->isChecked()) {
+        view_->setSlice(std::nullopt);
+        return;
+    }
+    std::optional<StampPageView::Slice> shown;
+    try {
+        for (const PageSeal& s : acrossPageSeals(chosenPages()))
+            if (s.page == shownPage() && s.clipMm)
+                shown = StampPageView::Slice{
+                    QPointF(s.place.xCm, s.place.yCm),
+                    QRectF(s.clipMm->topLeft() / kMmPerCm, s.clipMm->size() / kMmPerCm)};
+    } catch (const KelvaneError&) {
+        // A page list being typed: the whole seal stays shown until it reads.
+    }
+    view_->setSlice(shown);
+}
+
+bool StampPdfDialog::findText() {
+    try {
+        const TextHit hit =
+            findTextPlaces({start_.pdf, atText_->text(), {}, TextOccurrence::First}).front();
+        showPage(hit.page);
+        const QPointF centreCm = hit.boxMm.center() / kMmPerCm;
+        wanted_ = centreCm;
+        placeX_->setValue(centreCm.x()); // through placeFieldsChanged onto the view
+        placeY_->setValue(centreCm.y());
+        return true;
+    } catch (const KelvaneError& e) {
+        if (showError)
+            showError(e.message());
+        else
+            QMessageBox::warning(this, windowTitle(), e.message());
+        return false;
+    }
+}
+
 bool StampPdfDialog::stamp() {
     try {
         StampJob job{start_.pdf, QString(), chosenPages(), {place().x(), place().y(), angle()}};
-        checkPlaceOnPages(start_.facts, job.pages, place());
+        job.seals = plannedSeals(job.pages);
+        if (job.seals.empty())
+            checkPlaceOnPages(start_.facts, job.pages, place());
         const QString suggested = defaultStampedName(start_.pdf);
         job.output = chooseOutput
                          ? chooseOutput(suggested)

@@ -1,7 +1,8 @@
 #pragma once
 // "Stamp a PDF...": the user's PDF page by page with the seal on it at its true size. The
 // user drags the seal, turns it, picks the pages and vector or raster, and stamps; the
-// place goes back into the design's sheet place.
+// place goes back into the design's sheet place. The seal may instead go at a text of
+// the pages ("Place at text") or be cut into slices across the pages' edge.
 #include "app/stamp_seal.h"
 #include "pdfstamp/pdf_stamper.h"
 
@@ -11,7 +12,9 @@
 #include <optional>
 
 class QButtonGroup;
+class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -55,6 +58,8 @@ public:
 
 public slots:
     void showPage(int page);
+    // "Find": the seal goes to the first place of the "Place at text" words, on its page.
+    bool findText();
     // Stamps the chosen pages; returns whether a file was written.
     bool stamp();
 
@@ -66,6 +71,12 @@ private:
     const StampSeal& seal(bool vector);
     std::vector<int> chosenPages() const;
     bool confirm(const StampJob& job);
+    // The seals of a stamp across the pages' edge or at a text; empty for the place.
+    std::vector<PageSeal> plannedSeals(const std::vector<int>& pages);
+    std::vector<PageSeal> acrossPageSeals(const std::vector<int>& pages);
+    std::vector<PageSeal> textPageSeals(const std::vector<int>& pages) const;
+    // Shows the shown page's slice when the seal goes across the pages' edge.
+    void showSlice();
 
     StampDialogStart start_;
     std::unique_ptr<PdfPageImages> images_;
@@ -76,6 +87,9 @@ private:
     QRadioButton *thisPage_ = nullptr, *allPages_ = nullptr, *listedPages_ = nullptr;
     QLineEdit* pageList_ = nullptr;
     QRadioButton *vector_ = nullptr, *raster_ = nullptr;
+    QLineEdit* atText_ = nullptr;
+    QGroupBox* across_ = nullptr;
+    QComboBox* edge_ = nullptr;
     QLabel* outcome_ = nullptr;
     bool syncing_ = false;
     // The place the user chose, kept while a smaller page shows it pulled onto the page.

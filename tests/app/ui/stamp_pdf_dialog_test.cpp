@@ -4,11 +4,13 @@
 #include "app/ui/stamp_page_view.h"
 #include "app/ui/stamp_pdf_dialog.h"
 #include "drawn_back.h"
+#include "pdfstamp/text_search.h"
 #include "test_helpers.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -198,6 +200,73 @@ TEST_F(StampDialog, DamagedPdfIsNamedAndNoDialogOpens) {
     EXPECT_EQ(makeStampPdfDialog(w, pdf), nullptr);
     ASSERT_FALSE(w.shownMessages().isEmpty());
     EXPECT_TRUE(w.shownMessages().last().contains(QStringLiteral("damaged")));
+}
+
+} // namespace
+} // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+// The box of the pixels that differ between two pictures of a page: where the seal went.
+QRect changedBox(const QString& before, const QString& after, int page) {
+    auto picture = [page](const QString& pdf) {
+        QTemporaryDir dir;
+        test::runReader(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                         QString::number(page), QStringLiteral("-l"), QString::number(page),
+                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                         dir.filePath(QStringLiteral("p"))});
+        return QImage(dir.filePath(QStringLiteral("p.png"))).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = picture(before), b = picture(after);
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 40)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(StampDialog, AcrossTheEdgePutsOneSliceOnEachPagesEdge) {
+    auto d = open();
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    d->chooseOutput = [&](const QString&) { return out; };
+    d->findChild<QRadioButton*>(QStringLiteral("StampAllPages"))->setChecked(true);
+    d->findChild<QGroupBox*>(QStringLiteral("StampAcross"))->setChecked(true);
+    ASSERT_TRUE(d->stamp()) << errors.join('\n').toStdString();
+    for (int page : {1, 2}) {
+        const QRect changed = changedBox(pdf, out, page);
+        ASSERT_FALSE(changed.isEmpty()) << page;
+        // 50 dpi: A4 is 413 pixels wide; a slice is half a seal of some 40 mm.
+        EXPECT_GE(changed.right(), 410) << page;
+        EXPECT_LE(changed.width(), 25 / 25.4 * 50) << page;
+    }
+}
+
+TEST_F(StampDialog, PlaceAtTextFindsTheWordsAndStampsOnEachPageAtThem) {
+    auto d = open();
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    d->chooseOutput = [&](const QString&) { return out; };
+    d->findChild<QLineEdit*>(QStringLiteral("StampAtText"))->setText(QStringLiteral("colleague"));
+    ASSERT_TRUE(d->findText()) << errors.join('\n').toStdString();
+    // The place is the centre of the words' box, to the fields' hundredth of a cm.
+    const QRectF words =
+        findTextPlaces({pdf, QStringLiteral("colleague"), {}, TextOccurrence::First})[0].boxMm;
+    EXPECT_NEAR(d->place().x(), words.center().x() / 10, 0.006);
+    EXPECT_NEAR(d->place().y(), words.center().y() / 10, 0.006);
+    EXPECT_LT(words.top(), 30); // near the top of the first page
+    EXPECT_EQ(d->pageView()->place(), d->place());
+    d->findChild<QRadioButton*>(QStringLiteral("StampAllPages"))->setChecked(true);
+    ASSERT_TRUE(d->stamp()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(d->outcome().startsWith(QStringLiteral("Stamped 2 pages")));
+
+    QFile::remove(out);
+    d->findChild<QLineEdit*>(QStringLiteral("StampAtText"))->setText(QStringLiteral("Director:"));
+    EXPECT_FALSE(d->stamp());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(pdf));
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 } // namespace
