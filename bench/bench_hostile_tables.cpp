@@ -37,7 +37,9 @@ QByteArray alternatingRunsJson(int runs) {
     QJsonObject top = ring.value("topLines").toObject();
     QJsonArray paragraphs = top.value("paragraphs").toArray();
     QJsonObject paragraph = paragraphs[0].toObject();
-    const QJsonObject model = paragraph.value("runs").toArray()[0].toObject();
+    const QJsonObject model{{"text", ""},         {"font", "Arial"},     {"size", 15},
+                            {"bold", false},      {"italic", false},     {"underline", false},
+                            {"strikeOut", false}, {"colour", "#000000"}, {"charset", 0}};
     QJsonArray list;
     for (int i = 0; i < runs; ++i) {
         QJsonObject run = model;

@@ -7,6 +7,7 @@
 #include "app/ui/main_window.h"
 #include "document/design_capture.h"
 #include "document/parameter_file.h"
+#include "russian_translation.h"
 #include "test_helpers.h"
 #include "ui/colour_panel.h"
 
@@ -45,6 +46,7 @@ TEST(WindowFaults, EngravingCheckClosesWithItsButtonAndEscape) {
 
 TEST(WindowFaults, EngravingFindingsUseTheLimitsDecimalSeparator) {
     const test::ScopedLocale russian{QLocale(QLocale::Russian, QLocale::Russia)};
+    const test::RussianTranslation ru;
     TForm1 w;
     w.setQuietDialogs(true);
     EngravingCheckWindow check(w.context(), &w);
