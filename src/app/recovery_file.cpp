@@ -96,9 +96,10 @@ void RecoveryFile::dropLeftBehind() {
     claimedId_.clear();
 }
 
-void RecoveryFile::remove() const {
+void RecoveryFile::remove() {
     QFile::remove(designPath());
     QFile::remove(pathOf(id_, "name"));
+    lock_.reset(); // held only while there is a copy: a crash then leaves no lock behind
 }
 
 } // namespace kelvane

@@ -41,7 +41,7 @@ public:
     // Removes the copy that leftBehind() found, once it was restored or declined.
     void dropLeftBehind();
     // Removes this window's own copy (nothing happens when there is none).
-    void remove() const;
+    void remove();
 
     QString designPath() const;
 

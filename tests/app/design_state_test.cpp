@@ -77,6 +77,12 @@ TEST(RecoveryFile, ACopyIsOfferedOnlyOnceItsWindowIsGone) {
     next.dropLeftBehind();
     EXPECT_FALSE(next.leftBehind());
     EXPECT_TRUE(filesIn(folder).isEmpty()) << filesIn(folder).join(' ').toStdString();
+
+    // A window whose copy was removed (its design saved) holds no lock either.
+    RecoveryFile saved(folder);
+    ASSERT_TRUE(saved.write("design", QString()));
+    saved.remove();
+    EXPECT_TRUE(filesIn(folder).isEmpty()) << filesIn(folder).join(' ').toStdString();
 }
 
 // A window that was killed leaves its lock behind, naming a process that is gone.
