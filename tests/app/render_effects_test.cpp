@@ -31,6 +31,17 @@ TEST(RenderEffects, TheSameSeedGivesTheSamePictureAnotherSeedAnother) {
     EXPECT_NE(renderBytes(dir, {}), seven);
 }
 
+TEST(RenderEffects, PressedInkRepeatsWithTheSeedAndLevelZeroChangesNothing) {
+    QTemporaryDir dir;
+    const QByteArray clean = renderBytes(dir, {});
+    const QByteArray one = renderBytes(dir, {"--seed", "1", "--ink-effect", "60"});
+    EXPECT_NE(one, clean);
+    EXPECT_EQ(renderBytes(dir, {"--seed", "1", "--ink-effect", "60"}), one);
+    EXPECT_NE(renderBytes(dir, {"--seed", "2", "--ink-effect", "60"}), one);
+    EXPECT_EQ(renderBytes(dir, {"--ink-effect", "0"}), clean);
+    EXPECT_EQ(runCommandLine({"render", "-o", dir.filePath("x.png"), "--ink-effect", "101"}), 1);
+}
+
 TEST(RenderEffects, EffectsRunInTheOrderGiven) {
     QTemporaryDir dir;
     // A plain rotation turns about the raster's middle and a mirror flips about it:

@@ -34,6 +34,21 @@ SealArtwork lopsidedSeal() {
     return seal;
 }
 
+// The same seal as a picture, for --raster: its slices clip the picture.
+SealArtwork lopsidedPicture() {
+    constexpr int px = 300; // ten to the millimetre
+    QImage image(px, px, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.fillRect(0, 0, px, px, Qt::blue);
+    p.fillRect(20, 20, px - 40, px - 40, Qt::white);
+    p.setPen(QPen(Qt::red, 35));
+    p.drawLine(0, 0, px, px);
+    p.fillRect(180, 50, 70, 60, Qt::blue);
+    p.end();
+    return rasterSealArtwork(image, kSealMm);
+}
+
 bool inked(QRgb p) {
     return qGray(p) < 200;
 }
@@ -53,16 +68,19 @@ struct EdgeCase {
     const char* name;
     PageEdge edge;
     int rotate;
+    bool picture = false;
 };
 
 TEST(AcrossPages, StripsAtTheEdgeRebuildTheWholeSeal) {
-    const SealArtwork seal = lopsidedSeal();
+    const SealArtwork traced = lopsidedSeal(), picture = lopsidedPicture();
     const int side = int(kSealMm) * kPxPerMm, strip = side / kPages;
     for (const EdgeCase& c :
          {EdgeCase{"right", PageEdge::Right, 0}, EdgeCase{"top", PageEdge::Top, 0},
           EdgeCase{"left of a page turned by Rotate 90", PageEdge::Left, 90},
-          EdgeCase{"bottom", PageEdge::Bottom, 0}}) {
+          EdgeCase{"bottom", PageEdge::Bottom, 0},
+          EdgeCase{"right, the picture", PageEdge::Right, 0, true}}) {
         SCOPED_TRACE(c.name);
+        const SealArtwork& seal = c.picture ? picture : traced;
         QTemporaryDir dir;
         const QString input = dir.filePath("contract.pdf"), output = dir.filePath("sealed.pdf");
         writeTestPdf(input,

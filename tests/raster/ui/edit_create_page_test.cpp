@@ -1,6 +1,7 @@
 #include "app/design_loading.h"
 #include "app/render_pipeline.h"
 #include "platform/number_text.h"
+#include "raster/pressed_ink.h"
 #include "raster/ui/edit_create_page.h"
 #include "test_helpers.h"
 #include "ui/colour_panel.h"
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -89,6 +91,23 @@ TEST(EditCreatePage, CreateThenADirectionButtonChangesTheRaster) {
     EXPECT_NE(rig.raster.image(), created);
     EXPECT_FALSE(rig.child<QToolButton>("SpeedButton32")->isHidden()); // "Undo" shown
     EXPECT_EQ(rig.doc.InkColour, 0u);
+}
+
+// "Pressed ink" at its level: the created raster's ink made uneven, taken back by "Undo";
+// level 0 leaves the raster as it was.
+TEST(EditCreatePage, PressedInkAtItsLevelAndUndo) {
+    PageRig rig;
+    rig.create(300);
+    const QImage created = rig.raster.image().copy();
+    auto* level = rig.child<QSpinBox>("PressedInkLevel");
+    EXPECT_EQ(level->value(), kDefaultPressedInkLevel);
+    rig.click("PressedInkButton");
+    EXPECT_NE(rig.raster.image(), created);
+    rig.click("SpeedButton32"); // "Undo"
+    EXPECT_EQ(rig.raster.image(), created);
+    level->setValue(0);
+    rig.click("PressedInkButton");
+    EXPECT_EQ(rig.raster.image(), created);
 }
 
 TEST(EditCreatePage, StrokeFieldsStoreTheirPinnedValues) {
