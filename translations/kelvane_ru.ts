@@ -2572,6 +2572,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>a PDF takes one signature at a time: --occurrence first or last</source>
         <translation>PDF подписывается по одной подписи за раз: --occurrence first или last</translation>
     </message>
+    <message>
+        <source>The key needs a password: give it with --password-file or --password-env, or run the command on a terminal</source>
+        <translation>Ключу нужен пароль: укажите его через --password-file или --password-env либо запустите команду в терминале</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::SignPdfDialog</name>

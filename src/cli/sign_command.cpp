@@ -174,12 +174,26 @@ SecretText password(const SignArgs& a) {
     return SecretText();
 }
 
+bool passwordGiven(const SignArgs& a) {
+    return !a.passwordFile.isEmpty() || !a.passwordEnv.isEmpty() || isatty(STDIN_FILENO);
+}
+
 SigningKey signingKey(const SignArgs& a) {
     const SecretText secret = password(a);
-    SigningKey signer = a.cert.isEmpty() ? openNssKey({a.nssDir, a.nick, a.pkcs11Module}, secret)
-                                         : readPkcs12(a.cert, secret);
-    checkCertificateDates(signer, a.allowExpired);
-    return signer;
+    try {
+        SigningKey signer = a.cert.isEmpty()
+                                ? openNssKey({a.nssDir, a.nick, a.pkcs11Module}, secret)
+                                : readPkcs12(a.cert, secret);
+        checkCertificateDates(signer, a.allowExpired);
+        return signer;
+    } catch (const WrongPasswordError&) {
+        // Nothing was typed: a "wrong" empty password means that one is needed.
+        if (passwordGiven(a))
+            throw;
+        throw SigningKeyError(QCoreApplication::translate(
+            "kelvane::SignCommand", "The key needs a password: give it with --password-file or "
+                                    "--password-env, or run the command on a terminal"));
+    }
 }
 
 constexpr double kMmPerCm = 10.0;

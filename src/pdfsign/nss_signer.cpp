@@ -166,7 +166,7 @@ void logIn(PK11SlotInfo* slot, void* password, const QString& wrong) {
     const bool opened = !locked || PK11_Authenticate(slot, PR_TRUE, password) == SECSuccess;
     PK11_FreeSlot(slot);
     if (!opened)
-        refuse(wrong);
+        throw WrongPasswordError(wrong);
 }
 
 } // namespace

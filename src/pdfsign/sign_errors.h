@@ -12,6 +12,12 @@ public:
     using KelvaneError::KelvaneError;
 };
 
+// The password does not open the key file, the database or the token.
+class WrongPasswordError : public SigningKeyError {
+public:
+    using SigningKeyError::SigningKeyError;
+};
+
 // The PDF cannot take a signature: damaged, encrypted, or the field or place is wrong.
 class SigningRefused : public KelvaneError {
 public:

@@ -53,7 +53,7 @@ const char* matchingPassword(PKCS12* p12, const SecretText& password, const QStr
     if (password.empty() && PKCS12_verify_mac(p12, nullptr, 0))
         return nullptr;
     ERR_clear_error();
-    throw SigningKeyError(
+    throw WrongPasswordError(
         QCoreApplication::translate("kelvane::SigningKey", "Wrong password for %1").arg(path));
 }
 

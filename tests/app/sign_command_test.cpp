@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <unistd.h>
 
 namespace kelvane {
 
@@ -178,6 +179,14 @@ TEST_F(SignCommand, PasswordArgumentAndTwoKeySourcesAreRefused) {
         EXPECT_FALSE(o.err.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(work("letter-signed.pdf")));
+
+    // No password given and no terminal to ask on (as under ctest): the key needs one.
+    if (!isatty(STDIN_FILENO)) {
+        const Outcome none =
+            run(runSignCommand, {"sign", work("letter.pdf"), "--cert", key("company.p12")});
+        EXPECT_EQ(none.code, 2);
+        EXPECT_TRUE(none.err.contains("needs a password")) << none.err.toStdString();
+    }
 
     // An output through a link, or onto the input itself, is refused before any work.
     ASSERT_TRUE(QFile::link(work("elsewhere.pdf"), work("link.pdf")));
