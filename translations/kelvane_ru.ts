@@ -2711,6 +2711,14 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>Give the nickname of the certificate in the NSS database</source>
         <translation>Укажите имя сертификата в базе NSS</translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Place at text</source>
+        <translation>У текста</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::SignatureField</name>

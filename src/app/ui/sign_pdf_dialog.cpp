@@ -6,6 +6,7 @@
 #include "pdfsign/pdf_signer.h"
 #include "pdfsign/signature_check.h"
 #include "pdfstamp/pdf_page_images.h"
+#include "pdfstamp/text_search.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,16 @@ void SignPdfDialog::buildControls() {
     placeX_ = placeField("SignPlaceX");
     placeY_ = placeField("SignPlaceY");
 
+    atText_ = new QLineEdit(this);
+    atText_->setObjectName(QStringLiteral("SignAtText"));
+    atText_->setPlaceholderText(QStringLiteral("М.П."));
+    auto* findButton = new QPushButton(tr("Find"), this);
+    findButton->setObjectName(QStringLiteral("SignFindText"));
+    connect(findButton, &QPushButton::clicked, this, &SignPdfDialog::findText);
+    connect(atText_, &QLineEdit::returnPressed, this, &SignPdfDialog::findText);
+    auto* textRow = new QHBoxLayout;
+    textRow->addWidget(atText_);
+    textRow->addWidget(findButton);
     keyStore_ = new QComboBox(this);
     keyStore_->setObjectName(QStringLiteral("SignKeyStore"));
     keyStore_->addItem(tr("PKCS#12 file"));
@@ -101,6 +112,7 @@ void SignPdfDialog::buildControls() {
     form->addRow(tr("Page"), pageBox_);
     form->addRow(tr("Place X (from the left)"), placeX_);
     form->addRow(tr("Place Y (from the top)"), placeY_);
+    form->addRow(tr("Place at text"), textRow);
     form->addRow(tr("Key store"), keyStore_);
     form->addRow(tr("Certificate"), certificateRow);
     form->addRow(tr("Nickname (NSS)"), nickname_);
@@ -286,12 +298,32 @@ bool SignPdfDialog::sign() {
         outcome_->setMinimumHeight(outcome_->heightForWidth(outcome_->width()));
         return true;
     } catch (const KelvaneError& e) {
-        if (showError)
-            showError(e.message());
-        else
-            QMessageBox::critical(this, windowTitle(), e.message());
+        showError(e.message());
         return false;
     }
+}
+
+bool SignPdfDialog::findText() {
+    try {
+        const TextHit hit =
+            findTextPlaces({start_.pdf, atText_->text(), {}, TextOccurrence::First}).front();
+        showPage(hit.page);
+        const QPointF centreCm = hit.boxMm.center() / kMmPerCm;
+        wanted_ = centreCm;
+        placeX_->setValue(centreCm.x()); // through placeFieldsChanged onto the view
+        placeY_->setValue(centreCm.y());
+        return true;
+    } catch (const KelvaneError& e) {
+        showError(e.message());
+        return false;
+    }
+}
+
+void SignPdfDialog::showError(const QString& message) {
+    if (reportError)
+        reportError(message);
+    else
+        QMessageBox::critical(this, windowTitle(), message);
 }
 
 std::unique_ptr<SignPdfDialog> makeSignPdfDialog(TForm1& window, const QString& pdf) {

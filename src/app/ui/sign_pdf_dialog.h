@@ -52,18 +52,21 @@ public:
     std::function<QString(const QString& suggested)> chooseOutput;
     std::function<QString()> chooseCertificate;
     std::function<std::optional<QString>(const QString& prompt)> askPassword;
-    std::function<void(const QString& message)> showError;
+    std::function<void(const QString& message)> reportError;
 
 public slots:
     void showPage(int page);
     // Signs the shown page; returns whether a file was written.
     bool sign();
+    // Shows the first page with the text of "Place at text" and puts the seal on it.
+    bool findText();
 
 private:
     void buildControls();
     void renderPage();
     void placeFieldsChanged();
     void browseCertificate();
+    void showError(const QString& message);
     void keyStoreChanged();
     bool usesNss() const;
     SigningKey openKey(const SecretText& password) const;
@@ -78,7 +81,7 @@ private:
     QDoubleSpinBox *placeX_ = nullptr, *placeY_ = nullptr;
     QComboBox* keyStore_ = nullptr;
     QLineEdit *certificate_ = nullptr, *nickname_ = nullptr;
-    QLineEdit *reason_ = nullptr, *location_ = nullptr;
+    QLineEdit *reason_ = nullptr, *location_ = nullptr, *atText_ = nullptr;
     QCheckBox *label_ = nullptr, *pades_ = nullptr, *allowExpired_ = nullptr;
     QLabel* outcome_ = nullptr;
     bool syncing_ = false;

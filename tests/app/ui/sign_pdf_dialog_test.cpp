@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -44,7 +45,7 @@ protected:
     std::unique_ptr<SignPdfDialog> open() {
         auto d = makeSignPdfDialog(w, pdf);
         EXPECT_NE(d, nullptr);
-        d->showError = [this](const QString& e) { errors << e; };
+        d->reportError = [this](const QString& e) { errors << e; };
         d->setCertificate(dir.filePath(QStringLiteral("company.p12")));
         d->chooseOutput = [this](const QString&) { return out(); };
         d->resize(800, 900);
@@ -73,6 +74,21 @@ TEST_F(SignDialog, SignsWithTheTypedPasswordAndShowsTheSigner) {
         << d->outcome().toStdString();
     EXPECT_TRUE(d->outcome().contains(QStringLiteral("intact"))) << d->outcome().toStdString();
     EXPECT_TRUE(QFile::exists(out()));
+}
+
+TEST_F(SignDialog, PlaceAtTextMovesTheSealOntoTheWords) {
+    auto d = open();
+    const QPointF before = d->place();
+    d->findChild<QLineEdit*>(QStringLiteral("SignAtText"))->setText(QStringLiteral("colleague"));
+    ASSERT_TRUE(d->findText()) << errors.join('\n').toStdString();
+    EXPECT_NE(d->place(), before);
+    // The letter's words stand near its top-left corner.
+    EXPECT_LT(d->place().x(), 6.0);
+    EXPECT_LT(d->place().y(), 3.0);
+    d->findChild<QLineEdit*>(QStringLiteral("SignAtText"))->setText(QStringLiteral("Director"));
+    EXPECT_FALSE(d->findText());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Director")));
 }
 
 TEST_F(SignDialog, WrongOrCancelledPasswordWritesNothing) {
