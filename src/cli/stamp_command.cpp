@@ -84,9 +84,10 @@ int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         loadDesignFile(doc, a.design);
     const QPointF sheetPlace(doc.SheetPlaceX, doc.SheetPlaceY);
     if (!stampsManyFiles(a)) {
-        // A bad PDF or place is told before the seal is drawn and traced.
+        // A bad PDF, place or text is told before the seal is drawn and traced (slices
+        // across the edge need the seal's ink box, so they are planned with it).
         const StampFileJob check{a.inputs.first(), QString(), 1, sheetPlace, false};
-        if (!a.atText && !a.across)
+        if (!a.across)
             planPageSeals(a, check, readPdfFacts(check.input), SealArtwork());
         return stampOneFile(a, sealOf(doc, a), sheetPlace, out, err);
     }
