@@ -215,9 +215,9 @@ QPointF placeOf(const SignArgs& a, const SealDocument& doc, int& page) {
 int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         const SignArgs a = parseSignArgs(args);
-        // Before the password is asked for: a target that cannot take the PDF is named now.
+        // Before the password is asked for: a target that cannot take the PDF, a design
+        // that cannot be read and a text that is not in the PDF are named now.
         checkOutputTarget(a.output, {a.input, a.cert, a.design, a.passwordFile});
-        const SigningKey signer = signingKey(a);
         SealDocument doc;
         loadStartupDesign(doc);
         if (!a.design.isEmpty())
@@ -227,6 +227,7 @@ int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         job.output = a.output;
         const QPointF place = placeOf(a, doc, job.page);
         job.place = {place.x(), place.y(), 0};
+        const SigningKey signer = signingKey(a);
         job.fieldName = a.name;
         job.reason = a.reason;
         job.location = a.location;
