@@ -614,39 +614,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 </translation>
     </message>
     <message>
-        <source>      --size N                    N x N pixels, N in 250..2800 (default 1000)
-      --ink RRGGBB                the ink colour (hexadecimal red, green, blue)
-      --smudge N                  N smudge strokes (1..10000)
-      --discrepancy N             N discrepancy strokes (1..10000)
-      --from DIR                  where the strokes before it gather (later ones
-                                  without their own take the last --from):
-                                  top-left, top, top-right, left, centre, right,
-                                  bottom-left, bottom, bottom-right or auto (default)
-      --rotate DEG [--smeared]    turn by -360..360 degrees, smeared along the arc
-      --mirror, --negative        mirror left to right, colour negative
-      --ink-effect LEVEL          ink pressed unevenly as by a rubber stamp, 0..100
-      --transparent               leave the paper transparent (PNG)
-      --seed S                    the same effects for the same seed
-                                  The effects run in the order given, as clicks would.
-</source>
-        <translation>      --size N                    N × N пикселей, N от 250 до 2800 (по умолчанию 1000)
-      --ink RRGGBB                цвет краски (шестнадцатеричные красный, зелёный, синий)
-      --smudge N                  N мазков размазывания (1..10000)
-      --discrepancy N             N штрихов непропечатки (1..10000)
-      --from DIR                  откуда идут штрихи, заданные перед ним (следующие без
-                                  своего направления берут последний --from):
-                                  top-left, top, top-right, left, centre, right,
-                                  bottom-left, bottom, bottom-right или auto (по умолчанию)
-      --rotate DEG [--smeared]    поворот на -360..360 градусов, со смазом по дуге
-      --mirror, --negative        зеркально слева направо, цветовой негатив
-      --ink-effect LEVEL          краска вдавлена неровно, как резиновым штемпелем, 0..100
-      --transparent               оставить бумагу прозрачной (PNG)
-      --seed S                    при одинаковом S — одинаковые эффекты
-                                  Эффекты применяются в заданном порядке, как при нажатиях
-                                  кнопок.
-</translation>
-    </message>
-    <message>
         <source>  kelvane verify input.pdf [--trust ca.pem]
                                   check each signature of a PDF; exit 0 all valid,
                                   1 any invalid or changed, 2 unreadable
@@ -682,6 +649,43 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   запрашивается в терминале; --at-text ставит печать
                                   на первое (или последнее) место текста, на странице
                                   --page, если она задана, со сдвигом --offset (мм)
+</translation>
+    </message>
+    <message>
+        <source>      --size N                    N x N pixels, N in 250..2800 (default 1000)
+      --ink RRGGBB                the ink colour (hexadecimal red, green, blue)
+      --smudge N                  N smudge strokes (1..10000)
+      --discrepancy N             N discrepancy strokes (1..10000)
+      --from DIR                  where the strokes before it gather (later ones
+                                  without their own take the last --from):
+                                  top-left, top, top-right, left, centre, right,
+                                  bottom-left, bottom, bottom-right or auto (default)
+      --rotate DEG [--smeared]    turn by -360..360 degrees, smeared along the arc
+      --mirror, --negative        mirror left to right, colour negative
+      --ink-effect LEVEL          ink pressed unevenly as by a rubber stamp, 0..100
+      --transparent               leave the paper transparent (PNG)
+      --smooth                    smooth (anti-aliased) edges, drawn from the traced
+                                  curves; --size N then from 64 to 10000
+      --seed S                    the same effects for the same seed
+                                  The effects run in the order given, as clicks would.
+</source>
+        <translation>      --size N                    N × N пикселей, N от 250 до 2800 (по умолчанию 1000)
+      --ink RRGGBB                цвет краски (шестнадцатеричные красный, зелёный, синий)
+      --smudge N                  N мазков размазывания (1..10000)
+      --discrepancy N             N штрихов непропечатки (1..10000)
+      --from DIR                  откуда идут штрихи, заданные перед ним (следующие без
+                                  своего направления берут последний --from):
+                                  top-left, top, top-right, left, centre, right,
+                                  bottom-left, bottom, bottom-right или auto (по умолчанию)
+      --rotate DEG [--smeared]    поворот на -360..360 градусов, со смазом по дуге
+      --mirror, --negative        зеркально слева направо, цветовой негатив
+      --ink-effect LEVEL          краска вдавлена неровно, как резиновым штемпелем, 0..100
+      --transparent               оставить бумагу прозрачной (PNG)
+      --smooth                    сглаженные края, по обведённым контурам;
+                                  --size N тогда от 64 до 10000
+      --seed S                    при одинаковом S — одинаковые эффекты
+                                  Эффекты применяются в заданном порядке, как при нажатиях
+                                  кнопок.
 </translation>
     </message>
 </context>
@@ -1039,6 +1043,14 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Level of the pressed ink, 0 to 100</source>
         <translation>Вдавленная краска: уровень нажима, от 0 до 100</translation>
+    </message>
+    <message>
+        <source>Smooth edges</source>
+        <translation>Сглаженные края</translation>
+    </message>
+    <message>
+        <source>Copy and save the seal with anti-aliased edges, drawn from its traced outlines</source>
+        <translation>Копировать и сохранять печать со сглаженными краями, построенными по её обведённым контурам</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2319,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>--size must be from 250 to 2800 pixels, not %1</source>
         <translation>--size: допустимо от 250 до 2800 пикселей, а не %1</translation>
     </message>
+    <message>
+        <source>--size must be from 64 to 10000 pixels, not %1</source>
+        <translation>--size: допустимо от 64 до 10000 пикселей, а не %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::RenderPipeline</name>
@@ -2780,6 +2796,13 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>The certificate of %1 expired on %2. Add --allow-expired to sign with it anyway.</source>
         <translation>Срок действия сертификата %1 истёк %2. Добавьте --allow-expired, чтобы всё равно подписать им.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SmoothPicture</name>
+    <message>
+        <source>A smooth picture is from %1 to %2 pixels wide, not %3</source>
+        <translation>Ширина сглаженного рисунка — от %1 до %2 пикселей, а не %3</translation>
     </message>
 </context>
 <context>

@@ -181,9 +181,7 @@ QString BatchTemplate::makeSeal(const BatchRow& row, const BatchSettings& settin
             writeProductionArt(doc, settings.drawing, settings.dpi, picture);
             return QString();
         }
-        const Canvas raster = renderSeal(doc, settings.drawing.request);
-        saveSealPicture(raster, picture,
-                        PictureWriting{settings.drawing.transparent, double(doc.ShapeSize), true});
+        writeSealPicture(doc, settings.drawing, picture, true);
     } catch (const KelvaneError& e) {
         return e.message();
     }

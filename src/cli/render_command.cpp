@@ -60,8 +60,7 @@ int runRenderCommand(const QStringList& args, QTextStream& out, QTextStream&) {
     loadStartupDesign(doc, r.design.isEmpty() ? StartupEmblem::FromFile : StartupEmblem::BuiltIn);
     if (!r.design.isEmpty())
         loadDesignFile(doc, r.design);
-    const Canvas raster = renderSeal(doc, r.options.request);
-    saveSealPicture(raster, r.output, r.options.transparent, doc.ShapeSize);
+    writeSealPicture(doc, r.options, r.output);
     if (isStandardOutput(r.output))
         return 0; // the picture is the output; a message would mix with it
     const int size = r.options.request.size;

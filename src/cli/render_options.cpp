@@ -1,10 +1,13 @@
 #include "cli/render_options.h"
 
+#include "export/image_export.h"
+#include "export/smooth_picture.h"
 #include "platform/errors.h"
 #include "raster/pressed_ink.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
 
 namespace kelvane {
@@ -23,6 +26,8 @@ const char* const kRenderOptionsHelp = QT_TRANSLATE_NOOP(
     "      --mirror, --negative        mirror left to right, colour negative\n"
     "      --ink-effect LEVEL          ink pressed unevenly as by a rubber stamp, 0..100\n"
     "      --transparent               leave the paper transparent (PNG)\n"
+    "      --smooth                    smooth (anti-aliased) edges, drawn from the traced\n"
+    "                                  curves; --size N then from 64 to 10000\n"
     "      --seed S                    the same effects for the same seed\n"
     "                                  The effects run in the order given, as clicks would.\n");
 
@@ -138,6 +143,8 @@ bool RenderOptionParser::take(const QStringList& args, int& i) {
         effects.push_back(e);
     } else if (a == QLatin1String("--transparent")) {
         o.transparent = true;
+    } else if (a == QLatin1String("--smooth")) {
+        o.smooth = true;
     } else if (a == QLatin1String("--seed")) {
         o.request.seed = std::uint32_t(wholeValue(args, i, 0, 4294967295LL));
     } else {
@@ -151,12 +158,39 @@ RenderOptions RenderOptionParser::finish() {
         options_.request.effects[k].from = lastFrom_;
     undirected_.clear();
     const int size = options_.request.size;
-    if (size < kMinRasterSize || size > kMaxRasterSize)
+    if (options_.smooth && (size < kMinSmoothSize || size > kMaxSmoothSize))
+        throw KelvaneError(
+            QCoreApplication::translate("kelvane::RenderOptions",
+                                        "--size must be from 64 to 10000 pixels, not %1")
+                .arg(size));
+    if (!options_.smooth && (size < kMinRasterSize || size > kMaxRasterSize))
         throw KelvaneError(
             QCoreApplication::translate("kelvane::RenderOptions",
                                         "--size must be from 250 to 2800 pixels, not %1")
                 .arg(size));
     return options_;
+}
+
+void writeSealPicture(SealDocument& doc, const RenderOptions& options, const QString& path,
+                      bool fastCompression) {
+    const double mm = doc.ShapeSize;
+    if (!options.smooth) {
+        const Canvas raster = renderSeal(doc, options.request);
+        saveSealPicture(raster, path, PictureWriting{options.transparent, mm, fastCompression});
+        return;
+    }
+    // Drawn at the picture's own size where the drawing can be: its lines and glyphs then
+    // cover what the exact picture of that size covers.
+    SealRenderRequest drawing = options.request;
+    drawing.size = std::clamp(options.request.size, kMinRasterSize, kMaxRasterSize);
+    const Canvas raster = renderSeal(doc, drawing);
+    const bool clearPaper =
+        options.transparent && path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    // Compressed fast whatever is asked: a smooth picture's shades take the deflate twice
+    // as long as the exact picture's two colours do at the same level.
+    savePicture(
+        smoothSealImage(raster.image(), SmoothPictureRequest{options.request.size, clearPaper, mm}),
+        path, PictureWriting{clearPaper, mm, true});
 }
 
 } // namespace kelvane

@@ -9,8 +9,9 @@
 namespace kelvane {
 
 struct RenderOptions {
-    SealRenderRequest request;
-    bool transparent = false; // white paper left transparent (PNG)
+    SealRenderRequest request; // with smooth, request.size is the picture's size
+    bool transparent = false;  // white paper left transparent (PNG)
+    bool smooth = false;       // anti-aliased, drawn from the traced curves
 };
 
 // Reads the drawing options out of a command's arguments, one at a time.
@@ -31,6 +32,12 @@ private:
     std::vector<std::size_t> undirected_; // stroke effects waiting for a --from
     std::optional<Direction> lastFrom_;   // none: auto
 };
+
+// Draws the seal as options ask and writes it to path: the created raster, or with smooth
+// its anti-aliased picture (the raster drawn at the picture's size as far as the drawing
+// goes, 250..2800 px). Throws KelvaneError.
+void writeSealPicture(SealDocument& doc, const RenderOptions& options, const QString& path,
+                      bool fastCompression = false);
 
 // The usage lines of these options for the help text.
 extern const char* const kRenderOptionsHelp;

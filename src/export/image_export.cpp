@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPainter>
 
 namespace kelvane {
 
@@ -114,13 +115,38 @@ void saveSealPicture(const Canvas& raster, const QString& path, bool transparent
     saveSealPicture(raster, path, PictureWriting{transparentPaper, shapeSizeMm});
 }
 
-void saveSealPicture(const Canvas& raster, const QString& path, const PictureWriting& how) {
+namespace {
+
+QByteArray pictureFormatOf(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
-    QByteArray format = "png";
     if (ext == QLatin1String("bmp"))
-        format = "bmp";
-    else if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
-        format = "jpeg";
+        return "bmp";
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        return "jpeg";
+    return "png";
+}
+
+void writePicture(QImage img, const QString& path, const QByteArray& format,
+                  const PictureWriting& how);
+
+} // namespace
+
+void savePicture(const QImage& picture, const QString& path, const PictureWriting& how) {
+    const QByteArray format = pictureFormatOf(path);
+    if (format == "png" && picture.format() == QImage::Format_Indexed8)
+        return writePicture(picture, path, format, how);
+    QImage img = picture.convertToFormat(picture.hasAlphaChannel() && format == "png"
+                                             ? QImage::Format_ARGB32
+                                             : QImage::Format_RGB32);
+    if (picture.hasAlphaChannel() && format != "png") {
+        img.fill(Qt::white);
+        QPainter(&img).drawImage(0, 0, picture);
+    }
+    writePicture(img, path, format, how);
+}
+
+void saveSealPicture(const Canvas& raster, const QString& path, const PictureWriting& how) {
+    const QByteArray format = pictureFormatOf(path);
     QImage img = raster.image().convertToFormat(QImage::Format_RGB32);
     if (how.transparentPaper && format == "png") {
         img = img.convertToFormat(QImage::Format_ARGB32);
@@ -132,6 +158,13 @@ void saveSealPicture(const Canvas& raster, const QString& path, const PictureWri
                     p[x] = 0;
         }
     }
+    writePicture(img, path, format, how);
+}
+
+namespace {
+
+void writePicture(QImage img, const QString& path, const QByteArray& format,
+                  const PictureWriting& how) {
     if (format == "png")
         img = paletteImage(img);
     // After the palette: the resolution on the canvas's own pixels would copy them.
@@ -154,5 +187,7 @@ void saveSealPicture(const Canvas& raster, const QString& path, const PictureWri
         throw FileError(QCoreApplication::translate("kelvane::ImageExport", "Cannot write %1: %2")
                             .arg(path, why));
 }
+
+} // namespace
 
 } // namespace kelvane

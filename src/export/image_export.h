@@ -23,6 +23,10 @@ struct PictureWriting {
 };
 void saveSealPicture(const Canvas& raster, const QString& path, const PictureWriting& how);
 
+// A finished picture (32-bit, e.g. a smooth one) written the same way; its own alpha is
+// kept in a PNG, put on white paper in a BMP or JPEG (how.transparentPaper is not read).
+void savePicture(const QImage& picture, const QString& path, const PictureWriting& how);
+
 // The raster as an image ready for the clipboard or a printer (32-bit, opaque), with the
 // resolution of a seal shapeSizeMm wide when that is > 0.
 QImage sealImage(const Canvas& raster, double shapeSizeMm = 0);

@@ -95,10 +95,6 @@ std::size_t InkMask::count() const {
     return std::size_t(std::count(bits.begin(), bits.end(), std::uint8_t(1)));
 }
 
-bool isPaperPixel(std::uint32_t argb) {
-    return (argb >> 24) == 0 || (argb & 0xFFFFFF) == 0xFFFFFF;
-}
-
 std::vector<InkLayer> splitByInk(const QImage& raster, InkColouring colouring) {
     if (colouring == InkColouring::Black)
         return {InkLayer{kBlack, inkMaskOf(raster)}};

@@ -38,7 +38,9 @@ enum class InkColouring {
 
 // True for the paper: white (the canvas's near-white background reads back white) or a
 // transparent pixel.
-bool isPaperPixel(std::uint32_t argb);
+inline bool isPaperPixel(std::uint32_t argb) {
+    return (argb >> 24) == 0 || (argb & 0xFFFFFF) == 0xFFFFFF;
+}
 
 // The inks of raster (any 32-bit format), largest first. Shades that cover less than a
 // small share of the ink join the nearest main ink or the paper.

@@ -73,7 +73,7 @@ ArtCurve curveOf(const potrace_curve_t& c, double s) {
 
 } // namespace
 
-std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel) {
+std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel, TraceDetail detail) {
     std::vector<ArtCurve> curves;
     if (mask.width <= 0 || mask.height <= 0)
         return curves;
@@ -81,7 +81,7 @@ std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel) {
     if (!param)
         throw KelvaneError(QCoreApplication::translate("kelvane::InkTracing",
                                                        "Out of memory while tracing the seal"));
-    param->turdsize = kSpeckPixels;
+    param->turdsize = detail == TraceDetail::DropSpecks ? kSpeckPixels : 0;
     const PotraceBitmap bitmap(mask);
     std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), bitmap.get()));
     if (!state || state->status != POTRACE_STATUS_OK)

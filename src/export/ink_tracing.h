@@ -7,9 +7,15 @@
 
 namespace kelvane {
 
+enum class TraceDetail {
+    DropSpecks, // ink areas of a pixel or two are noise of the effects, not artwork
+    EverySpeck,
+};
+
 // The outlines of the mask's ink as closed curves, in pixels (pixel (x, y) is the square
-// [x, x+1] x [y, y+1]), scaled by mmPerPixel. Specks of a pixel or two are dropped.
-std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel);
+// [x, x+1] x [y, y+1]), scaled by mmPerPixel.
+std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel,
+                                TraceDetail detail = TraceDetail::DropSpecks);
 
 struct TraceRequest {
     double shapeSizeMm = 40; // what the raster's width stands for

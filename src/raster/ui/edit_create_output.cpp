@@ -3,6 +3,7 @@
 #include "raster/ui/edit_create_page.h"
 
 #include "export/image_export.h"
+#include "export/smooth_picture.h"
 #include "platform/number_text.h"
 #include "raster/print_layout.h"
 #include "raster/seal_feedback.h"
@@ -195,7 +196,11 @@ void EditCreatePage::SpeedButton18Click() {
 void EditCreatePage::SpeedButton43Click() {
     if (!checkm(ctx_.state, ctx_.showMessage))
         return;
-    QGuiApplication::clipboard()->setImage(sealImage(ctx_.raster, ctx_.doc.ShapeSize));
+    QGuiApplication::clipboard()->setImage(
+        smoothEdges_->isChecked()
+            ? smoothSealImage(ctx_.raster.image(), SmoothPictureRequest{ctx_.raster.width(), false,
+                                                                        double(ctx_.doc.ShapeSize)})
+            : sealImage(ctx_.raster, ctx_.doc.ShapeSize));
     if (ctx_.setStatus)
         ctx_.setStatus(
             clipboardFeedback(ctx_.doc.ShapeSize, ctx_.raster.width(), ctx_.raster.height()));
@@ -217,7 +222,14 @@ void EditCreatePage::N2Click() {
     const SaveChoice choice = chooseSaveFile ? chooseSaveFile() : SaveChoice{};
     if (choice.path.isEmpty())
         return;
-    saveSealPicture(ctx_.raster, choice.path, choice.transparentPaper, ctx_.doc.ShapeSize);
+    const double mm = ctx_.doc.ShapeSize;
+    if (choice.smoothEdges)
+        savePicture(
+            smoothSealImage(ctx_.raster.image(),
+                            SmoothPictureRequest{ctx_.raster.width(), choice.transparentPaper, mm}),
+            choice.path, PictureWriting{choice.transparentPaper, mm});
+    else
+        saveSealPicture(ctx_.raster, choice.path, choice.transparentPaper, mm);
     if (ctx_.setStatus)
         ctx_.setStatus(tr("Seal picture saved to %1").arg(QDir::toNativeSeparators(choice.path)));
 }

@@ -90,6 +90,13 @@ EditCreatePage::EditCreatePage(DesignContext& ctx, QWidget* parent)
         const QString bmp = tr("Bitmap picture (*.bmp)");
         const QString jpeg = tr("JPEG picture (*.jpg *.jpeg)");
         QFileDialog dialog(ctx_.window, tr("Save seal picture"));
+        // Qt's own dialog, so that it can carry the choice of smooth edges.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* smooth = new QCheckBox(tr("Smooth edges"), &dialog);
+        smooth->setObjectName(QStringLiteral("SaveSmoothEdges"));
+        smooth->setChecked(smoothEdges_->isChecked());
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(smooth, grid->rowCount(), 0, 1, grid->columnCount());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDirectory(lastFolder(QStringLiteral("sealpicture")));
         dialog.setNameFilters({png, clear, bmp, jpeg});
@@ -102,7 +109,9 @@ EditCreatePage::EditCreatePage(DesignContext& ctx, QWidget* parent)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return SaveChoice{};
         rememberFolder(QStringLiteral("sealpicture"), dialog.selectedFiles().first());
-        return SaveChoice{dialog.selectedFiles().first(), dialog.selectedNameFilter() == clear};
+        smoothEdges_->setChecked(smooth->isChecked());
+        return SaveChoice{dialog.selectedFiles().first(), dialog.selectedNameFilter() == clear,
+                          smooth->isChecked()};
     };
     runPrintDialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, ctx_.window);
@@ -174,7 +183,12 @@ void EditCreatePage::buildCreateColumn(QWidget* column) {
     bottom->addStretch(1);
     bottom->addWidget(pasteInWordButton_);
     grid->addLayout(bottom, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    smoothEdges_ = new QCheckBox(tr("Smooth edges"), column);
+    smoothEdges_->setObjectName(QStringLiteral("SmoothEdges"));
+    smoothEdges_->setToolTip(tr("Copy and save the seal with anti-aliased edges, drawn from "
+                                "its traced outlines"));
+    grid->addWidget(smoothEdges_, 4, 0, 1, 2, Qt::AlignRight);
+    grid->setRowStretch(5, 1);
     // The column keeps the room of the viewport with its scroll bar from the start, so
     // that the other groups do not move under the mouse at "Create" or "+".
     column->setMinimumWidth(kViewControlSize + grid->spacing() +

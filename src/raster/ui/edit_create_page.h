@@ -52,6 +52,7 @@ public:
     struct SaveChoice {
         QString path; // empty: cancelled
         bool transparentPaper = false;
+        bool smoothEdges = false; // anti-aliased, drawn from the traced curves
     };
     std::function<SaveChoice()> chooseSaveFile;
     // Runs the print dialog on printer; false when cancelled.
@@ -136,6 +137,7 @@ private:
     QScrollBar* verticalScroll_ = nullptr;
     QToolButton* undoButton_ = nullptr;
     QToolButton* pasteInWordButton_ = nullptr;
+    QCheckBox* smoothEdges_ = nullptr; // the copy (and the save dialog's first choice)
     // Edit the seal
     QToolButton* smudgeButton_ = nullptr;
     QToolButton* discrepancyButton_ = nullptr;

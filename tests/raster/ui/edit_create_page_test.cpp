@@ -9,6 +9,7 @@
 #include "ui/up_down.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -263,6 +264,37 @@ TEST(EditCreatePage, PrintToPdfAndPasteForAWordProcessor) {
     rig.click("SpeedButton43");
     const QImage pasted = QGuiApplication::clipboard()->image();
     EXPECT_EQ(pasted.size(), QSize(250, 250));
+}
+
+// Shades strictly between the paper's white and the darkest ink of the picture.
+int greyPixels(const QImage& picture) {
+    int greys = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int g = qGray(picture.pixel(x, y));
+            greys += g > 40 && g < 215;
+        }
+    return greys;
+}
+
+TEST(EditCreatePage, SmoothEdgesForTheSavedPictureAndTheCopy) {
+    PageRig rig;
+    rig.create(300);
+    const QString path = rig.dir.path() + "/smooth.png";
+    rig.page->chooseSaveFile = [&] { return EditCreatePage::SaveChoice{path, false, true}; };
+    rig.page->N2Click();
+    const QImage saved(path);
+    ASSERT_EQ(saved.size(), QSize(300, 300));
+    EXPECT_GT(greyPixels(saved), 500);
+    EXPECT_EQ(greyPixels(rig.raster.image()), 0); // the created seal stays exact
+
+    rig.click("SpeedButton43");
+    EXPECT_EQ(greyPixels(QGuiApplication::clipboard()->image()), 0);
+    rig.child<QCheckBox>("SmoothEdges")->setChecked(true);
+    rig.click("SpeedButton43");
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(pasted.size(), QSize(300, 300));
+    EXPECT_GT(greyPixels(pasted), 500);
 }
 
 } // namespace
