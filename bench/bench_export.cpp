@@ -6,6 +6,9 @@
 #include "app/design_loading.h"
 #include "app/engraving_review.h"
 #include "app/render_pipeline.h"
+#include "cli/command_line.h"
+#include "document/design_capture.h"
+#include "document/parameter_file.h"
 #include "export/engraving_check.h"
 #include "export/image_export.h"
 #include "export/ink_tracing.h"
@@ -48,7 +51,31 @@ static void BM_TraceAndWriteSvg(benchmark::State& st) {
     }
     st.counters["svg_bytes"] = double(bytes);
 }
-BENCHMARK(BM_TraceAndWriteSvg)->Unit(benchmark::kMillisecond);
+// Tracing shares the seal's pieces out to two threads: the time that counts is the wall clock.
+BENCHMARK(BM_TraceAndWriteSvg)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// What "kelvane export design.kvf -o seal.svg" does once the program has started, for the
+// start-up design with its two ring texts: drawing at 2800 px, tracing, writing the file.
+static void BM_ExportSvgCommand(benchmark::State& st) {
+    QTemporaryDir dir;
+    SealDocument doc;
+    twoRowDesign(doc);
+    const QString design = dir.filePath(QStringLiteral("design.kvf"));
+    if (!writeDesignFile(design, captureDesign(doc)).ok())
+        st.SkipWithError("cannot save the design");
+    const QStringList args = {QStringLiteral("export"), design, QStringLiteral("-o"),
+                              dir.filePath(QStringLiteral("seal.svg"))};
+    for (auto _ : st)
+        if (runCommandLine(args) != 0)
+            st.SkipWithError("export failed");
+}
+BENCHMARK(BM_ExportSvgCommand)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 static void BM_EngravingCheck(benchmark::State& st) {
     SealDocument doc;

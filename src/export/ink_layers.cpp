@@ -1,6 +1,7 @@
 #include "export/ink_layers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace kelvane {
@@ -20,6 +21,19 @@ int colourDistance(std::uint32_t a, std::uint32_t b) {
     return dr * dr + dg * dg + db * db;
 }
 
+// The end of the run of opaque white pixels at x: most of a seal's raster is paper, and
+// two pixels are compared at a time.
+int whiteRunEnd(const std::uint32_t* p, int x, int w) {
+    constexpr std::uint64_t kTwoWhite = ~std::uint64_t(0);
+    for (; x + 2 <= w; x += 2) {
+        std::uint64_t two;
+        std::memcpy(&two, p + x, sizeof two);
+        if (two != kTwoWhite)
+            break;
+    }
+    return x < w && p[x] == 0xFFFFFFFFu ? x + 1 : x;
+}
+
 QImage asRgb32(const QImage& raster) {
     if (raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32)
         return raster;
@@ -34,7 +48,7 @@ std::unordered_map<std::uint32_t, std::size_t> inkHistogram(const QImage& img) {
     const int w = img.width(), h = img.height(); // read once: the loops cannot hoist the calls
     for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
+        for (int x = whiteRunEnd(p, 0, w); x < w; x = whiteRunEnd(p, x + 1, w)) {
             if (isPaperPixel(p[x]))
                 continue;
             const std::uint32_t c = p[x] & 0xFFFFFF;
@@ -109,7 +123,7 @@ std::vector<InkLayer> splitByInk(const QImage& raster, InkColouring colouring) {
     for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
         const std::size_t rowStart = std::size_t(y) * w;
-        for (int x = 0; x < w; ++x) {
+        for (int x = whiteRunEnd(p, 0, w); x < w; x = whiteRunEnd(p, x + 1, w)) {
             if (isPaperPixel(p[x]))
                 continue;
             const std::uint32_t c = p[x] & 0xFFFFFF;

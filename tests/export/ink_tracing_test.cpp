@@ -1,0 +1,62 @@
+#include "export/ink_tracing.h"
+#include "test_helpers.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kelvane {
+namespace {
+
+// A seal-sized mask with enough ink to trace on two threads: a ring, a field of small
+// squares, and two squares that meet only at a corner (one piece of ink to potrace).
+InkMask manyPieces() {
+    constexpr int kSize = 1200;
+    QImage img(kSize, kSize, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(QPointF(600, 600), 590, 590);
+    ring.addEllipse(QPointF(600, 600), 560, 560);
+    p.drawPath(ring);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            p.drawRect(QRect(250 + x * 35, 250 + y * 35, 20, 20));
+    p.drawRect(QRect(100, 590, 10, 10));
+    p.drawRect(QRect(110, 600, 10, 10));
+    p.end();
+    return inkMaskOf(img);
+}
+
+TEST(InkTracing, PiecesTracedApartMakeTheSameInk) {
+    const InkMask mask = manyPieces();
+    const std::vector<ArtCurve> curves = traceMask(mask, 1.0);
+    // The ring's two edges, the 400 squares, the pair meeting at a corner.
+    EXPECT_EQ(curves.size(), 2u + 400u + 1u);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const ArtCurve& c : curves) {
+        path.moveTo(c.start.x, c.start.y);
+        for (const ArtSegment& s : c.segments)
+            s.curved ? path.cubicTo(s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.end.x, s.end.y)
+                     : path.lineTo(s.end.x, s.end.y);
+        path.closeSubpath();
+    }
+    QImage back(mask.width, mask.height, QImage::Format_RGB32);
+    back.fill(Qt::white);
+    QPainter p(&back);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(path);
+    p.end();
+    const InkMask drawn = inkMaskOf(back);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < mask.bits.size(); ++i)
+        differ += mask.bits[i] != drawn.bits[i];
+    EXPECT_LT(double(differ) / double(mask.count()), 0.01);
+}
+
+} // namespace
+} // namespace kelvane
