@@ -2,7 +2,7 @@
 // (goal: under 500 ms): the key file read, the seal drawn and traced, the signed revision
 // appended; and the signing alone with the seal already traced.
 #include "app/design_loading.h"
-#include "app/stamp_seal.h"
+#include "pdfapp/stamp_seal.h"
 #include "pdfsign/pdf_signer.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // included: it is done once and the pages share one form), and drawing a page at screen
 // size for the stamp window (goal: under 150 ms).
 #include "app/design_loading.h"
-#include "app/stamp_seal.h"
+#include "pdfapp/stamp_seal.h"
 #include "pdfstamp/pdf_page_images.h"
 #include "pdfstamp/pdf_stamper.h"
 

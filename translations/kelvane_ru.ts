@@ -1750,6 +1750,17 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::Modules</name>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>не удаётся загрузить %1: %2</translation>
+    </message>
+    <message>
+        <source>not found in %1</source>
+        <translation>не найден в %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::NumberText</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1983,6 +1994,13 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>the file is too large for a design</source>
         <translation>файл слишком велик для макета</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PdfCommands</name>
+    <message>
+        <source>%1 is not a command on PDF files</source>
+        <translation>%1 — не команда для файлов PDF</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/module_commands.h"
 #include "cli/render_options.h"
 #include "platform/errors.h"
 
@@ -19,9 +20,6 @@ int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream& 
 int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runExportCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runStampCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runSignCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-int runVerifyCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
@@ -35,7 +33,8 @@ QTextStream& err() {
 }
 
 // The commands, one line each: name, what --help says of it, the routine. A command
-// added to the program adds its line here.
+// added to the program adds its line here; a command that reads or writes PDF files runs
+// in the PDF module (runPdfCommand, cli/module_commands.h).
 struct Command {
     const char* name;
     const char* help; // its lines of the usage text, translated when shown
@@ -127,7 +126,7 @@ const Command kCommands[] = {
          "  kelvane stamp a.pdf b.pdf ...|folder -o outdir/ [-j N] [options]\n"
          "                                  many PDFs sealed the same way into outdir; an\n"
          "                                  existing file there is replaced only with --force\n"),
-     runStampCommand},
+     runPdfCommand},
     {"sign",
      QT_TRANSLATE_NOOP(
          "kelvane::CommandLine",
@@ -143,14 +142,14 @@ const Command kCommands[] = {
          "                                  password is asked for on the terminal; --at-text puts\n"
          "                                  the seal on the text's first (or last) place, on\n"
          "                                  --page when given, moved by --offset (mm)\n"),
-     runSignCommand},
+     runPdfCommand},
     {"verify",
      QT_TRANSLATE_NOOP(
          "kelvane::CommandLine",
          "  kelvane verify input.pdf [--trust ca.pem]\n"
          "                                  check each signature of a PDF; exit 0 all valid,\n"
          "                                  1 any invalid or changed, 2 unreadable\n"),
-     runVerifyCommand},
+     runPdfCommand},
 };
 
 const char* const kHelpHead = QT_TRANSLATE_NOOP(

@@ -1,5 +1,7 @@
 #include "export/image_export.h"
 
+#include "export/palette_rows.h"
+#include "export/png_encoder.h"
 #include "platform/errors.h"
 #include "platform/whole_file_writing.h"
 
@@ -12,8 +14,6 @@
 namespace kelvane {
 
 namespace {
-
-constexpr int kPaletteLimit = 256;
 
 // The palette indices of img (32-bit), or an empty table when it has too many colours.
 struct Indexed {
@@ -145,8 +145,39 @@ void savePicture(const QImage& picture, const QString& path, const PictureWritin
     writePicture(img, path, format, how);
 }
 
+namespace {
+
+// The resolution a picture file records: the seal's true size, or the screen's 96 dpi
+// that an image without one carries.
+int dotsPerMetreOf(int width, double shapeSizeMm) {
+    constexpr double kScreenDotsPerMetre = 96 / 0.0254;
+    if (shapeSizeMm > 0 && width > 0)
+        return qRound(width * 1000.0 / shapeSizeMm);
+    return qRound(kScreenDotsPerMetre);
+}
+
+void writeOrThrow(const QString& path, const QByteArray& bytes) {
+    const QString why = writeWholeFile(path, bytes);
+    if (!why.isEmpty())
+        throw FileError(QCoreApplication::translate("kelvane::ImageExport", "Cannot write %1: %2")
+                            .arg(path, why));
+}
+
+} // namespace
+
 void saveSealPicture(const Canvas& raster, const QString& path, const PictureWriting& how) {
     const QByteArray format = pictureFormatOf(path);
+    // PNG and BMP take the palette straight from the raster's rows, without a 32-bit copy
+    // of the picture: a PNG is then written here, a BMP by Qt from the palette picture.
+    if (format != "jpeg") {
+        if (const std::optional<PaletteRows> rows = paletteRows(raster)) {
+            if (format == "png")
+                return writeOrThrow(
+                    path, encodePalettePng(*rows, {dotsPerMetreOf(raster.width(), how.shapeSizeMm),
+                                                   how.transparentPaper, how.fastCompression}));
+            return writePicture(paletteRowsImage(*rows), path, format, how);
+        }
+    }
     QImage img = raster.image().convertToFormat(QImage::Format_RGB32);
     if (how.transparentPaper && format == "png") {
         img = img.convertToFormat(QImage::Format_ARGB32);

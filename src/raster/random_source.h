@@ -19,18 +19,34 @@ public:
     int below(int n) {
         if (n <= 1)
             return 0;
-        const std::uint32_t range = std::uint32_t(n);
-        std::uint64_t m = std::uint64_t(gen_()) * range;
-        std::uint32_t low = std::uint32_t(m);
-        if (low < range) {
-            const std::uint32_t threshold = (0u - range) % range;
-            while (low < threshold) {
-                m = std::uint64_t(gen_()) * range;
-                low = std::uint32_t(m);
-            }
+        const BelowRule rule(n);
+        int v;
+        while (!rule.take(gen_(), v)) {
         }
-        return int(m >> 32);
+        return v;
     }
+
+    // below(n) as a rule applied to the generator's raw numbers one by one, for work that
+    // takes its numbers from a stream of them: take() gives the value, or false when the
+    // number is rejected and the next one decides.
+    class BelowRule {
+    public:
+        explicit BelowRule(int n) : range_(std::uint32_t(n)), threshold_((0u - range_) % range_) {}
+        bool take(std::uint32_t raw, int& value) const {
+            const std::uint64_t m = std::uint64_t(raw) * range_;
+            if (std::uint32_t(m) < threshold_)
+                return false;
+            value = int(m >> 32);
+            return true;
+        }
+
+    private:
+        std::uint32_t range_, threshold_;
+    };
+
+    // The generator's next raw number, and n of them skipped.
+    std::uint32_t raw() { return std::uint32_t(gen_()); }
+    void discard(unsigned long long n) { gen_.discard(n); }
 
 private:
     std::mt19937 gen_;

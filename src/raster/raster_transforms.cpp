@@ -1,5 +1,7 @@
 #include "raster/raster_transforms.h"
 
+#include "raster/random_stream.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -87,26 +89,29 @@ void rotatePlain(Canvas& raster, int degrees, const StatusSink& status) {
     progress.at(std::int64_t(W) * H); // the counter reaches every pixel: 100%
 }
 
-// Cost: the random draw and threshold test for every step of every inked pixel (30 per
-// pixel for 30 degrees); the position is computed only for the steps that draw, about a
-// fifth of them.
+// Cost: a random number for every step of every inked pixel (30 per pixel for 30
+// degrees), the position only for the steps that draw, about a fifth of them. The numbers
+// are made on a second thread (RandomStream) in the order this loop takes them, so the
+// picture is the one the rule gives for the source's numbers, whatever the timing.
 void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusSink& status) {
     const int W = raster.width(), H = raster.height(), c = W / 2;
     if (W <= 0 || H <= 0 || degrees == 0)
         return;
     const int steps = std::abs(degrees);
     const int sign = degrees > 0 ? 1 : -1;
-    // Per step a (1..steps in the direction of the turn): its sine, cosine and the
-    // threshold 1000 (a / degrees)^4 below which the random number draws the pixel.
-    struct Step {
-        double cos, sin, threshold;
-    };
-    std::vector<Step> step(steps);
+    // Per step a (1..steps in the direction of the turn): its cosine and sine, and the
+    // bound below which the random number draws the pixel. A whole number r is below
+    // 1000 (a / degrees)^4 exactly when it is below that value rounded up.
+    const auto n = static_cast<std::size_t>(steps);
+    std::vector<double> cosOf(n), sinOf(n);
+    std::vector<int> drawBelow(n);
     for (int i = 0; i < steps; ++i) {
         const int a = sign * (i + 1);
         const double angle = a * std::numbers::pi / 180.0;
         const double share = double(a) / degrees;
-        step[i] = {std::cos(angle), std::sin(angle), 1000.0 * share * share * share * share};
+        cosOf[std::size_t(i)] = std::cos(angle);
+        sinOf[std::size_t(i)] = std::sin(angle);
+        drawBelow[std::size_t(i)] = int(std::ceil(1000.0 * share * share * share * share));
     }
     const QImage copy = raster.image().copy();
     raster.fill(kWhite);
@@ -114,21 +119,32 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
     PercentProgress progress(status,
                              QCoreApplication::translate("kelvane::RasterTransforms", "Rotation: "),
                              std::int64_t(W) * H);
+    RandomStream numbers(rng);
+    const RandomSource::BelowRule below1000(1000);
+    // (y - c) sin a and (y - c) cos a of the row, for every step.
+    std::vector<double> rowSin(n), rowCos(n);
     for (int y = 0; y < H; ++y) {
         progress.at(std::int64_t(y) * W + 1);
         const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
         const double dy = y - c;
+        for (int i = 0; i < steps; ++i) {
+            rowSin[std::size_t(i)] = dy * sinOf[std::size_t(i)];
+            rowCos[std::size_t(i)] = dy * cosOf[std::size_t(i)];
+        }
         for (int x = 0; x < W; ++x) {
             const std::uint32_t p = src[x];
             if (p == kWhiteArgb)
                 continue;
             const double dx = x - c;
             const bool pairRight = x + 1 < W && src[x + 1] == p;
-            for (const Step& s : step) {
-                if (rng.below(1000) >= s.threshold)
+            for (int i = 0; i < steps; ++i) {
+                int r;
+                while (!below1000.take(numbers.next(), r)) {
+                }
+                if (r >= drawBelow[std::size_t(i)])
                     continue;
-                const int X = c + roundEven(dx * s.cos - dy * s.sin);
-                const int Y = c + roundEven(dy * s.cos + dx * s.sin);
+                const int X = c + roundEven(dx * cosOf[std::size_t(i)] - rowSin[std::size_t(i)]);
+                const int Y = c + roundEven(rowCos[std::size_t(i)] + dx * sinOf[std::size_t(i)]);
                 out.putPair(X, Y, p, pairRight);
             }
         }

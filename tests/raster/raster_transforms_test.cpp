@@ -2,6 +2,8 @@
 #include "test_helpers.h"
 
 #include <QStringList>
+#include <cmath>
+#include <numbers>
 
 namespace kelvane {
 namespace {
@@ -68,6 +70,58 @@ TEST(RotateSmeared, SameSeedSameResult) {
     rotateSmeared(a, -20, ra, {});
     rotateSmeared(b, -20, rb, {});
     EXPECT_EQ(a.image(), b.image());
+}
+
+// The smeared rotation written plainly, one random draw per step of every inked pixel in
+// row order: the rules any faster form must keep, pixel for pixel.
+void referenceSmeared(Canvas& raster, int degrees, RandomSource& rng) {
+    const int W = raster.width(), H = raster.height(), c = W / 2;
+    const QImage copy = raster.image().copy();
+    raster.fill(kWhite);
+    const int sign = degrees > 0 ? 1 : -1;
+    auto put = [&](int x, int y, std::uint32_t p) {
+        if (x >= 0 && y >= 0 && x < W && y < H)
+            raster.row(y)[x] = p;
+    };
+    for (int y = 0; y < H; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
+        for (int x = 0; x < W; ++x) {
+            const std::uint32_t p = src[x];
+            if (p == 0xFFFFFFFFu)
+                continue;
+            for (int i = 0; i < std::abs(degrees); ++i) {
+                const int a = sign * (i + 1);
+                const double angle = a * std::numbers::pi / 180.0;
+                const double share = double(a) / degrees;
+                if (rng.below(1000) >= 1000.0 * share * share * share * share)
+                    continue;
+                const double dx = x - c, dy = y - c;
+                const int X = c + int(std::nearbyint(dx * std::cos(angle) - dy * std::sin(angle)));
+                const int Y = c + int(std::nearbyint(dy * std::cos(angle) + dx * std::sin(angle)));
+                if (x + 1 < W && src[x + 1] == p)
+                    put(X + 1, Y, p);
+                put(X, Y, p);
+            }
+        }
+    }
+}
+
+TEST(RotateSmeared, KeepsTheRandomRulesPixelForPixel) {
+    struct Case {
+        int side, degrees;
+        std::uint32_t seed;
+    };
+    for (const Case k : {Case{200, 30, 1}, Case{301, -17, 7}, Case{256, 90, 12345},
+                         Case{120, 360, 3}, Case{150, -1, 99}, Case{181, 73, 2024}}) {
+        Canvas fast = sampleSeal(k.side);
+        Canvas reference = fast;
+        RandomSource rf(k.seed), rr(k.seed);
+        rotateSmeared(fast, k.degrees, rf, {});
+        referenceSmeared(reference, k.degrees, rr);
+        EXPECT_EQ(fast.image(), reference.image()) << k.side << " px, " << k.degrees << " deg";
+        // Both used the same random numbers: the next one is the same.
+        EXPECT_EQ(rf.below(1000000), rr.below(1000000));
+    }
 }
 
 TEST(NegativeAndMirror, TwiceRestoresTheRaster) {

@@ -3,7 +3,7 @@
 // the signature will show it. The user drags the seal, picks the certificate file and
 // signs; the password is asked for when signing and kept no longer than that, and the
 // signed file is checked back and its result shown.
-#include "app/stamp_seal.h"
+#include "pdfapp/stamp_seal.h"
 #include "pdfsign/signing_key.h"
 #include "pdfstamp/pdf_stamper.h"
 

@@ -1,8 +1,8 @@
 #include "app/ui/stamp_pdf_dialog.h"
 
-#include "app/stamp_place.h"
 #include "app/ui/main_window.h"
 #include "app/ui/stamp_page_view.h"
+#include "pdfapp/stamp_place.h"
 #include "pdfstamp/across_pages.h"
 #include "pdfstamp/page_choice.h"
 #include "pdfstamp/pdf_page_images.h"

@@ -3,7 +3,7 @@
 // user drags the seal, turns it, picks the pages and vector or raster, and stamps; the
 // place goes back into the design's sheet place. The seal may instead go at a text of
 // the pages ("Place at text") or be cut into slices across the pages' edge.
-#include "app/stamp_seal.h"
+#include "pdfapp/stamp_seal.h"
 #include "pdfstamp/pdf_stamper.h"
 
 #include <QDialog>

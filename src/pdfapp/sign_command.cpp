@@ -1,8 +1,8 @@
 // kelvane sign: the organisation's digital signature on a PDF, with the seal as its
 // visible appearance.
 #include "app/design_loading.h"
-#include "app/stamp_seal.h"
 #include "cli/output_target.h"
+#include "pdfapp/stamp_seal.h"
 #include "pdfsign/nss_key_store.h"
 #include "pdfsign/pdf_signer.h"
 #include "pdfsign/sign_errors.h"

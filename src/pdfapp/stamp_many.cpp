@@ -1,7 +1,7 @@
-#include "cli/stamp_many.h"
+#include "pdfapp/stamp_many.h"
 
-#include "cli/seal_artwork_file.h"
-#include "cli/stamp_file.h"
+#include "pdfapp/seal_artwork_file.h"
+#include "pdfapp/stamp_file.h"
 #include "platform/errors.h"
 #include "platform/output_file.h"
 

@@ -1,4 +1,4 @@
-#include "cli/seal_artwork_file.h"
+#include "pdfapp/seal_artwork_file.h"
 
 #include "platform/errors.h"
 

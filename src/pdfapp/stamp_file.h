@@ -1,7 +1,7 @@
 #pragma once
 // One PDF stamped as the stamp command's options say: the pages, the seal's place on each
 // (a place, a text, or slices across the edge), the turn and the jitter.
-#include "cli/stamp_args.h"
+#include "pdfapp/stamp_args.h"
 #include "pdfstamp/pdf_stamper.h"
 
 namespace kelvane {

@@ -1,11 +1,11 @@
 // kelvane stamp: the seal on pages of a PDF, or of many PDFs into a folder, from the
 // command line.
 #include "app/design_loading.h"
-#include "app/stamp_seal.h"
 #include "cli/output_target.h"
-#include "cli/stamp_args.h"
-#include "cli/stamp_file.h"
-#include "cli/stamp_many.h"
+#include "pdfapp/stamp_args.h"
+#include "pdfapp/stamp_file.h"
+#include "pdfapp/stamp_many.h"
+#include "pdfapp/stamp_seal.h"
 #include "platform/output_file.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/stamp_place.h"
+#include "pdfapp/stamp_place.h"
 
 #include "platform/errors.h"
 

@@ -1,4 +1,4 @@
-#include "cli/stamp_args.h"
+#include "pdfapp/stamp_args.h"
 
 #include "platform/errors.h"
 #include "raster/pressed_ink.h"

@@ -1,4 +1,4 @@
-#include "app/stamp_seal.h"
+#include "pdfapp/stamp_seal.h"
 
 #include "app/design_drawing.h"
 #include "export/ink_tracing.h"

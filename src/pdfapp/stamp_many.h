@@ -3,7 +3,7 @@
 // the same way into one folder. The seal is made once, by this process; worker processes
 // (-j) read it from a private folder with the list of files and stamp their share, so a
 // PDF that crashes a reader takes only its worker down and the others are still sealed.
-#include "cli/stamp_args.h"
+#include "pdfapp/stamp_args.h"
 #include "pdfstamp/seal_artwork.h"
 
 #include <QTextStream>

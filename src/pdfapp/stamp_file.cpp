@@ -1,6 +1,6 @@
-#include "cli/stamp_file.h"
+#include "pdfapp/stamp_file.h"
 
-#include "app/stamp_place.h"
+#include "pdfapp/stamp_place.h"
 #include "pdfstamp/page_choice.h"
 #include "platform/errors.h"
 
