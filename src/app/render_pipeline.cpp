@@ -40,7 +40,8 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
         return false;
     SegmentCountGuard guard(doc);
 
-    target.whiteness();
+    // The near-white background covers every pixel: painting it white first would only
+    // write the whole raster once more.
     target.fill(kNearWhite);
     if (doc.ContourSegmentCount == 0 && doc.ShapeKind != kShapeEllipse &&
         doc.ShapeKind != kShapeCircle)
