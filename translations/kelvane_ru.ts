@@ -492,22 +492,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 </translation>
     </message>
     <message>
-        <source>  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]
-                 [--colour as-designed|black] [--page seal|a4]
-                                  artwork for production at true size: curves (SVG,
-                                  PDF, EPS, DXF) or one bit per pixel at N dpi (TIFF
-                                  Group 4, PNG; default 1200); the PDF page the seal&apos;s
-                                  size or A4 with the seal at the sheet place
-</source>
-        <translation>  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]
-                 [--colour as-designed|black] [--page seal|a4]
-                                  макет для изготовления клише в натуральную величину:
-                                  кривые (SVG, PDF, EPS, DXF) или 1 бит на пиксель при
-                                  N dpi (TIFF Group 4, PNG; по умолчанию 1200); страница
-                                  PDF — по размеру печати или A4 с печатью на месте листа
-</translation>
-    </message>
-    <message>
         <source>  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]
                                   list lines, gaps and capitals (mm) too small to
                                   engrave; exit 1 when anything is found
@@ -688,6 +672,34 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   кнопок.
 </translation>
     </message>
+    <message>
+        <source>  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]
+                 [--colour as-designed|black|separations] [--page fit|square|a4]
+                 [--margin MM] [--mirror] [--negative] [--cut-line MM] [--marks]
+                                  artwork for production at true size: curves (SVG,
+                                  PDF, EPS, DXF) or one bit per pixel at N dpi (TIFF
+                                  Group 4, PNG; default 1200); the page the outline&apos;s
+                                  box plus the margin (default 2 mm), the shape size&apos;s
+                                  square, or for PDF A4 with the seal at the sheet
+                                  place; separations: PDF and EPS inks as spot colours;
+                                  --cut-line: the outline MM further out, a hairline in
+                                  the spot colour CutContour; --marks: crop and
+                                  registration marks, trim and bleed boxes
+</source>
+        <translation>  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]
+                 [--colour as-designed|black|separations] [--page fit|square|a4]
+                 [--margin MM] [--mirror] [--negative] [--cut-line MM] [--marks]
+                                  макет для изготовления клише в натуральную величину:
+                                  кривые (SVG, PDF, EPS, DXF) или 1 бит на пиксель при
+                                  N dpi (TIFF Group 4, PNG; по умолчанию 1200); страница —
+                                  рамка контура плюс поля (по умолчанию 2 мм), квадрат
+                                  размера формы или для PDF лист A4 с печатью на месте
+                                  листа; separations: краски PDF и EPS как плашечные
+                                  цвета; --cut-line: контур на MM дальше, тонкая линия
+                                  плашечного цвета CutContour; --marks: метки обреза и
+                                  приводки, поля обреза и выпуска под обрез
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ConvertCommand</name>
@@ -698,6 +710,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Wrote %1</source>
         <translation>Записан файл %1</translation>
+    </message>
+    <message>
+        <source>%1 keeps the bitmaps of the pictures opened from SVG or PDF, not their curves</source>
+        <translation>%1 хранит растровые копии рисунков, открытых из SVG или PDF, но не их кривые</translation>
     </message>
 </context>
 <context>
@@ -802,6 +818,22 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>the file is too large for a design</source>
         <translation>файл слишком велик для макета</translation>
+    </message>
+    <message>
+        <source>must be svg or pdf</source>
+        <translation>должно быть svg или pdf</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB</source>
+        <translation>больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>is not base64</source>
+        <translation>не в кодировке base64</translation>
+    </message>
+    <message>
+        <source>does not hold a file of that format</source>
+        <translation>не содержит файла этого формата</translation>
     </message>
 </context>
 <context>
@@ -1158,14 +1190,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 <context>
     <name>kelvane::ExportCommand</name>
     <message>
-        <source>--colour must be as-designed or black, not %1</source>
-        <translation>--colour: допустимо as-designed или black, а не %1</translation>
-    </message>
-    <message>
-        <source>--page must be seal or a4, not %1</source>
-        <translation>--page: допустимо seal или a4, а не %1</translation>
-    </message>
-    <message>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
@@ -1174,16 +1198,24 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>разрешение в точках на дюйм</translation>
     </message>
     <message>
-        <source>as-designed or black</source>
-        <translation>as-designed или black</translation>
-    </message>
-    <message>
-        <source>seal or a4</source>
-        <translation>seal или a4</translation>
-    </message>
-    <message>
         <source>export needs an output file: -o seal.svg</source>
         <translation>для export нужен выходной файл: -o seal.svg</translation>
+    </message>
+    <message>
+        <source>--colour must be as-designed, black or separations, not %1</source>
+        <translation>--colour должен быть as-designed, black или separations, а не %1</translation>
+    </message>
+    <message>
+        <source>--page must be fit, square or a4, not %1</source>
+        <translation>--page должен быть fit, square или a4, а не %1</translation>
+    </message>
+    <message>
+        <source>as-designed, black or separations</source>
+        <translation>as-designed, black или separations</translation>
+    </message>
+    <message>
+        <source>fit, square or a4</source>
+        <translation>fit, square или a4</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1747,37 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::LogoFile</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Не удаётся прочитать рисунок «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>файл больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>not a readable PDF with a page</source>
+        <translation>это не читаемый PDF со страницей</translation>
+    </message>
+    <message>
+        <source>its first page is empty</source>
+        <translation>его первая страница пуста</translation>
+    </message>
+    <message>
+        <source>not a readable SVG</source>
+        <translation>это не читаемый SVG</translation>
+    </message>
+    <message>
+        <source>neither SVG nor PDF</source>
+        <translation>это ни SVG, ни PDF</translation>
+    </message>
+    <message>
+        <source>it has no size</source>
+        <translation>у него нет размера</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::NssKeyStore</name>
     <message>
         <source>The certificate %1 cannot be read</source>
@@ -2134,6 +2197,13 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::PictureOpening</name>
+    <message>
+        <source>Curves: SVG, PDF (*.svg *.pdf)</source>
+        <translation>Кривые: SVG, PDF (*.svg *.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::PrintLayout</name>
     <message>
         <source>Cannot print: the printer could not be opened</source>
@@ -2151,12 +2221,28 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>--dpi: допустимо от %1 до %2, а не %3</translation>
     </message>
     <message>
-        <source>Wrote %1 (%2 x %2 px, 1 bit, %3 dpi)</source>
-        <translation>Записан файл %1 (%2 × %2 пикс., 1 бит, %3 dpi)</translation>
-    </message>
-    <message>
         <source>Wrote %1 (%2 x %3 mm, %4 ink(s), %5 curves)</source>
         <translation>Записан файл %1 (%2 × %3 мм, красок: %4, кривых: %5)</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s outline reaches beyond its shape size (%1 mm), so the created seal is cut off; export the design, or set the shape size to %2 mm</source>
+        <translation>Контур печати выходит за размер формы (%1 мм), поэтому созданная печать обрезана; экспортируйте макет или задайте размер формы %2 мм</translation>
+    </message>
+    <message>
+        <source>--margin must be from 0 to %1 mm, not %2</source>
+        <translation>--margin должен быть от 0 до %1 мм, а не %2</translation>
+    </message>
+    <message>
+        <source>--cut-line must be from 0 to %1 mm, not %2</source>
+        <translation>--cut-line должен быть от 0 до %1 мм, а не %2</translation>
+    </message>
+    <message>
+        <source>a cut line and marks need a vector file (.svg, .pdf, .eps or .dxf)</source>
+        <translation>линии реза и меткам нужен векторный файл (.svg, .pdf, .eps или .dxf)</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2 x %3 px, 1 bit, %4 dpi)</source>
+        <translation>Записан файл %1 (%2 x %3 пикс., 1 бит, %4 dpi)</translation>
     </message>
 </context>
 <context>
@@ -2188,18 +2274,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Ink colour:</source>
         <translation>Цвет краски:</translation>
-    </message>
-    <message>
-        <source>the seal&apos;s size</source>
-        <translation>по размеру печати</translation>
-    </message>
-    <message>
-        <source>A4, the seal at the sheet place</source>
-        <translation>A4, печать на месте листа</translation>
-    </message>
-    <message>
-        <source>PDF page:</source>
-        <translation>Страница PDF:</translation>
     </message>
     <message>
         <source>design</source>
@@ -2236,6 +2310,62 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>PNG: 1 bit</source>
         <translation>PNG: 1 бит</translation>
+    </message>
+    <message>
+        <source>fitted to the seal, with a margin</source>
+        <translation>по размеру печати, с полями</translation>
+    </message>
+    <message>
+        <source>the square of the shape size</source>
+        <translation>квадрат размера формы</translation>
+    </message>
+    <message>
+        <source>PDF: A4, the seal at the sheet place</source>
+        <translation>PDF: A4, печать на месте на листе</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>separations (spot inks)</source>
+        <translation>цветоделение (плашечные краски)</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Страница:</translation>
+    </message>
+    <message>
+        <source>Margin around the seal:</source>
+        <translation>Поля вокруг печати:</translation>
+    </message>
+    <message>
+        <source>Mirror (for a die)</source>
+        <translation>Зеркально (для клише)</translation>
+    </message>
+    <message>
+        <source>Negative inside the outline</source>
+        <translation>Негатив внутри контура</translation>
+    </message>
+    <message>
+        <source>Die:</source>
+        <translation>Клише:</translation>
+    </message>
+    <message>
+        <source>Cut line (CutContour)</source>
+        <translation>Линия реза (CutContour)</translation>
+    </message>
+    <message>
+        <source>How far outside the outline the cut line runs</source>
+        <translation>На каком расстоянии снаружи контура идёт линия реза</translation>
+    </message>
+    <message>
+        <source>Crop and registration marks</source>
+        <translation>Метки обреза и приводки</translation>
+    </message>
+    <message>
+        <source>Curves only:</source>
+        <translation>Только для кривых:</translation>
     </message>
 </context>
 <context>
@@ -3289,6 +3419,10 @@ Do you want to replace it?</source>
     <message>
         <source>Sign a PDF...</source>
         <translation>Подписать PDF...</translation>
+    </message>
+    <message>
+        <source>A .kvf file keeps the bitmaps of the pictures opened from SVG or PDF, not their curves. To keep the curves for production files, save the design as a readable design (.json) too.</source>
+        <translation>Файл .kvf хранит растровые копии рисунков, открытых из SVG или PDF, но не их кривые. Чтобы сохранить кривые для производственных файлов, сохраните макет также в читаемом виде (.json).</translation>
     </message>
 </context>
 <context>

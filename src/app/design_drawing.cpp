@@ -56,8 +56,12 @@ void loadDesignForDrawing(SealDocument& doc, const QString& path) {
 }
 
 Canvas drawDesign(SealDocument& doc, int size) {
-    Canvas raster(size, size);
     RenderState state;
+    return drawDesign(doc, size, state);
+}
+
+Canvas drawDesign(SealDocument& doc, int size, RenderState& state) {
+    Canvas raster(size, size);
     preview(doc, state, raster, PreviewOptions{true, true});
     return raster;
 }

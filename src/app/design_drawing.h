@@ -1,6 +1,7 @@
 #pragma once
 // Drawing a design for the commands and the production files: the design loaded as
 // `kelvane render` loads it, drawn at a size, and the pixels of its text alone.
+#include "document/render_state.h"
 #include "document/seal_document.h"
 #include "export/ink_layers.h"
 #include "platform/canvas.h"
@@ -20,6 +21,9 @@ void loadDesignForDrawing(SealDocument& doc, const QString& path);
 
 // The design drawn at full resolution on a size x size raster.
 Canvas drawDesign(SealDocument& doc, int size);
+// The same with the drawing's state given: its pictures marked placeOnly are left out,
+// and it tells where each picture landed.
+Canvas drawDesign(SealDocument& doc, int size, RenderState& state);
 
 // The pixels of the design's glyphs at size x size: the design drawn again with the
 // frame, the lines and the pictures in the paper's colour. Colours change nothing of the

@@ -34,6 +34,8 @@ struct StatusClearer {
 
 bool preview(SealDocument& doc, RenderState& state, Canvas& target, const PreviewOptions& options) {
     state.CalibratedFontName = QStringLiteral("noname");
+    for (RenderState::PicturePlace& place : state.PicturePlaces)
+        place.placed = false;
     if (!ShapeIsDefined(doc))
         return false;
     if (!options.targetVisible && !options.fullResolution)

@@ -32,6 +32,26 @@ StampBox pictureBox(const SealDocument& doc, const RenderState& state, const Cen
 
 } // namespace
 
+bool recordPlace(RenderState& state, int index, const StampBox& box) {
+    RenderState::PicturePlace& place = state.PicturePlaces[std::size_t(index)];
+    place.placed = true;
+    place.left = double(box.left);
+    place.top = double(box.top);
+    place.width = double(box.width);
+    place.height = double(box.height);
+    return !place.placeOnly;
+}
+
+int vectorPictureSide(const SealDocument& doc, int percent) {
+    // Drawing a picture costs four bytes a pixel while it is thresholded: 4000 px across
+    // take 64 MB.
+    constexpr int kMinSide = 64, kMaxSide = 4000;
+    const double radius = doc.ContourInnerRadius > 0 ? doc.ContourInnerRadius : doc.ShapeSize / 2.0;
+    const double side =
+        double(mmtop(doc, kLargestSealRaster, radius * 2)) * std::max(percent, 100) / 100.0;
+    return std::clamp(int(std::lround(side)), kMinSide, kMaxSide);
+}
+
 int targetPixels(const SealDocument& doc, const RenderState& state, double mm) {
     // A typed offset has no limit; anything beyond a million millimetres is far off every
     // target, and keeping it there keeps the pixel value inside int.
@@ -54,8 +74,9 @@ void putpicture(SealDocument& doc, RenderState& state, Canvas& target) {
             continue;
         ++state.ProgressDone;
         state.showProgress();
-        stampPicture(target, pic.Bitmap, pictureBox(doc, state, pic),
-                     pictureColour(pic, doc.InkColour));
+        const StampBox box = pictureBox(doc, state, pic);
+        if (recordPlace(state, i, box))
+            stampPicture(target, pic.Bitmap, box, pictureColour(pic, doc.InkColour));
     }
 }
 

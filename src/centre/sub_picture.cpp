@@ -48,7 +48,8 @@ void putsubpicture(SealDocument& doc, RenderState& state, Canvas& target) {
         state.TargetCentreX - box.width / 2 + targetPixels(doc, state, doc.SubPictureOffsetX);
     box.top =
         state.TargetCentreY - box.height / 2 + targetPixels(doc, state, doc.SubPictureOffsetY);
-    stampPicture(target, mask, box, doc.InkColour);
+    if (recordPlace(state, RenderState::kSubPicturePlace, box))
+        stampPicture(target, mask, box, doc.InkColour);
 }
 
 } // namespace kelvane

@@ -86,11 +86,17 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP(
          "kelvane::CommandLine",
          "  kelvane export [design.kvf] -o seal.svg|.pdf|.eps|.dxf|.tif|.png [--dpi N]\n"
-         "                 [--colour as-designed|black] [--page seal|a4]\n"
+         "                 [--colour as-designed|black|separations] [--page fit|square|a4]\n"
+         "                 [--margin MM] [--mirror] [--negative] [--cut-line MM] [--marks]\n"
          "                                  artwork for production at true size: curves (SVG,\n"
          "                                  PDF, EPS, DXF) or one bit per pixel at N dpi (TIFF\n"
-         "                                  Group 4, PNG; default 1200); the PDF page the seal's\n"
-         "                                  size or A4 with the seal at the sheet place\n"),
+         "                                  Group 4, PNG; default 1200); the page the outline's\n"
+         "                                  box plus the margin (default 2 mm), the shape size's\n"
+         "                                  square, or for PDF A4 with the seal at the sheet\n"
+         "                                  place; separations: PDF and EPS inks as spot colours;\n"
+         "                                  --cut-line: the outline MM further out, a hairline in\n"
+         "                                  the spot colour CutContour; --marks: crop and\n"
+         "                                  registration marks, trim and bleed boxes\n"),
      runExportCommand},
     {"check-art",
      QT_TRANSLATE_NOOP(

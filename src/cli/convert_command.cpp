@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 
 namespace kelvane {
 
@@ -41,6 +42,18 @@ int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& er
     }
     if (!isStandardOutput(to))
         out << QCoreApplication::translate("kelvane::ConvertCommand", "Wrote %1").arg(to) << "\n";
+    const bool dropsVectors =
+        !isJsonDesignPath(to) &&
+        std::any_of(design.CentrePictureVector.begin(), design.CentrePictureVector.end(),
+                    [](const QByteArray& v) { return !v.isEmpty(); });
+    if (dropsVectors)
+        err << "kelvane: "
+            << QCoreApplication::translate("kelvane::ConvertCommand",
+                                           "%1 keeps the bitmaps of the pictures opened from SVG "
+                                           "or PDF, not their curves")
+                   .arg(to)
+            << "\n"
+            << Qt::flush;
     out.flush();
     return 0;
 }

@@ -104,6 +104,8 @@ void replaceText(QTextDocument& target, const QTextDocument& source) {
 void applyDesign(const DesignFile& design, DesignContent&& content, SealDocument& doc) {
     for (int i = 1; i <= kCentrePictureCount; ++i)
         doc.CentrePictures[i].Bitmap = std::move(content.CentrePictures[i]);
+    for (int i = 1; i <= kCentrePictureCount; ++i)
+        doc.CentrePictures[i].Vector = design.CentrePictureVector[i];
     for (int i = 1; i <= kRingLineCount; ++i)
         doc.UnderlinePictures[i] = std::move(content.UnderlinePictures[i]);
     replaceText(*doc.TopLines, *content.TopLines);

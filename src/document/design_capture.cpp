@@ -274,6 +274,8 @@ DesignFile captureDesign(const SealDocument& doc) {
 
     for (int i = 1; i <= kCentrePictureCount; ++i)
         f.CentrePictureBmp[i] = pictureFileBytes(doc.CentrePictures[i].Bitmap);
+    for (int i = 1; i <= kCentrePictureCount; ++i)
+        f.CentrePictureVector[i] = doc.CentrePictures[i].Vector;
     for (int i = 1; i <= kRingLineCount; ++i)
         f.UnderlinePictureBmp[i] = pictureFileBytes(doc.UnderlinePictures[i]);
     f.TopLinesRtf = editorFileBytes(*doc.TopLines);

@@ -187,7 +187,42 @@ void ringText(JsonFields& j, DesignFile& d) {
             [&](int i) { ringRow(j, d.RingLines[i + 1], d.UnderlinePictureBmp[i + 1]); });
 }
 
-void centrePicture(JsonFields& j, CentrePictureValues& p, QByteArray& picture) {
+// The SVG or PDF a centre picture was drawn from: {"format": "svg"|"pdf", "base64": ...}.
+void vectorOriginal(JsonFields& j, QByteArray& data) {
+    if (!j.optional("vector", !data.isEmpty())) {
+        if (j.reading())
+            data.clear();
+        return;
+    }
+    j.object("vector", [&] {
+        QString format = data.startsWith("%PDF-") ? QStringLiteral("pdf") : QStringLiteral("svg");
+        QString text = QString::fromLatin1(data.toBase64());
+        j.text("format", format);
+        j.text("base64", text);
+        if (!j.reading())
+            return;
+        if (format != QLatin1String("svg") && format != QLatin1String("pdf"))
+            j.refuse("format",
+                     QCoreApplication::translate("kelvane::DesignJson", "must be svg or pdf"));
+        // Base64 takes four characters for three bytes.
+        if (text.size() / 4 * 3 > kMaxVectorPictureBytes)
+            j.refuse("base64",
+                     QCoreApplication::translate("kelvane::DesignJson", "is larger than %1 MB")
+                         .arg(kMaxVectorPictureBytes / (1024 * 1024)));
+        const auto decoded = QByteArray::fromBase64Encoding(
+            text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            j.refuse("base64", QCoreApplication::translate("kelvane::DesignJson", "is not base64"));
+        const QByteArray& bytes = decoded.decoded;
+        const bool pdf = bytes.startsWith("%PDF-");
+        if (pdf != (format == QLatin1String("pdf")) || bytes.isEmpty())
+            j.refuse("base64", QCoreApplication::translate("kelvane::DesignJson",
+                                                           "does not hold a file of that format"));
+        data = bytes;
+    });
+}
+
+void centrePicture(JsonFields& j, CentrePictureValues& p, QByteArray& picture, QByteArray& vector) {
     j.flag("shown", p.Shown);
     j.flag("autoSize", p.AutoSize);
     whole(j, "widthPercent", p.WidthPercent);
@@ -197,6 +232,7 @@ void centrePicture(JsonFields& j, CentrePictureValues& p, QByteArray& picture) {
     colour(j, "colour", p.Colour);
     colour(j, "openedColour", p.OpenedColour);
     optionalPicture(j, "picture", picture);
+    vectorOriginal(j, vector);
 }
 
 void centre(JsonFields& j, DesignFile& d) {
@@ -209,8 +245,10 @@ void centre(JsonFields& j, DesignFile& d) {
     j.object("lines", [&] { richTextFields(j, d.CentreLinesRtf); });
     whole(j, "currentPicture", d.CurrentCentrePicture, {1, kCentrePictureCount});
     int count = kCentrePictureCount;
-    j.array("pictures", count, {kCentrePictureCount, kCentrePictureCount},
-            [&](int i) { centrePicture(j, d.Pictures[i + 1], d.CentrePictureBmp[i + 1]); });
+    j.array("pictures", count, {kCentrePictureCount, kCentrePictureCount}, [&](int i) {
+        centrePicture(j, d.Pictures[i + 1], d.CentrePictureBmp[i + 1],
+                      d.CentrePictureVector[i + 1]);
+    });
 }
 
 void ink(JsonFields& j, DesignFile& d) {

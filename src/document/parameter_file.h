@@ -79,6 +79,9 @@ struct DesignFile {
     std::array<QByteArray, kCentrePictureCount + 1> CentrePictureBmp; // [1..5]
     std::array<QByteArray, kRingLineCount + 1> UnderlinePictureBmp;   // [1..50]
     QByteArray TopLinesRtf, BottomLinesRtf, CentreLinesRtf;
+    // The centre pictures' SVG or PDF originals: a readable design keeps them, the
+    // parameter file has no item for them.
+    std::array<QByteArray, kCentrePictureCount + 1> CentrePictureVector; // [1..5]
 
     // Items 8-14: control states.
     ControlTexts Texts;

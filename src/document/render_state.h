@@ -4,6 +4,7 @@
 #include "document/seal_document.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,18 @@ struct RenderState {
     std::vector<PathPoint> PathPoints = std::vector<PathPoint>(kPathPointCount);
     int PathLastIndex = 0;
     double PathLength = 0;
+
+    // Where each picture was stamped, in target pixels: index 1..5 the centre pictures,
+    // kSubPicturePlace the sub-picture. Production files put a picture's own curves
+    // there; a picture marked placeOnly is placed but not stamped, since its curves stand
+    // in for it.
+    struct PicturePlace {
+        bool placed = false;
+        bool placeOnly = false;
+        double left = 0, top = 0, width = 0, height = 0;
+    };
+    static constexpr int kSubPicturePlace = kCentrePictureCount + 1;
+    std::array<PicturePlace, kCentrePictureCount + 2> PicturePlaces{};
 
     // Where status texts go (the window's status bar); may be empty.
     std::function<void(const QString&)> statusText;

@@ -61,8 +61,15 @@ struct RingLine {
     }
 };
 
+// The largest SVG or PDF a picture keeps as its vector original.
+constexpr qsizetype kMaxVectorPictureBytes = 32 * 1024 * 1024;
+
 struct CentrePicture {
     QImage Bitmap; // one bit per pixel (QImage::Format_Mono)
+    // The SVG or PDF the bitmap was drawn from, for production files to take its own
+    // curves; empty for a picture opened from a bitmap. Readable designs keep it, the
+    // parameter file has no place for it.
+    QByteArray Vector;
     bool Shown = false;
     bool AutoSize = true;
     std::int32_t WidthPercent = 90;
@@ -91,6 +98,7 @@ struct ControlValues {
     bool SmearedRotation = false;              // CheckBox17
     bool UseSubPicture = false;                // CheckBox18
     QImage SubPicture;                         // Image6, empty until opened
+    QByteArray SubPictureVector;               // its SVG or PDF, empty for a bitmap
     int SubPictureWidthPercent = 100;          // TrackBar5, 1..200
     int SubPictureHeightPercent = 100;         // TrackBar6, 1..200
 };

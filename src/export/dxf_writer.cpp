@@ -2,6 +2,7 @@
 #include "export/vector_writers.h"
 
 #include <array>
+#include <vector>
 
 namespace kelvane {
 
@@ -48,8 +49,27 @@ int aciColour(Colour c) {
     return best;
 }
 
-QByteArray layerName(std::size_t inkIndex) {
-    return "INK" + QByteArray::number(qsizetype(inkIndex + 1));
+constexpr const char* kCutLayer = "CUT";
+constexpr const char* kMarksLayer = "MARKS";
+constexpr int kOpenPolyline = 0;
+// The cut line in magenta, the marks in black on a white sheet.
+constexpr int kCutAci = 6;
+constexpr int kMarksAci = 7;
+
+struct DxfLayer {
+    QByteArray name;
+    int aci = 7;
+};
+
+std::vector<DxfLayer> layersOf(const VectorArt& art) {
+    std::vector<DxfLayer> layers;
+    for (const InkShape& ink : art.inks)
+        layers.push_back({inkName(ink.colour), aciColour(ink.colour)});
+    if (!art.cutLine.empty())
+        layers.push_back({kCutLayer, kCutAci});
+    if (!art.marks.lines.empty() || !art.marks.circles.empty())
+        layers.push_back({kMarksLayer, kMarksAci});
+    return layers;
 }
 
 void header(QByteArray& d) {
@@ -64,17 +84,17 @@ void header(QByteArray& d) {
     group(d, 0, "ENDSEC");
 }
 
-void layerTable(QByteArray& d, const VectorArt& art) {
+void layerTable(QByteArray& d, const std::vector<DxfLayer>& layers) {
     group(d, 0, "SECTION");
     group(d, 2, "TABLES");
     group(d, 0, "TABLE");
     group(d, 2, "LAYER");
-    group(d, 70, QByteArray::number(qsizetype(art.inks.size())));
-    for (std::size_t i = 0; i < art.inks.size(); ++i) {
+    group(d, 70, QByteArray::number(qsizetype(layers.size())));
+    for (const DxfLayer& layer : layers) {
         group(d, 0, "LAYER");
-        group(d, 2, layerName(i));
+        group(d, 2, layer.name);
         group(d, 70, "0");
-        group(d, 62, QByteArray::number(aciColour(art.inks[i].colour)));
+        group(d, 62, QByteArray::number(layer.aci));
         group(d, 6, "CONTINUOUS");
     }
     group(d, 0, "ENDTAB");
@@ -82,11 +102,11 @@ void layerTable(QByteArray& d, const VectorArt& art) {
 }
 
 void polyline(QByteArray& d, const QByteArray& layer, const std::vector<ArtPoint>& points,
-              double heightMm) {
+              double heightMm, int flags = kClosedPolyline) {
     group(d, 0, "POLYLINE");
     group(d, 8, layer);
     group(d, 66, "1");
-    group(d, 70, QByteArray::number(kClosedPolyline));
+    group(d, 70, QByteArray::number(flags));
     for (const ArtPoint& p : points) {
         group(d, 0, "VERTEX");
         group(d, 8, layer);
@@ -103,12 +123,23 @@ QByteArray dxfDocument(const VectorArt& art) {
     QByteArray d;
     d.reserve(1 << 22);
     header(d);
-    layerTable(d, art);
+    layerTable(d, layersOf(art));
     group(d, 0, "SECTION");
     group(d, 2, "ENTITIES");
-    for (std::size_t i = 0; i < art.inks.size(); ++i)
-        for (const ArtCurve& c : art.inks[i].curves)
-            polyline(d, layerName(i), flattenCurve(c, kDxfToleranceMm), art.heightMm);
+    for (const InkShape& ink : art.inks) {
+        const QByteArray layer = inkName(ink.colour);
+        for (const ArtCurve& c : ink.curves)
+            polyline(d, layer, flattenCurve(c, kDxfToleranceMm), art.heightMm);
+        for (const ArtFill& f : ink.fills)
+            for (const ArtCurve& c : f.curves)
+                polyline(d, layer, flattenCurve(c, kDxfToleranceMm), art.heightMm);
+    }
+    for (const ArtCurve& c : art.cutLine)
+        polyline(d, kCutLayer, flattenCurve(c, kDxfToleranceMm), art.heightMm);
+    for (const ArtLine& l : art.marks.lines)
+        polyline(d, kMarksLayer, {l.from, l.to}, art.heightMm, kOpenPolyline);
+    for (const ArtCurve& c : art.marks.circles)
+        polyline(d, kMarksLayer, flattenCurve(c, kDxfToleranceMm), art.heightMm);
     group(d, 0, "ENDSEC");
     group(d, 0, "EOF");
     return d;

@@ -204,7 +204,7 @@ VectorArt traceSeal(const QImage& raster, const TraceRequest& request) {
     art.widthMm = request.shapeSizeMm;
     art.heightMm = raster.height() * mmPerPixel;
     for (const InkLayer& layer : splitByInk(raster, request.colouring))
-        art.inks.push_back(InkShape{layer.colour, traceMask(layer.mask, mmPerPixel)});
+        art.inks.push_back(InkShape{layer.colour, traceMask(layer.mask, mmPerPixel), {}});
     return art;
 }
 

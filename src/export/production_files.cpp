@@ -33,13 +33,12 @@ bool isVectorFormat(ArtFormat format) {
     return format != ArtFormat::Tiff && format != ArtFormat::Png;
 }
 
-void saveVectorArt(const VectorArt& art, ArtFormat format, const QString& path,
-                   const PdfPlacement& placement) {
+void saveVectorArt(const VectorArt& art, ArtFormat format, const QString& path) {
     switch (format) {
     case ArtFormat::Svg:
         return commitFile(path, svgDocument(art));
     case ArtFormat::Pdf:
-        return commitFile(path, pdfDocument(art, placement));
+        return commitFile(path, pdfDocument(art));
     case ArtFormat::Eps:
         return commitFile(path, epsDocument(art));
     case ArtFormat::Dxf:

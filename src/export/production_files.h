@@ -16,10 +16,9 @@ ArtFormat artFormatOf(const QString& path);
 // SVG, PDF, EPS and DXF carry curves; TIFF and PNG one-bit pixels.
 bool isVectorFormat(ArtFormat format);
 
-// Writes art to path as format (a vector format) through a temporary file; placement
-// applies to PDF only. Throws FileError.
-void saveVectorArt(const VectorArt& art, ArtFormat format, const QString& path,
-                   const PdfPlacement& placement = {});
+// Writes art to path as format (a vector format) through a temporary file. Throws
+// FileError.
+void saveVectorArt(const VectorArt& art, ArtFormat format, const QString& path);
 
 // Writes mask to path as a one-bit TIFF or PNG of dpi. Throws FileError.
 void saveBilevelArt(const InkMask& mask, ArtFormat format, int dpi, const QString& path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace kelvane {
 
@@ -45,6 +46,40 @@ std::vector<ArtPoint> flattenCurve(const ArtCurve& curve, double toleranceMm) {
     if (points.size() > 1 && points.back().x == curve.start.x && points.back().y == curve.start.y)
         points.pop_back();
     return points;
+}
+
+QByteArray inkName(Colour colour) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "INK_%02X%02X%02X", redOf(colour), greenOf(colour),
+                  blueOf(colour));
+    return QByteArray(buf);
+}
+
+ArtBox boxOfCurves(const std::vector<ArtCurve>& curves) {
+    bool any = false;
+    ArtBox b;
+    auto take = [&](const ArtPoint& p) {
+        if (!any) {
+            b = {p.x, p.y, p.x, p.y};
+            any = true;
+            return;
+        }
+        b.left = std::min(b.left, p.x);
+        b.right = std::max(b.right, p.x);
+        b.top = std::min(b.top, p.y);
+        b.bottom = std::max(b.bottom, p.y);
+    };
+    for (const ArtCurve& c : curves) {
+        take(c.start);
+        for (const ArtSegment& s : c.segments) {
+            if (s.curved) {
+                take(s.c1);
+                take(s.c2);
+            }
+            take(s.end);
+        }
+    }
+    return b;
 }
 
 } // namespace kelvane

@@ -8,24 +8,26 @@
 
 namespace kelvane {
 
-// SVG: width and height in mm, a viewBox in mm, one even-odd <path> per ink.
+// The page is art's widthMm x heightMm, the curves already placed on it.
+
+// SVG: width and height in mm, a viewBox in mm; each ink one layer (an Inkscape layer
+// group named by inkName()) holding one even-odd <path>; the cut line and the marks in
+// layers of their own.
 QByteArray svgDocument(const VectorArt& art);
 
-// Where the artwork sits on a PDF page: a page of the seal's own size, or a sheet with
-// the seal's centre at a place on it.
-struct PdfPlacement {
-    double pageWidthMm = 0, pageHeightMm = 0; // 0: the artwork's own size
-    double centreXMm = 0, centreYMm = 0;      // from the page's top-left corner
-};
-// PDF 1.4, one page, the inks as filled vector paths (no images, no fonts).
-QByteArray pdfDocument(const VectorArt& art, const PdfPlacement& placement = {});
+// PDF 1.4, one page, the inks as filled vector paths (no images, no fonts): RGB fills, or
+// with spotInks each ink a Separation colour space named by inkName(). The cut line is
+// stroked in the Separation kCutContourName; with marks, TrimBox and BleedBox are set.
+QByteArray pdfDocument(const VectorArt& art);
 
-// Encapsulated PostScript 3.0, bounding box the artwork's size in points.
+// Encapsulated PostScript 3.0, bounding box the page in points; spot inks and the cut
+// line as custom colours (findcmykcustomcolor / setcustomcolor).
 QByteArray epsDocument(const VectorArt& art);
 
 // Curves flattened this closely for DXF.
 constexpr double kDxfToleranceMm = 0.01;
-// DXF R12 (AC1009): one closed POLYLINE per curve in mm, y up, one layer per ink.
+// DXF R12 (AC1009): one closed POLYLINE per curve in mm, y up, one layer per ink named by
+// inkName(), the cut line on layer CUT, the marks on layer MARKS.
 QByteArray dxfDocument(const VectorArt& art);
 
 } // namespace kelvane

@@ -380,7 +380,8 @@ TEST_F(BatchRun, OneBitTiffHasTheAskedResolution) {
     TIFFClose(tif);
     SealDocument doc;
     loadStartupDesign(doc);
-    EXPECT_EQ(width, std::uint32_t(pixelsForSize(doc.ShapeSize, 600)));
+    // The canvas is the outline's box with 2 mm margins.
+    EXPECT_EQ(width, std::uint32_t(pixelsForSize(doc.ContourRadius * 2 + 4, 600)));
     EXPECT_EQ(bits, 1);
     EXPECT_EQ(compression, COMPRESSION_CCITTFAX4);
     EXPECT_FLOAT_EQ(xres, 600.0f);

@@ -304,3 +304,49 @@ TEST(DesignJson, ForeignPicturesAndTextsKeepTheirBytes) {
 
 } // namespace
 } // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+// A centre picture's SVG or PDF original rides along in the JSON form only.
+TEST(DesignJson, VectorOriginalsComeBackAndBadOnesAreRefused) {
+    DesignFile d;
+    ASSERT_TRUE(decodeDesignFile(fileBytes(startupTextsDesign()), "in.kvf", d).ok());
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                           "<rect width=\"5\" height=\"5\"/></svg>";
+    d.CentrePictureVector[2] = svg;
+    QByteArray json;
+    ASSERT_TRUE(encodeDesignJson(d, "out.json", json).ok());
+    DesignFile back;
+    ASSERT_TRUE(decodeDesignJson(json, "in.json", back).ok());
+    EXPECT_EQ(back.CentrePictureVector[2], svg);
+    EXPECT_TRUE(back.CentrePictureVector[1].isEmpty());
+
+    QJsonObject root = QJsonDocument::fromJson(json).object();
+    QJsonObject centre = root.value("centre").toObject();
+    QJsonArray pictures = centre.value("pictures").toArray();
+    const struct {
+        QJsonObject vector;
+        const char* message;
+    } cases[] = {
+        {QJsonObject{{"format", "png"}, {"base64", QString::fromLatin1(svg.toBase64())}},
+         "centre.pictures[1].vector.format: must be svg or pdf"},
+        {QJsonObject{{"format", "svg"}, {"base64", "%%%"}}, "vector.base64: is not base64"},
+        {QJsonObject{{"format", "pdf"}, {"base64", QString::fromLatin1(svg.toBase64())}},
+         "vector.base64: does not hold a file of that format"},
+    };
+    for (const auto& c : cases) {
+        QJsonObject pic = pictures[1].toObject();
+        pic.insert("vector", c.vector);
+        QJsonArray edited = pictures;
+        edited[1] = pic;
+        centre.insert("pictures", edited);
+        root.insert("centre", centre);
+        DesignFile bad;
+        const DesignFileResult r = decodeDesignJson(QJsonDocument(root).toJson(), "bad.json", bad);
+        EXPECT_TRUE(r.message.contains(QLatin1String(c.message))) << r.message.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kelvane

@@ -29,10 +29,10 @@ inline QImage drawBack(const QString& path, double widthMm, int sizePx) {
     const QString dpi = QString::number(sizePx * 25.4 / widthMm, 'f', 4);
     const QString ext = QFileInfo(path).suffix();
     if (ext == QLatin1String("svg")) {
+        // The height follows the page's own proportion.
         runReader(QStringLiteral("rsvg-convert"),
-                  {QStringLiteral("-w"), QString::number(sizePx), QStringLiteral("-h"),
-                   QString::number(sizePx), QStringLiteral("-b"), QStringLiteral("white"),
-                   QStringLiteral("-o"), png, path});
+                  {QStringLiteral("-w"), QString::number(sizePx), QStringLiteral("-b"),
+                   QStringLiteral("white"), QStringLiteral("-o"), png, path});
     } else if (ext == QLatin1String("pdf")) {
         runReader(QStringLiteral("pdftoppm"),
                   {QStringLiteral("-r"), dpi, QStringLiteral("-png"), QStringLiteral("-singlefile"),

@@ -168,6 +168,9 @@ private:
     bool mayOverwrite(const QString& chosen, const QString& name);
 
     bool saveDesignAskingName();
+    // Once a session: a .kvf file drops the SVG or PDF originals of pictures.
+    void tellKvfKeepsBitmaps(const QString& fileName);
+    bool toldKvfKeepsBitmaps_ = false;
     void designReplaced(const QString& fileName);
     void updateWindowTitle();
     void addRecentFile(const QString& fileName);

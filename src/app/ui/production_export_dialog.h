@@ -1,14 +1,16 @@
 #pragma once
 // "File -> Export for production...": the format, the resolution of one-bit files, the
-// inks' colour, the PDF page, and whether the design is drawn afresh or the created seal
-// with its effects is used. The dialog only gathers the choice; exportForProduction()
-// (app/production_export.h) writes the file.
+// inks' colour, the page, the die's mirror and negative, a cut line and marks, and
+// whether the design is drawn afresh or the created seal with its effects is used. The dialog only
+// gathers the choice; exportForProduction() (app/production_export.h) writes the file.
 #include "app/production_export.h"
 
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QRadioButton;
 
 namespace kelvane {
@@ -29,6 +31,8 @@ public:
 
     QComboBox* formatBox() const { return format_; }
     QComboBox* resolutionBox() const { return resolution_; }
+    QCheckBox* mirrorBox() const { return mirror_; }
+    QCheckBox* negativeBox() const { return negative_; }
 
 private:
     void formatChanged();
@@ -37,6 +41,12 @@ private:
     QComboBox* resolution_ = nullptr;
     QComboBox* colour_ = nullptr;
     QComboBox* page_ = nullptr;
+    QDoubleSpinBox* margin_ = nullptr;
+    QCheckBox* mirror_ = nullptr;
+    QCheckBox* negative_ = nullptr;
+    QCheckBox* cutLine_ = nullptr;
+    QDoubleSpinBox* cutLineDistance_ = nullptr;
+    QCheckBox* marks_ = nullptr;
     QRadioButton* design_ = nullptr;
     QRadioButton* created_ = nullptr;
 };

@@ -5,11 +5,13 @@
 
 #include "app/recovery_file.h"
 #include "app/ui/main_window.h"
+#include "document/design_json.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace kelvane {
 
@@ -80,6 +82,7 @@ bool TForm1::saveDesignTo(const QString& fileName) {
         return false;
     designReplaced(fileName);
     statusBar()->showMessage(tr("Design saved to %1").arg(fileName));
+    tellKvfKeepsBitmaps(fileName);
     return true;
 }
 
@@ -88,6 +91,19 @@ bool TForm1::openAsUntitled(const QString& fileName) {
         return false;
     designReplaced(QString());
     return true;
+}
+
+void TForm1::tellKvfKeepsBitmaps(const QString& fileName) {
+    if (toldKvfKeepsBitmaps_ || isJsonDesignPath(fileName))
+        return;
+    const bool anyVector = std::any_of(doc_.CentrePictures.begin() + 1, doc_.CentrePictures.end(),
+                                       [](const CentrePicture& p) { return !p.Vector.isEmpty(); });
+    if (!anyVector)
+        return;
+    toldKvfKeepsBitmaps_ = true;
+    ctx_->showMessage(tr("A .kvf file keeps the bitmaps of the pictures opened from SVG or PDF, "
+                         "not their curves. To keep the curves for production files, save the "
+                         "design as a readable design (.json) too."));
 }
 
 bool TForm1::openDesignFile(const QString& fileName) {

@@ -232,6 +232,8 @@ bool TForm1::parameters(const QString& fileName, bool reading) {
     // Items 3-7.
     for (int i = 1; i <= kCentrePictureCount; ++i)
         doc_.CentrePictures[i].Bitmap = content.CentrePictures[i];
+    for (int i = 1; i <= kCentrePictureCount; ++i)
+        doc_.CentrePictures[i].Vector = f.CentrePictureVector[i];
     for (int i = 1; i <= kRingLineCount; ++i)
         doc_.UnderlinePictures[i] = content.UnderlinePictures[i];
     replaceText(*doc_.TopLines, *content.TopLines);

@@ -1,6 +1,8 @@
 #include "centre/ui/centre_picture_box.h"
 
+#include "centre/centre_pictures.h"
 #include "frame/uncolor.h"
+#include "logo/picture_opening.h"
 #include "platform/number_text.h"
 #include "platform/picture_file.h"
 #include "ui/choice_dialogs.h"
@@ -16,6 +18,7 @@
 #include <QPixmap>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
@@ -287,7 +290,8 @@ void CentrePictureBox::Panel5Click() {
 }
 
 void CentrePictureBox::SpeedButton16Click() {
-    const QString path = chooseFile(centrePictureFilter());
+    const QString path =
+        chooseFile(centrePictureFilter() + QStringLiteral(";;") + vectorPictureFilter());
     if (!path.isEmpty())
         openPictureFile(path);
 }
@@ -295,11 +299,14 @@ void CentrePictureBox::SpeedButton16Click() {
 bool CentrePictureBox::openPictureFile(const QString& path) {
     bool read = false;
     ctx_.guard([&] {
-        const QImage mask = uncolorMask(readPictureFile(path), 255 - brightness_->value());
-        // Only a picture that was read changes the record, its opening colour included.
         CentrePicture& pic = current();
+        const OpenedPicture opened = openSealPicture(
+            path, vectorPictureSide(ctx_.doc, std::max(pic.WidthPercent, pic.HeightPercent)));
+        const QImage mask = uncolorMask(opened.image, 255 - brightness_->value());
+        // Only a picture that was read changes the record, its opening colour included.
         pic.OpenedColour = pic.Colour;
         pic.Bitmap = mask;
+        pic.Vector = opened.vector;
         showBitmap(mask);
         read = true;
         ctx_.showr();

@@ -1,5 +1,7 @@
 #include "centre/ui/sub_picture_box.h"
 
+#include "centre/centre_pictures.h"
+#include "logo/picture_opening.h"
 #include "platform/number_text.h"
 #include "platform/picture_file.h"
 #include "ui/choice_dialogs.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
@@ -118,7 +121,8 @@ void SubPictureBox::CheckBox18Click() {
 }
 
 void SubPictureBox::Button1Click() {
-    const QString path = chooseFile(subPictureFilter());
+    const QString path =
+        chooseFile(subPictureFilter() + QStringLiteral(";;") + vectorPictureFilter());
     if (!path.isEmpty())
         openPictureFile(path);
 }
@@ -126,8 +130,13 @@ void SubPictureBox::Button1Click() {
 bool SubPictureBox::openPictureFile(const QString& path) {
     bool read = false;
     ctx_.guard([&] {
-        const QImage picture = readPictureFile(path);
-        ctx_.doc.Controls.SubPicture = picture;
+        ControlValues& c = ctx_.doc.Controls;
+        const OpenedPicture opened =
+            openSealPicture(path, vectorPictureSide(ctx_.doc, std::max(c.SubPictureWidthPercent,
+                                                                       c.SubPictureHeightPercent)));
+        const QImage& picture = opened.image;
+        c.SubPicture = picture;
+        c.SubPictureVector = opened.vector;
         sample_->setPixmap(QPixmap::fromImage(picture).scaled(
             sample_->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         read = true;

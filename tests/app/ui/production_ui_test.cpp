@@ -4,6 +4,7 @@
 #include "test_helpers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -29,11 +30,16 @@ TEST(ProductionExportDialog, OffersTheResolutionForOneBitFilesAndWritesTheChoice
             d.formatBox()->setCurrentIndex(5);            // PNG, 1 bit
             EXPECT_TRUE(d.resolutionBox()->isEnabled());
             d.resolutionBox()->setCurrentIndex(0); // 600 dpi
+            d.mirrorBox()->setChecked(true);
+            EXPECT_TRUE(d.request().mirror);
+            EXPECT_FALSE(d.request().negative);
+            d.negativeBox()->setChecked(true);
+            EXPECT_TRUE(d.request().negative);
             return true;
         });
     EXPECT_EQ(asked, QStringLiteral(".png"));
     const QImage img(dir.filePath(QStringLiteral("seal.png")));
-    EXPECT_EQ(img.size(), QSize(945, 945));
+    EXPECT_EQ(img.size(), QSize(992, 992)); // the 38 mm outline and 2 mm margins
     EXPECT_EQ(img.depth(), 1);
     EXPECT_TRUE(w.shownMessages().isEmpty());
 }
