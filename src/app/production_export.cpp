@@ -120,7 +120,10 @@ SealDrawing sealDrawing(SealDocument& doc, const ProductionRequest& r, SizeFor s
 
 // The ink's pixel box in millimetres, or an empty box for a raster without ink.
 ArtBox inkBox(const QImage& raster, double mmPerPixel) {
-    const QImage img = raster.convertToFormat(QImage::Format_ARGB32);
+    // The drawing's own 32-bit pixels are read as they are; anything else is converted.
+    const bool ownPixels =
+        raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32;
+    const QImage img = ownPixels ? raster : raster.convertToFormat(QImage::Format_ARGB32);
     int left = img.width(), right = -1, top = img.height(), bottom = -1;
     for (int y = 0; y < img.height(); ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
