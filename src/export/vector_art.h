@@ -39,7 +39,7 @@ struct ArtFill {
 struct InkShape {
     Colour colour = kBlack;
     std::vector<ArtCurve> curves; // filled even-odd
-    std::vector<ArtFill> fills;   // further areas of the same ink
+    std::vector<ArtFill> fills{}; // further areas of the same ink
     bool empty() const { return curves.empty() && fills.empty(); }
 };
 
