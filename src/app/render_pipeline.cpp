@@ -32,37 +32,35 @@ struct StatusClearer {
 
 } // namespace
 
-bool preview(SealDocument& doc, RenderState& state, Canvas& target, const PreviewOptions& options) {
-    state.CalibratedFontName = QStringLiteral("noname");
-    for (RenderState::PicturePlace& place : state.PicturePlaces)
-        place.placed = false;
-    if (!ShapeIsDefined(doc))
-        return false;
-    if (!options.targetVisible && !options.fullResolution)
-        return false;
-    SegmentCountGuard guard(doc);
+namespace {
 
-    // The near-white background covers every pixel: painting it white first would only
-    // write the whole raster once more.
-    target.fill(kNearWhite);
+// Where the seal lands on its target: the centre pixel and the pixels that span ShapeSize.
+struct TargetPlace {
+    int centreX = 0, centreY = 0;
+    int size = 0;
+};
+
+// The drawing steps in their order, onto a target already cleared to the paper.
+void composeSeal(SealDocument& doc, RenderState& state, Canvas& target, const TargetPlace& place,
+                 bool fullResolution) {
+    SegmentCountGuard guard(doc);
     if (doc.ContourSegmentCount == 0 && doc.ShapeKind != kShapeEllipse &&
         doc.ShapeKind != kShapeCircle)
-        return true;
+        return;
     if (doc.PolylineTrailingSegment)
         --doc.ContourSegmentCount;
 
-    state.TargetCentreX = target.width() / 2;
-    state.TargetCentreY = target.height() / 2;
-    state.TargetSize = std::min(target.width(), target.height());
+    state.TargetCentreX = place.centreX;
+    state.TargetCentreY = place.centreY;
+    state.TargetSize = place.size;
     const double frameThickness =
         doc.Controls.FramePictured ? doc.PictureFrame.Thickness : doc.FrameLine1Thickness;
     state.CurrentInset = 0.0;
 
-    state.FullResolution = options.fullResolution;
+    state.FullResolution = fullResolution;
     getradius(doc);
-    if (options.fullResolution)
+    if (fullResolution)
         state.SealCreated = true;
-
     StatusClearer clearer{state};
     state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Frames: ");
     state.InsetLimit = kNoInsetLimit;
@@ -83,7 +81,8 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
                {.thickness1 = doc.InnerContourThickness,
                 .offset = state.CurrentInset,
                 .colour = doc.CentrePictures[1].Colour,
-                .settings = doc.PictureFrame});
+                .settings = doc.PictureFrame,
+                .kind = BandKind::InnerContour});
     state.CurrentInset -= doc.InnerContourThickness;
 
     state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Pictures: ");
@@ -94,7 +93,48 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
         putsubpicture(doc, state, target);
     if (state.CurrentInset < state.InsetLimit)
         putcenlines(doc, state, target);
+}
+
+} // namespace
+
+bool preview(SealDocument& doc, RenderState& state, Canvas& target, const PreviewOptions& options) {
+    state.CalibratedFontName = QStringLiteral("noname");
+    for (RenderState::PicturePlace& place : state.PicturePlaces)
+        place.placed = false;
+    if (!ShapeIsDefined(doc))
+        return false;
+    if (!options.targetVisible && !options.fullResolution)
+        return false;
+    // The near-white background covers every pixel: painting it white first would only
+    // write the whole raster once more.
+    target.fill(kNearWhite);
+    composeSeal(
+        doc, state, target,
+        {target.width() / 2, target.height() / 2, std::min(target.width(), target.height())},
+        options.fullResolution);
     return true;
+}
+
+void measureLayout(SealDocument& doc, RenderState& state, int size, LayoutRecord& record) {
+    record = LayoutRecord();
+    record.targetSize = size;
+    record.centreX = record.centreY = size / 2;
+    record.shapeSizeMm = doc.ShapeSize;
+    state.CalibratedFontName = QStringLiteral("noname");
+    if (!ShapeIsDefined(doc) || size <= 0)
+        return;
+    Canvas unused(1, 1, false);
+    state.Record = &record;
+    state.MeasureOnly = true;
+    // The state is the caller's: leave it drawing again however the measuring ends.
+    struct Restore {
+        RenderState& s;
+        ~Restore() {
+            s.Record = nullptr;
+            s.MeasureOnly = false;
+        }
+    } restore{state};
+    composeSeal(doc, state, unused, {size / 2, size / 2, size}, false);
 }
 
 } // namespace kelvane

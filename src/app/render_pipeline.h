@@ -21,4 +21,8 @@ struct PreviewOptions {
 // ContourSegmentCount is restored on every exit, also when a step throws.
 bool preview(SealDocument& doc, RenderState& state, Canvas& target, const PreviewOptions& options);
 
+// Places the seal as a full-resolution drawing of size x size pixels would, drawing
+// nothing, and notes every glyph, band and picture in record (cleared first).
+void measureLayout(SealDocument& doc, RenderState& state, int size, LayoutRecord& record);
+
 } // namespace kelvane

@@ -59,6 +59,21 @@ int targetPixels(const SealDocument& doc, const RenderState& state, double mm) {
     return mmtop(doc, state.TargetSize, std::isnan(mm) ? 0.0 : std::clamp(mm, -kFar, kFar));
 }
 
+void recordPicture(RenderState& state, int number, const StampBox& box, const QImage& bitmap) {
+    if (!state.Record)
+        return;
+    // A box far off the target is clamped: nothing of it can meet a letter there.
+    const auto clamp = [](std::int64_t v) {
+        constexpr std::int64_t kFar = 1 << 28;
+        return int(std::clamp(v, -kFar, kFar));
+    };
+    PlacedPicture placed;
+    placed.number = number;
+    placed.box = QRect(clamp(box.left), clamp(box.top), clamp(box.width), clamp(box.height));
+    placed.bitmap = bitmap;
+    state.Record->pictures.push_back(std::move(placed));
+}
+
 int freeCentreSide(const SealDocument& doc, const RenderState& state) {
     return targetPixels(doc, state, (doc.ContourInnerRadius - state.CurrentInset) * 2);
 }
@@ -75,7 +90,8 @@ void putpicture(SealDocument& doc, RenderState& state, Canvas& target) {
         ++state.ProgressDone;
         state.showProgress();
         const StampBox box = pictureBox(doc, state, pic);
-        if (recordPlace(state, i, box))
+        recordPicture(state, i, box, pic.Bitmap);
+        if (recordPlace(state, i, box) && !state.MeasureOnly)
             stampPicture(target, pic.Bitmap, box, pictureColour(pic, doc.InkColour));
     }
 }

@@ -31,6 +31,10 @@ constexpr int kLargestSealRaster = 2800;
 // it, at least 100), where an auto-sized picture is drawn largest.
 int vectorPictureSide(const SealDocument& doc, int percent);
 
+// Notes a picture stamped into box in state.Record, when there is one.
+struct StampBox;
+void recordPicture(RenderState& state, int number, const StampBox& box, const QImage& bitmap);
+
 // Millimetres to pixels of the current target (TargetSize pixels span ShapeSize mm),
 // rounded with halves to even; no centre offset is added.
 int targetPixels(const SealDocument& doc, const RenderState& state, double mm);

@@ -75,11 +75,19 @@ void putcenlines(SealDocument& doc, RenderState& state, Canvas& target) {
     pose.widthPercent = doc.CentreCharWidthPercent;
     pose.heightPercent = doc.CentreCharHeightPercent;
     pose.targetSize = state.TargetSize;
+    if (state.Record) {
+        state.Record->centreInsetMm = state.CurrentInset;
+        state.Record->centreDrawn = true;
+    }
+    GlyphTag tag;
+    tag.part = TextPart::Centre;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t i = 0; i < rows[r].cells.size(); ++i) {
             pose.x = mmtop(doc, state.TargetSize, spots[r][i].x) + state.TargetCentreX;
             pose.y = mmtop(doc, state.TargetSize, spots[r][i].y) + state.TargetCentreY;
-            putchar(rows[r].cells[i], pose, doc, state, target);
+            tag.row = int(r) + 1;
+            tag.index = int(i);
+            putchar(rows[r].cells[i], pose, doc, state, target, tag);
         }
 }
 

@@ -48,7 +48,8 @@ void putsubpicture(SealDocument& doc, RenderState& state, Canvas& target) {
         state.TargetCentreX - box.width / 2 + targetPixels(doc, state, doc.SubPictureOffsetX);
     box.top =
         state.TargetCentreY - box.height / 2 + targetPixels(doc, state, doc.SubPictureOffsetY);
-    if (recordPlace(state, RenderState::kSubPicturePlace, box))
+    recordPicture(state, 0, box, mask);
+    if (recordPlace(state, RenderState::kSubPicturePlace, box) && !state.MeasureOnly)
         stampPicture(target, mask, box, doc.InkColour);
 }
 

@@ -27,7 +27,7 @@ const char* const kBatchUsage = QT_TRANSLATE_NOOP(
     "kelvane::BatchCommand",
     "batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o "
     "outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j "
-    "N] [--save-designs] "
+    "N] [--save-designs] [--fit] "
     "[effects]");
 
 struct BatchArgs {
@@ -81,6 +81,8 @@ BatchArgs parseBatchArgs(const QStringList& args) {
             b.jobs = intValue(args, i, 1, 256);
         else if (a == QLatin1String("--save-designs"))
             s.saveDesigns = true;
+        else if (a == QLatin1String("--fit"))
+            s.fit = true;
         else if (a == QLatin1String("--worker")) {
             const QStringList parts = textValue(args, i).split(QLatin1Char('/'));
             b.workerIndex = parts.value(0).toInt();

@@ -1,8 +1,10 @@
 #include "cli/batch_job.h"
 
 #include "app/design_loading.h"
+#include "app/layout_check.h"
 #include "app/text_placeholders.h"
 #include "document/design_apply.h"
+#include "document/design_capture.h"
 #include "document/design_json.h"
 #include "export/image_export.h"
 #include "platform/errors.h"
@@ -158,6 +160,10 @@ QString BatchTemplate::makeSeal(const BatchRow& row, const BatchSettings& settin
             if (!why.isEmpty())
                 return why;
         }
+        // A row's own text may be longer than the template's: fitted before anything is
+        // drawn or saved, so the saved design is the one drawn.
+        if (settings.fit)
+            fitDesign(doc);
         const QDir out(settings.outDir);
         // The names were made unique and the inputs' names kept free; this is the last
         // word on a link planted in the folder or an input reached by another name.
@@ -168,7 +174,11 @@ QString BatchTemplate::makeSeal(const BatchRow& row, const BatchSettings& settin
              settings.saveDesigns ? QStringList{design, picture} : QStringList{picture})
             if (const QString why = outputRefusal(path, inputs); !why.isEmpty())
                 return why;
-        if (settings.saveDesigns) {
+        if (settings.saveDesigns && settings.fit) {
+            const DesignFileResult w = writeDesignFile(design, captureDesign(doc));
+            if (!w.ok())
+                return w.message;
+        } else if (settings.saveDesigns) {
             DesignFile filled = file_;
             filled.TopLinesRtf = editorFileBytes(*doc.TopLines);
             filled.BottomLinesRtf = editorFileBytes(*doc.BottomLines);

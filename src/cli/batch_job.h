@@ -23,6 +23,7 @@ struct BatchSettings {
     RenderOptions drawing;
     int dpi = kDefaultArtDpi; // one-bit TIFF
     bool saveDesigns = false; // also write each filled design as .kvf
+    bool fit = false;         // each filled design fitted (app/layout_check.h) before drawing
 };
 
 struct BatchRow {

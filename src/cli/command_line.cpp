@@ -20,6 +20,7 @@ int runTemplatesCommand(const QStringList& args, QTextStream& out, QTextStream& 
 int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runExportCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runFitCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
@@ -56,9 +57,21 @@ const Command kCommands[] = {
          "  kelvane info design.kvf         print the main values of a saved design\n"),
      runInfoCommand},
     {"check",
-     QT_TRANSLATE_NOOP("kelvane::CommandLine", "  kelvane check design.kvf        read a saved "
-                                               "design; exit 1 with the reason if it is bad\n"),
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane check design.kvf [--json]\n"
+         "                                  read a saved design and list its problems and\n"
+         "                                  where its texts collide or are cut off; exit 0\n"
+         "                                  nothing found, 1 findings, 2 cannot run\n"),
      runCheckCommand},
+    {"fit",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane fit design.kvf -o fitted.kvf\n"
+         "                                  narrow or shrink the rows that collide, split\n"
+         "                                  polygon rows by sides, enlarge a cut-off shape;\n"
+         "                                  prints each change; exit 0 when nothing is left\n"),
+     runFitCommand},
     {"convert",
      QT_TRANSLATE_NOOP("kelvane::CommandLine", "  kelvane convert FROM TO         a design as .kvf "
                                                "or readable .json, by the extensions\n"),
@@ -68,9 +81,10 @@ const Command kCommands[] = {
          "kelvane::CommandLine",
          "  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [-j N] "
          "[--save-designs]\n"
-         "                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [options]\n"
+         "                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--fit] [options]\n"
          "                                  one seal per row, {{column}} in the texts filled in;\n"
-         "                                  svg ... tif are made as export makes them\n"),
+         "                                  svg ... tif are made as export makes them; --fit\n"
+         "                                  fits each filled-in design as fit does\n"),
      runBatchCommand},
     {"templates",
      QT_TRANSLATE_NOOP(
@@ -103,7 +117,8 @@ const Command kCommands[] = {
          "kelvane::CommandLine",
          "  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]\n"
          "                                  list lines, gaps and capitals (mm) too small to\n"
-         "                                  engrave; exit 1 when anything is found\n"),
+         "                                  engrave; exit 1 when anything is found, 2 when it\n"
+         "                                  cannot run\n"),
      runCheckArtCommand},
     {"stamp",
      QT_TRANSLATE_NOOP(

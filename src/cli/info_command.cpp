@@ -4,7 +4,6 @@
 #include "platform/number_text.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
@@ -123,22 +122,6 @@ int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         return 1;
     }
     printDesign(path, doc, out);
-    out.flush();
-    return 0;
-}
-
-int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString path = designArgument(args);
-    SealDocument doc;
-    const DesignFileResult r = readDesignInto(path, doc);
-    if (!r.ok()) {
-        err << "kelvane: " << r.message << "\n";
-        err.flush();
-        return 1;
-    }
-    out << QCoreApplication::translate("kelvane::InfoCommand", "%1: a sound design file (%2 bytes)")
-               .arg(path, QString::number(QFileInfo(path).size()))
-        << "\n";
     out.flush();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Working state of one drawing, rewritten by every call of preview(); only SealCreated
 // lasts between drawings.
+#include "document/layout_record.h"
 #include "document/seal_document.h"
 
 #include <QString>
@@ -49,6 +50,12 @@ struct RenderState {
     };
     static constexpr int kSubPicturePlace = kCentrePictureCount + 1;
     std::array<PicturePlace, kCentrePictureCount + 2> PicturePlaces{};
+
+    // When set, every glyph, band and picture is noted here as it is placed.
+    LayoutRecord* Record = nullptr;
+    // Places everything and notes it, drawing nothing: the layout findings need the
+    // geometry of a drawing, not its pixels.
+    bool MeasureOnly = false;
 
     // Where status texts go (the window's status bar); may be empty.
     std::function<void(const QString&)> statusText;

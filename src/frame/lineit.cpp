@@ -37,8 +37,14 @@ void lineit(SealDocument& doc, RenderState& state, Canvas& target, const Contour
     if (band.offset == 0)
         computeInsetLimit(doc, state);
 
+    if (state.Record)
+        state.Record->bands.push_back(
+            {band.kind, band.row, band.offset,
+             band.pictures ? t1 : t1 + t2 + band.interval});
     const std::uint8_t kind = doc.ShapeKind;
-    if (band.pictures) {
+    if (state.MeasureOnly) {
+        // Only the depth moves.
+    } else if (band.pictures) {
         const PictureMask mask(band.picture ? *band.picture : QImage());
         if (!mask.empty()) { // a band needs at least one pixel of picture
             if (isSegmentKind(kind))

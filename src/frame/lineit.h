@@ -28,6 +28,10 @@ struct ContourBand {
     // per side. Its Thickness is not read: thickness1 is the band's.
     PictureBand settings;
     bool keepInset = false; // leaves CurrentInset where it was (inversion bands)
+    // What the band is, for the layout record: the frame, an underline or inversion band
+    // of ring row `row`, the inner contour.
+    BandKind kind = BandKind::Frame;
+    int row = 0;
 };
 
 void lineit(SealDocument& doc, RenderState& state, Canvas& target, const ContourBand& band);

@@ -232,9 +232,9 @@ TextExtent measureText(const GlyphFontSpec& font, const QString& text) {
     return {width, cell};
 }
 
-QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const GlyphFontSpec& font,
-                    int cellHeight, int advance, int escapement, Colour colour) {
-    if (cellHeight <= 0 || text.isEmpty() || image.isNull())
+QPainterPath placedGlyphOutline(int x, int y, const QString& text, const GlyphFontSpec& font,
+                                int cellHeight, int advance, int escapement) {
+    if (cellHeight <= 0 || text.isEmpty())
         return {};
     const QList<uint> chars = text.toUcs4();
     std::vector<const Glyph*> glyphs;
@@ -267,12 +267,24 @@ QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const Glyp
     t.translate(x, y);
     t.rotate(-escapement / 10.0); // counter-clockwise on a y-down screen
     t.scale(sx, sy);
+    return t.map(ink);
+}
 
+double capitalHeightRatio(const GlyphFontSpec& font) {
+    const QRectF h = glyphFor(font, U'H').outline.boundingRect();
+    return h.height();
+}
+
+QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const GlyphFontSpec& font,
+                    int cellHeight, int advance, int escapement, Colour colour) {
+    if (cellHeight <= 0 || text.isEmpty() || image.isNull())
+        return {};
+    const QPainterPath placed =
+        placedGlyphOutline(x, y, text, font, cellHeight, advance, escapement);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(toQColor(colour));
-    const QPainterPath placed = t.map(ink);
     // Aliased filling paints pixels whose centres lie inside the path, so the path's
     // bounds widened by a pixel on every side hold all of them. The bounds are cut to the
     // image first: a glyph of any size then gives a rectangle an int can hold.

@@ -55,6 +55,14 @@ ResolvedGlyph resolveGlyph(const GlyphFontSpec& font, char32_t ch);
 QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const GlyphFontSpec& font,
                     int cellHeight, int advance, int escapement, Colour colour);
 
+// The outline drawGlyphText fills for the same arguments, in image pixels: what the
+// layout findings measure is exactly what is drawn.
+QPainterPath placedGlyphOutline(int x, int y, const QString& text, const GlyphFontSpec& font,
+                                int cellHeight, int advance, int escapement);
+
+// The height of the face's capital "H" as a share of its cell height.
+double capitalHeightRatio(const GlyphFontSpec& font);
+
 // Drops every cached outline and metric (fonts added to the database later are seen).
 void clearGlyphFontCaches();
 

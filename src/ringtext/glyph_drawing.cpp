@@ -145,8 +145,34 @@ double calibrot(const QString& fontName, std::uint8_t charset) {
     return std::abs(y1 - y0) / double(T);
 }
 
+namespace {
+
+void recordGlyph(const GlyphCell& glyph, const GlyphTag& tag, const RotatedCell& cell,
+                 const GlyphFontSpec& fontSpec, const GlyphPose& pose, LayoutRecord& record) {
+    PlacedGlyph placed;
+    placed.part = tag.part;
+    placed.row = tag.row;
+    placed.index = tag.index;
+    placed.side = tag.side;
+    placed.ch = glyph.Char;
+    placed.angle = pose.angle;
+    placed.capitalMm = glyph.HeightMm * pose.heightPercent / 100.0 * capitalHeightRatio(fontSpec);
+    placed.ink = placedGlyphOutline(cell.topLeft.x(), cell.topLeft.y(), glyph.text(), fontSpec,
+                                    cell.height, cell.advance,
+                                    adjustedEscapement(cell.escapement, cell.adjustRightAngles));
+    placed.bounds = placed.ink.boundingRect();
+    placed.font = fontSpec;
+    placed.topLeft = cell.topLeft;
+    placed.escapement = adjustedEscapement(cell.escapement, cell.adjustRightAngles);
+    placed.advance = cell.advance;
+    placed.height = cell.height;
+    record.glyphs.push_back(std::move(placed));
+}
+
+} // namespace
+
 void putchar(const GlyphCell& glyph, const GlyphPose& pose, const SealDocument& doc,
-             RenderState& state, Canvas& canvas) {
+             RenderState& state, Canvas& canvas, const GlyphTag& tag) {
     if (glyph.FontName != state.CalibratedFontName) {
         state.RotatedShiftRatio = calibrot(glyph.FontName, glyph.Charset);
         state.CalibratedFontName = glyph.FontName;
@@ -165,14 +191,17 @@ void putchar(const GlyphCell& glyph, const GlyphPose& pose, const SealDocument& 
     const double up = g.angle + kPi / 2;
     const int x = pose.x + g.dx + roundi(std::cos(up) * g.H * k);
     const int y = pose.y + g.dy - roundi(std::sin(up) * g.H * k);
-    drawrot(canvas, text,
-            {.topLeft = {x, y},
-             .escapement = g.escapement,
-             .adjustRightAngles = true,
-             .advance = g.W,
-             .height = g.H,
-             .colour = colour},
-            fontSpec);
+    const RotatedCell cell{.topLeft = {x, y},
+                           .escapement = g.escapement,
+                           .adjustRightAngles = true,
+                           .advance = g.W,
+                           .height = g.H,
+                           .colour = colour};
+    // Spaces leave no ink to note.
+    if (state.Record && glyph.Char != U' ' && g.H > 0)
+        recordGlyph(glyph, tag, cell, fontSpec, pose, *state.Record);
+    if (!state.MeasureOnly)
+        drawrot(canvas, text, cell, fontSpec);
 }
 
 } // namespace kelvane

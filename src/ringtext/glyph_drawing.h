@@ -45,11 +45,20 @@ double getcharl(const GlyphCell& glyph, int widthPercent);
 // The font description of a cell (face, character set, style).
 GlyphFontSpec fontSpecOf(const GlyphCell& glyph);
 
+// Which text a drawn glyph belongs to, for the layout record (document/layout_record.h).
+struct GlyphTag {
+    TextPart part = TextPart::RingTop;
+    int row = 1;
+    int index = 0;
+    int side = 0;
+};
+
 // Draws glyph with its attributes (the cell's Char is the text). Reads doc.ShapeSize and
 // doc.InkColour; recalibrates state.RotatedShiftRatio when the face differs from
-// state.CalibratedFontName.
+// state.CalibratedFontName. Notes the glyph in state.Record when there is one; draws
+// nothing when state.MeasureOnly.
 void putchar(const GlyphCell& glyph, const GlyphPose& pose, const SealDocument& doc,
-             RenderState& state, Canvas& canvas);
+             RenderState& state, Canvas& canvas, const GlyphTag& tag = {});
 
 // Integer geometry of a drawn glyph, split out of putchar so that it can be checked on
 // its own: cell sizes and the offset of the cell's top-left corner from the reference

@@ -131,7 +131,9 @@ void circleit(RingLayout& layout, const RowStyle& style) {
                 .offset = state.CurrentInset - line.HeadYield,
                 .colour = layout.InversionBandColour,
                 .settings = doc.PictureFrame,
-                .keepInset = true});
+                .keepInset = true,
+                .kind = BandKind::Inversion,
+                .row = layout.LayoutRowIndex});
 
     if (style.alignment == 0)
         state.CurrentInset += rowH;
@@ -185,7 +187,9 @@ void putalllines(SealDocument& doc, RenderState& state, Canvas& target) {
                     .colour = line.UnderlineColour,
                     .pictures = line.UnderlinePictured,
                     .picture = &doc.UnderlinePictures[std::size_t(n)],
-                    .settings = line.underlineBand()});
+                    .settings = line.underlineBand(),
+                    .kind = BandKind::Underline,
+                    .row = n});
         }
         if (!reader.hasMore())
             return;

@@ -5,6 +5,7 @@
 #include "ringtext/glyph_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace kelvane {
@@ -48,6 +49,29 @@ std::vector<int> glyphPathIndices(const std::vector<double>& advances, const Run
     return indices;
 }
 
+namespace {
+
+// Notes the run putline is about to lay: its length against the stretch of path it gets.
+void recordRun(const RingLayout& layout, const RunPlacement& p, LayoutRecord& record) {
+    PlacedRun run;
+    run.part = layout.BottomTextPass ? TextPart::RingBottom : TextPart::RingTop;
+    run.row = layout.LayoutRowIndex;
+    run.first = layout.LineFirstIndex;
+    run.count = int(layout.LineGlyphs.size());
+    run.side = layout.LineSide;
+    for (double a : layout.LineAdvances)
+        run.textMm += a;
+    if (!p.autoDistribution) {
+        run.textMm += (run.count - 1) * p.spacing;
+        run.pathMm = p.pathLength;
+    } else if (p.pathLastIndex > 0) {
+        run.pathMm = std::abs(p.end - p.start) * p.pathLength / p.pathLastIndex;
+    }
+    record.runs.push_back(run);
+}
+
+} // namespace
+
 void putline(RingLayout& layout, const RowStyle& style, bool edgeToEdge, int start, int end) {
     if (layout.LineGlyphs.empty() || layout.state.PathLastIndex < 0)
         return;
@@ -63,6 +87,12 @@ void putline(RingLayout& layout, const RowStyle& style, bool edgeToEdge, int sta
     p.pathLength = state.PathLength;
     p.offsetPercent = doc.RingLines[std::size_t(layout.LayoutRowIndex)].OffsetPercent;
     const std::vector<int> at = glyphPathIndices(layout.LineAdvances, p);
+    if (state.Record)
+        recordRun(layout, p, *state.Record);
+    GlyphTag tag;
+    tag.part = layout.BottomTextPass ? TextPart::RingBottom : TextPart::RingTop;
+    tag.row = layout.LayoutRowIndex;
+    tag.side = layout.LineSide;
 
     GlyphPose pose;
     pose.mode = style.alignment;
@@ -78,7 +108,8 @@ void putline(RingLayout& layout, const RowStyle& style, bool edgeToEdge, int sta
         pose.angle = point.angle;
         pose.x = mmtop(doc, state.TargetSize, point.x) + state.TargetCentreX;
         pose.y = mmtop(doc, state.TargetSize, point.y) + state.TargetCentreY;
-        putchar(layout.LineGlyphs[i], pose, doc, state, layout.target);
+        tag.index = layout.LineFirstIndex + int(i);
+        putchar(layout.LineGlyphs[i], pose, doc, state, layout.target, tag);
     }
 }
 

@@ -35,6 +35,10 @@ struct RingLayout {
     std::vector<GlyphCell> LineGlyphs;
     std::vector<double> LineAdvances;
     bool BottomTextPass = false; // bottom text: glyphs turned by pi
+    // For the layout record: the index in its whole text of LineGlyphs' first glyph, and
+    // the side a split row's share stands on (0: not split).
+    int LineFirstIndex = 0;
+    int LineSide = 0;
     Colour InversionBandColour = 0;
 
     void setLine(const std::vector<GlyphCell>& glyphs, const std::vector<double>& advances,
@@ -42,6 +46,8 @@ struct RingLayout {
         LineGlyphs = glyphs;
         LineAdvances = advances;
         BottomTextPass = bottom;
+        LineFirstIndex = 0;
+        LineSide = 0;
     }
 };
 

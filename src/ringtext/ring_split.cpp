@@ -66,10 +66,14 @@ void sidelayout(RingLayout& layout, const RowStyle& style, int firstSide, int la
         layout.LineGlyphs.assign(glyphs.begin() + from, glyphs.begin() + to + 1);
         layout.LineAdvances.assign(advances.begin() + from, advances.begin() + to + 1);
         sampleSidePath(state, state.OffsetPathB[std::size_t(sides[j])], layout.BottomTextPass);
+        layout.LineFirstIndex = from;
+        layout.LineSide = sides[j];
         putline(layout, style, true, 0, state.PathLastIndex);
     }
     layout.LineGlyphs = glyphs;
     layout.LineAdvances = advances;
+    layout.LineFirstIndex = 0;
+    layout.LineSide = 0;
 }
 
 } // namespace kelvane

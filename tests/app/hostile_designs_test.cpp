@@ -168,12 +168,13 @@ TEST_P(HostileDesign, IsRefusedNamingTheItemOrDrawn) {
     const int checked = runCheckCommand({"check", path}, out, err);
     err.flush();
     if (c.refusal) {
-        EXPECT_EQ(checked, 1);
+        EXPECT_EQ(checked, 2); // could not run: the file is refused
         EXPECT_TRUE(errText.contains(QString::fromLatin1(c.refusal))) << errText.toStdString();
         EXPECT_NE(runCommandLine({"render", path, "-o", output(), "--size", "250"}), 0);
         EXPECT_FALSE(QFile::exists(output()));
     } else {
-        EXPECT_EQ(checked, 0) << errText.toStdString();
+        // Read: its layout may still have findings (exit 1), but check ran.
+        EXPECT_NE(checked, 2) << errText.toStdString();
         EXPECT_EQ(runCommandLine({"render", path, "-o", output(), "--size", "250"}), 0);
         EXPECT_TRUE(QFile::exists(output()));
     }

@@ -452,7 +452,7 @@ TEST_F(ParameterFileRoundTrip, CheckAndInfoCommands) {
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
     EXPECT_EQ(runCheckCommand({"check", path("rich.kvf")}, out, err), 0);
-    EXPECT_EQ(runCheckCommand({"check", path("cut.kvf")}, out, err), 1);
+    EXPECT_EQ(runCheckCommand({"check", path("cut.kvf")}, out, err), 2);
     EXPECT_TRUE(errText.contains(QStringLiteral(
         "cut.kvf is not a Kelvane design, or it is damaged (the file ends inside item")))
         << errText.toStdString();

@@ -13,11 +13,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextStream>
+#include <cmath>
 
 namespace kelvane {
 namespace {
@@ -72,51 +75,103 @@ void hideEmblem(SealDocument& doc) {
     doc.CentrePictures[1].Shown = false;
 }
 
+// Every line of the templates is at least this thick and every gap this wide, and ring
+// letters at least this large: what an engraver can cut (kelvane check-art passes).
+constexpr double kEngravableLine = 0.3; // mm
+constexpr int kRingPoints = 13;         // x 0.2 mm per point: capitals of 1.6 mm
+
+// A double frame both of whose lines an engraver can cut.
+void engravableFrame(SealDocument& doc) {
+    doc.FrameLine1Thickness = 0.5;
+    doc.FrameLine2Thickness = kEngravableLine;
+    doc.FrameLineSpacing = 0.5;
+}
+
+// A single frame line.
+void singleFrame(SealDocument& doc, double thickness) {
+    doc.FrameLine1Thickness = thickness;
+    doc.FrameLine2Thickness = 0.0;
+}
+
+// The company emblem: a five-pointed star in a ring, drawn with lines an engraver can cut
+// at the size the seal shows it.
+QImage companyEmblem() {
+    constexpr int kSide = 240;
+    QImage img(kSide, kSide, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 16));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(kSide / 2.0, kSide / 2.0), kSide / 2.0 - 10, kSide / 2.0 - 10);
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? 36.0 : 84.0;
+        const double a = -M_PI / 2 + k * M_PI / 5;
+        star << QPointF(kSide / 2.0 + r * std::cos(a), kSide / 2.0 + 4 + r * std::sin(a));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(star);
+    p.end();
+    return img.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+}
+
 // ---- the templates ------------------------------------------------------------------
 
 void companyRound(SealDocument& doc) {
+    doc.ShapeSize = 42;
     setCircle(doc, 20.0);
-    doc.RingLines[1].HeadYield = 0.3;
+    engravableFrame(doc);
+    doc.RingLines[1].HeadYield = 0.4;
     doc.RingLines[2].HeadYield = 0.3;
-    setLines(*doc.TopLines, {{QStringLiteral("NORTHWIND TRADING LIMITED"), {.points = 12}},
-                             {QStringLiteral("COMPANY No. 04817362"), {.points = 9}}});
-    setLines(*doc.BottomLines, {{QStringLiteral("LONDON"), {.points = 12}}, {QString(), {}}});
+    setLines(*doc.TopLines, {{QStringLiteral("NORTHWIND TRADING LIMITED"), {.points = 14}},
+                             {QStringLiteral("COMPANY No. 04817362"), {.points = kRingPoints}}});
+    setLines(*doc.BottomLines, {{QStringLiteral("* LONDON *"), {.points = 14}}, {QString(), {}}});
     CentrePicture& emblem = doc.CentrePictures[1];
+    emblem.Bitmap = companyEmblem();
     emblem.Shown = true;
-    emblem.WidthPercent = emblem.HeightPercent = 70;
+    emblem.WidthPercent = emblem.HeightPercent = 80;
 }
 
 void roundThreeRows(SealDocument& doc) {
+    doc.ShapeSize = 44;
     setCircle(doc, 21.0);
+    engravableFrame(doc);
     for (int row = 1; row <= 3; ++row)
         doc.RingLines[row].HeadYield = 0.3;
-    doc.RingLines[2].UnderlineThickness = 0.2;
+    doc.RingLines[2].UnderlineThickness = kEngravableLine;
+    doc.RingLines[2].FootYield = 0.4;
     setLines(*doc.TopLines,
-             {{QStringLiteral("RIVERSIDE MEDICAL CENTRE"), {.points = 11, .bold = true}},
-              {QStringLiteral("CARDIOLOGY"), {.points = 8}},
-              {QStringLiteral("OUTPATIENT CLINIC"), {.points = 7}}});
-    setLines(*doc.BottomLines, {{QStringLiteral("SPRINGFIELD"), {.points = 11}},
-                                {QStringLiteral("EST. 1987"), {.points = 8}},
+             {{QStringLiteral("RIVERSIDE MEDICAL CENTRE"), {.points = 14, .bold = true}},
+              {QStringLiteral("CARDIOLOGY"), {.points = kRingPoints}},
+              {QStringLiteral("OUTPATIENT CLINIC"), {.points = kRingPoints}}});
+    setLines(*doc.BottomLines, {{QStringLiteral("SPRINGFIELD"), {.points = 14}},
+                                {QStringLiteral("EST. 1987"), {.points = kRingPoints}},
                                 {QString(), {}}});
+    // Narrower centre letters keep the long word clear of the inner contour.
+    doc.CentreCharWidthPercent = 85;
     setLines(*doc.CentreLines, {{QStringLiteral("FOR"), {.points = 5}},
-                                {QStringLiteral("PRESCRIPTIONS"), {.points = 5, .bold = true}}});
+                                {QStringLiteral("PRESCRIPTIONS"), {.points = 5}}});
     hideEmblem(doc);
 }
 
 void ovalSeal(SealDocument& doc) {
+    doc.ShapeSize = 46;
     setEllipse(doc, 22.0, 15.0);
+    engravableFrame(doc);
     doc.RingLines[1].HeadYield = 0.3;
-    setLines(*doc.TopLines, {{QStringLiteral("BLUE HARBOUR LOGISTICS LLC"), {.points = 10}}});
-    setLines(*doc.BottomLines, {{QStringLiteral("ROTTERDAM"), {.points = 10}}});
+    setLines(*doc.TopLines, {{QStringLiteral("BLUE HARBOUR LOGISTICS LLC"), {.points = 14}}});
+    setLines(*doc.BottomLines, {{QStringLiteral("ROTTERDAM"), {.points = 14}}});
     setLines(*doc.CentreLines, {{QStringLiteral("SHIPPING"), {.points = 9, .bold = true}},
-                                {QStringLiteral("DEPARTMENT"), {.points = 8}}});
+                                {QStringLiteral("DEPARTMENT"), {.points = 7}}});
     hideEmblem(doc);
 }
 
 void receivedStamp(SealDocument& doc) {
     doc.ShapeSize = 52; // the stamp is wider than the default 40 mm
     setRectangle(doc, 24.0, 13.0);
-    doc.FrameLine2Thickness = 0.0; // one plain border line
+    singleFrame(doc, 0.5); // one plain border line
     doc.CentreLineSpacing = 1.2;
     setLines(*doc.CentreLines, {{QStringLiteral("RECEIVED"), {.points = 14, .bold = true}},
                                 {QStringLiteral("Date: ____________"), {.points = 8}},
@@ -125,38 +180,41 @@ void receivedStamp(SealDocument& doc) {
 }
 
 void triangleSeal(SealDocument& doc) {
+    doc.ShapeSize = 50;
     setPolygon(doc, 3, 24.0);
     doc.SplitToSides = true;
+    engravableFrame(doc);
     doc.RingLines[1].HeadYield = 0.4;
-    setLines(*doc.TopLines, {{QStringLiteral("QUALITY CONTROL"), {.points = 10}}});
-    setLines(*doc.BottomLines, {{QStringLiteral("PASSED"), {.points = 10}}});
+    setLines(*doc.TopLines, {{QStringLiteral("QUALITY CONTROL"), {.points = 14}}});
+    setLines(*doc.BottomLines, {{QStringLiteral("PASSED"), {.points = 14}}});
     setLines(*doc.CentreLines, {{QStringLiteral("QC"), {.points = 16, .bold = true}},
                                 {QStringLiteral("No. 7"), {.points = 8}}});
     hideEmblem(doc);
 }
 
 void hexagonCyrillic(SealDocument& doc) {
+    doc.ShapeSize = 44;
     setPolygon(doc, 6, 21.0);
+    doc.SplitToSides = true;
+    engravableFrame(doc);
     doc.RingLines[1].HeadYield = 0.3;
     doc.RingLines[1].SeparatorKind = 2;
-    const LineFont cyrillic{.points = 8, .charset = kRussianCharset};
-    setLines(*doc.TopLines,
-             {{QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ВЕКТОР»"), cyrillic}});
-    setLines(*doc.BottomLines, {{QStringLiteral("г. НОВОСИБИРСК"), cyrillic}});
-    setLines(*doc.CentreLines, {{QStringLiteral("ДЛЯ"), {.points = 8, .charset = kRussianCharset}},
+    const LineFont cyrillic{.points = kRingPoints, .charset = kRussianCharset};
+    setLines(*doc.TopLines, {{QStringLiteral("ООО «ВЕКТОР» ТОРГОВЫЙ ДОМ"), cyrillic}});
+    setLines(*doc.BottomLines, {{QStringLiteral("г. ТОМСК"), cyrillic}});
+    setLines(*doc.CentreLines, {{QStringLiteral("ДЛЯ"), {.points = 7, .charset = kRussianCharset}},
                                 {QStringLiteral("ДОКУМЕНТОВ"),
-                                 {.points = 8, .charset = kRussianCharset, .bold = true}}});
+                                 {.points = 7, .charset = kRussianCharset, .bold = true}}});
     hideEmblem(doc);
 }
 
 void personalSmall(SealDocument& doc) {
-    doc.ShapeSize = 30;
-    setCircle(doc, 12.0);
-    doc.FrameLine1Thickness = 0.3;
-    doc.FrameLine2Thickness = 0.0;
-    doc.RingLines[1].HeadYield = 0.2;
-    setLines(*doc.TopLines, {{QStringLiteral("MARGARET A. COLLINS"), {.points = 8}}});
-    setLines(*doc.BottomLines, {{QStringLiteral("NOTARY PUBLIC"), {.points = 8}}});
+    doc.ShapeSize = 32;
+    setCircle(doc, 15.0);
+    singleFrame(doc, 0.4);
+    doc.RingLines[1].HeadYield = 0.3;
+    setLines(*doc.TopLines, {{QStringLiteral("MARGARET A. COLLINS"), {.points = kRingPoints}}});
+    setLines(*doc.BottomLines, {{QStringLiteral("NOTARY PUBLIC"), {.points = kRingPoints}}});
     setLines(*doc.CentreLines, {{QStringLiteral("M.A.C."), {.points = 10, .bold = true}}});
     hideEmblem(doc);
 }
@@ -164,14 +222,13 @@ void personalSmall(SealDocument& doc) {
 void cornerStamp(SealDocument& doc) {
     doc.ShapeSize = 60;
     setRectangle(doc, 28.0, 16.0);
-    doc.FrameLine1Thickness = 0.3;
-    doc.FrameLine2Thickness = 0.0;
+    singleFrame(doc, 0.4);
     doc.CentreLineSpacing = 0.8;
     setLines(*doc.CentreLines,
-             {{QStringLiteral("MINISTRY OF EDUCATION"), {.points = 8}},
-              {QStringLiteral("GREENFIELD SCHOOL No. 12"), {.points = 8, .bold = true}},
-              {QStringLiteral("14 Oak Street, Greenfield"), {.points = 7}},
-              {QStringLiteral("No. ______ of ____________ 20__"), {.points = 7}}});
+             {{QStringLiteral("MINISTRY OF EDUCATION"), {.points = 7}},
+              {QStringLiteral("GREENFIELD SCHOOL No. 12"), {.points = 7, .bold = true}},
+              {QStringLiteral("14 Oak Street, Greenfield"), {.points = 6}},
+              {QStringLiteral("No. ______ of ____________ 20__"), {.points = 6}}});
     hideEmblem(doc);
 }
 
@@ -192,6 +249,38 @@ const TemplateDesign kTemplates[] = {
     {"corner-stamp", "Corner stamp", cornerStamp},
 };
 
+// The contact sheet of docs/: the templates' pictures as the program renders them (the
+// golden images), four to a row, each over its gallery title.
+int writeContactSheet(const QString& output, const QDir& pictures, const QDir& templates) {
+    constexpr int kCell = 300, kTitle = 36, kColumns = 4;
+    QFile index(templates.filePath(QStringLiteral("index.txt")));
+    if (!index.open(QIODevice::ReadOnly))
+        return 1;
+    QList<QPair<QString, QString>> entries;
+    for (const QByteArray& line : index.readAll().split('\n'))
+        if (const int tab = line.indexOf('\t'); tab > 0)
+            entries.append(
+                {QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1))});
+    const int rows = (int(entries.size()) + kColumns - 1) / kColumns;
+    QImage sheet(kCell * kColumns, (kCell + kTitle) * rows, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
+    for (int i = 0; i < entries.size(); ++i) {
+        const QImage seal(pictures.filePath(entries[i].first + QStringLiteral(".png")));
+        if (seal.isNull())
+            return 1;
+        const QRect cell((i % kColumns) * kCell, (i / kColumns) * (kCell + kTitle), kCell,
+                         kCell + kTitle);
+        p.drawImage(QRect(cell.left() + 10, cell.top() + 10, kCell - 20, kCell - 20), seal);
+        p.drawText(QRect(cell.left(), cell.top() + kCell - 6, kCell, kTitle), Qt::AlignCenter,
+                   entries[i].second);
+    }
+    p.end();
+    return sheet.save(output) ? 0 : 1;
+}
+
 } // namespace
 } // namespace kelvane
 
@@ -202,8 +291,13 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c()); // number texts with a decimal point everywhere
 
     QTextStream err(stderr), out(stdout);
+    if (argc == 5 && QByteArray(argv[1]) == "--contact-sheet")
+        return kelvane::writeContactSheet(QString::fromLocal8Bit(argv[2]),
+                                          QDir(QString::fromLocal8Bit(argv[3])),
+                                          QDir(QString::fromLocal8Bit(argv[4])));
     if (argc != 2) {
-        err << "usage: kelvane_template_designs FOLDER\n";
+        err << "usage: kelvane_template_designs FOLDER\n"
+               "       kelvane_template_designs --contact-sheet OUT.png PICTURES TEMPLATES\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));

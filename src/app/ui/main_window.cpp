@@ -6,6 +6,7 @@
 #include "app/render_pipeline.h"
 #include "app/ui/documentation.h"
 #include "app/ui/engraving_check_window.h"
+#include "app/ui/findings_bar.h"
 #include "app/ui/language_menu.h"
 #include "app/ui/preview_window.h"
 #include "app/ui/production_export_dialog.h"
@@ -15,6 +16,7 @@
 #include "app/ui/template_gallery.h"
 #include "platform/number_text.h"
 #include "ui/page_factory.h"
+#include "ui/program_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -88,6 +91,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         if (trackingChanges_ && !ctx_->loadingParameters)
             designState_.markChanged();
         showr();
+        findingsTimer_.start();
     };
     ctx_->setStatus = [this](const QString& s) { statusBar()->showMessage(s); };
     ctx_->showMessage = [this](const QString& s) { showMessageBox(s, false); };
@@ -113,6 +117,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     notebook_ = new QTabWidget(central);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     layout->addWidget(notebook_, 1);
+    buildFindingsBar(central);
+    layout->addWidget(findingsBar_);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
@@ -218,6 +224,11 @@ void TForm1::buildMenus() {
     QAction* production = file->addAction(tr("Export for production..."));
     production->setObjectName(QStringLiteral("ExportForProduction"));
     connect(production, &QAction::triggered, this, [this] { runProductionExport(*ctx_); });
+    undoFit_ = file->addAction(tr("Undo fit"));
+    undoFit_->setObjectName(QStringLiteral("UndoFit"));
+    undoFit_->setShortcut(QKeySequence::Undo);
+    undoFit_->setEnabled(false);
+    connect(undoFit_, &QAction::triggered, this, [this] { undoFit(); });
     QAction* engraving = file->addAction(tr("Check for engraving"));
     engraving->setObjectName(QStringLiteral("CheckForEngraving"));
     connect(engraving, &QAction::triggered, this, [this] {
@@ -353,7 +364,13 @@ void TForm1::FormCreate() {
         statusBar()->showMessage(noTempFolderMessage());
     // Fixed client area: not resizable.
     adjustSize();
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    fitWindowHeight();
+}
+
+void TForm1::fitWindowHeight() {
+    // The pages keep their height; the findings line (and its list, opened) adds to it.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() +
+                                   (findingsBar_ ? findingsBar_->sizeHint().height() : 0));
 }
 
 QString TForm1::noTempFolderMessage() const {
@@ -389,6 +406,15 @@ void TForm1::syncPreviewWindow() {
         preview_->hide();
         return;
     }
+    preview_->show();
+    preview_->redraw();
+}
+
+void TForm1::showPreview() {
+    if (!ShapeIsDefined(doc_))
+        return;
+    previewToggle_->setChecked(true);
+    PreviewWindowOn = true;
     preview_->show();
     preview_->redraw();
 }
@@ -476,9 +502,13 @@ void TForm1::FormClose() {
 }
 
 int runMainWindow(QApplication& app, const QStringList& designFiles) {
+    // Read before the window writes any setting of its own.
+    const bool firstStart = programSettings().allKeys().isEmpty();
     TForm1 w;
     w.show();
-    w.offerRecovery();
+    const bool recovered = w.offerRecovery();
+    if (designFiles.isEmpty() && !recovered)
+        w.offerFirstStartGallery(firstStart);
     // One design at a time: the last one named is the one left on screen.
     for (const QString& file : designFiles)
         if (w.maySetDesignAside())

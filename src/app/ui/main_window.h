@@ -7,6 +7,7 @@
 #include "app/ui/unsaved_changes.h"
 #include "document/render_state.h"
 #include "document/seal_document.h"
+#include "layout/layout_finding.h"
 #include "ui/design_context.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QApplication;
 class QMenu;
 class QStatusBar;
@@ -27,6 +29,7 @@ struct DesignFile;
 class DesignPage;
 class TForm2;
 class AboutWindow;
+class FindingsBar;
 class RecoveryFile;
 
 // A QTimer seen through the redraw scheduler's interface.
@@ -118,6 +121,24 @@ public:
 
     // The preview window shows exactly while the "Preview" button is down.
     void syncPreviewWindow();
+    // "Preview" pressed: the window shown with the seal drawn.
+    void showPreview();
+
+    // Layout findings (window_findings.cpp): the line under the pages, kept up to date a
+    // moment after every change; Fit applies the fix of one finding, "Undo fit" (Ctrl+Z)
+    // takes the last fit back.
+    FindingsBar* findingsBar() const { return findingsBar_; }
+    void refreshFindings();
+    bool fitFinding(int index);
+    bool undoFit();
+    bool useShortForm(int index);
+    // At the very first start (no settings yet) the template gallery is offered; a chosen
+    // template opens with the preview shown. Returns whether one was opened.
+    bool offerFirstStartGallery(bool firstStart);
+    // Tests: answers the first-start gallery with a template name (empty: Cancel).
+    void setFirstStartChooser(std::function<QString()> choose) {
+        chooseFirstTemplate_ = std::move(choose);
+    }
 
 public slots:
     void N1Click();            // "Save settings"
@@ -181,6 +202,16 @@ private:
     std::function<UnsavedChoice(const QString&)> askUnsaved_;
     std::function<bool(const QString&)> askRestore_;
     QMenu* recentMenu_ = nullptr;
+    FindingsBar* findingsBar_ = nullptr;
+    QTimer findingsTimer_;
+    QAction* undoFit_ = nullptr;
+    std::vector<QString> fitUndo_;          // files of the design before each fit
+    std::vector<LayoutFinding> unmended_; // "cannot fit", while their part still collides
+    std::function<QString()> chooseFirstTemplate_;
+    void buildFindingsBar(QWidget* central);
+    void fitWindowHeight();
+    void updateMarks();
+    bool reloadFrom(const SealDocument& fitted);
     std::unique_ptr<RecoveryFile> recovery_;
     QTimer recoveryTimer_;
 };

@@ -40,6 +40,25 @@ void TForm2::redraw() {
 void TForm2::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, bitmap_.image());
+    if (marksMm_.isEmpty() || marksShapeSize_ <= 0)
+        return;
+    // As the drawing maps millimetres: min(width, height) pixels span the shape size,
+    // around the bitmap's centre.
+    const int w = bitmap_.width(), h = bitmap_.height();
+    const double scale = double(std::min(w, h)) / marksShapeSize_;
+    QTransform t;
+    t.translate(w / 2, h / 2);
+    t.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(230, 0, 0), 1.5));
+    p.drawPath(t.map(marksMm_));
+}
+
+void TForm2::setMarks(const QPainterPath& marksMm, int shapeSize) {
+    marksMm_ = marksMm;
+    marksShapeSize_ = shapeSize;
+    update();
 }
 
 void TForm2::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 // area; a click toggles full-screen mode; closing it releases the "Preview" button.
 #include "platform/canvas.h"
 
+#include <QPainterPath>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,10 @@ public:
     void redraw();
     // A click on the picture: full-screen mode on or off.
     void paintbox1Click();
+    // Outlines drawn in red over the picture on screen only (never into the bitmap):
+    // letters in mm from the seal's centre, y down, on a seal of shapeSize mm.
+    void setMarks(const QPainterPath& marksMm, int shapeSize);
+    const QPainterPath& marks() const { return marksMm_; }
 
 signals:
     void closed();
@@ -40,6 +45,8 @@ private:
     std::function<void(Canvas&)> draw_;
     Canvas bitmap_;
     QRect PreviewSavedBounds;
+    QPainterPath marksMm_;
+    int marksShapeSize_ = 0;
 };
 
 // The About window: the program's name, version and contact text.
