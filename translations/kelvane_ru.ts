@@ -36,10 +36,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 <context>
     <name>kelvane::BatchCommand</name>
     <message>
-        <source>batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [effects]</source>
-        <translation>для batch нужны шаблон, таблица и папка: kelvane batch template.kvf data.csv -o outdir/ [--name СТОЛБЕЦ] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [эффекты]</translation>
-    </message>
-    <message>
         <source>%1 needs a number</source>
         <translation>для %1 нужно указать число</translation>
     </message>
@@ -90,6 +86,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>row %1: name &quot;%2&quot; taken, written as %3</source>
         <translation>строка %1: имя «%2» занято, записано как %3</translation>
+    </message>
+    <message>
+        <source>batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [--fit] [effects]</source>
+        <translation>для batch нужны шаблон, таблица и папка: kelvane batch template.kvf data.csv -o outdir/ [--name СТОЛБЕЦ] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [--fit] [эффекты]</translation>
     </message>
 </context>
 <context>
@@ -398,6 +398,33 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::CheckCommand</name>
+    <message>
+        <source>The design has no shape: Set the shape!</source>
+        <translation>У макета нет формы: задайте форму!</translation>
+    </message>
+    <message>
+        <source>check needs a design file: kelvane check design.kvf [--json]</source>
+        <translation>для check нужен файл макета: kelvane check design.kvf [--json]</translation>
+    </message>
+    <message>
+        <source>%1: a sound design file (%2 bytes)</source>
+        <translation>%1: исправный файл макета (%2 байт)</translation>
+    </message>
+    <message>
+        <source>No layout findings: every text keeps clear of the rest</source>
+        <translation>Замечаний к раскладке нет: все надписи читаются и ничего не задевают</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s)</source>
+        <translation>
+            <numerusform>%n замечание</numerusform>
+            <numerusform>%n замечания</numerusform>
+            <numerusform>%n замечаний</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::CmsSignature</name>
     <message>
         <source>Cannot make the signing-certificate attribute: %1</source>
@@ -468,12 +495,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 </translation>
     </message>
     <message>
-        <source>  kelvane check design.kvf        read a saved design; exit 1 with the reason if it is bad
-</source>
-        <translation>  kelvane check design.kvf        проверить сохранённый макет; при ошибке — код 1 и причина
-</translation>
-    </message>
-    <message>
         <source>  kelvane convert FROM TO         a design as .kvf or readable .json, by the extensions
 </source>
         <translation>  kelvane convert ИЗ В            макет в .kvf или читаемый .json, по расширениям
@@ -489,16 +510,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>  kelvane new TEMPLATE design.kvf write a template out as a design to start from
 </source>
         <translation>  kelvane new ШАБЛОН design.kvf   сохранить шаблон как макет для дальнейшей работы
-</translation>
-    </message>
-    <message>
-        <source>  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]
-                                  list lines, gaps and capitals (mm) too small to
-                                  engrave; exit 1 when anything is found
-</source>
-        <translation>  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]
-                                  перечислить линии, просветы и прописные буквы (мм),
-                                  слишком мелкие для гравировки; код 1, если найдены
 </translation>
     </message>
     <message>
@@ -531,19 +542,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>Options of render and batch:
 </source>
         <translation>Параметры render и batch:
-</translation>
-    </message>
-    <message>
-        <source>  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [-j N] [--save-designs]
-                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [options]
-                                  one seal per row, {{column}} in the texts filled in;
-                                  svg ... tif are made as export makes them
-</source>
-        <translation>  kelvane batch template.kvf data.csv -o outdir/ [--name СТОЛБЕЦ] [-j N] [--save-designs]
-                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [параметры]
-                                  по печати на строку таблицы, {{столбец}} в текстах
-                                  заменяется значением; svg ... tif делаются так же,
-                                  как в команде export
 </translation>
     </message>
     <message>
@@ -698,6 +696,59 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   цвета; --cut-line: контур на MM дальше, тонкая линия
                                   плашечного цвета CutContour; --marks: метки обреза и
                                   приводки, поля обреза и выпуска под обрез
+</translation>
+    </message>
+    <message>
+        <source>  kelvane check design.kvf [--json]
+                                  read a saved design and list its problems and
+                                  where its texts collide or are cut off; exit 0
+                                  nothing found, 1 findings, 2 cannot run
+</source>
+        <translation>  kelvane check design.kvf [--json]
+                                  прочитать сохранённый макет и перечислить его
+                                  ошибки и места, где надписи наезжают друг на друга
+                                  или обрезаны; код 0 — ничего не найдено, 1 — есть
+                                  замечания, 2 — команда не может выполниться
+</translation>
+    </message>
+    <message>
+        <source>  kelvane fit design.kvf -o fitted.kvf
+                                  narrow or shrink the rows that collide, split
+                                  polygon rows by sides, enlarge a cut-off shape;
+                                  prints each change; exit 0 when nothing is left
+</source>
+        <translation>  kelvane fit design.kvf -o fitted.kvf
+                                  сузить или уменьшить наезжающие строки, разнести
+                                  строки многоугольника по сторонам, увеличить
+                                  обрезанную форму; печатает каждое изменение; код 0,
+                                  если замечаний не осталось
+</translation>
+    </message>
+    <message>
+        <source>  kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [-j N] [--save-designs]
+                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--fit] [options]
+                                  one seal per row, {{column}} in the texts filled in;
+                                  svg ... tif are made as export makes them; --fit
+                                  fits each filled-in design as fit does
+</source>
+        <translation>  kelvane batch template.kvf data.csv -o outdir/ [--name СТОЛБЕЦ] [-j N] [--save-designs]
+                [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--fit] [параметры]
+                                  по печати на строку таблицы, {{столбец}} в текстах
+                                  заменяется значением; svg ... tif делаются так же,
+                                  как в команде export; --fit подгоняет каждый
+                                  заполненный макет, как команда fit
+</translation>
+    </message>
+    <message>
+        <source>  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]
+                                  list lines, gaps and capitals (mm) too small to
+                                  engrave; exit 1 when anything is found, 2 when it
+                                  cannot run
+</source>
+        <translation>  kelvane check-art [design.kvf] [--min-line 0.3] [--min-gap 0.3] [--min-text 1.5]
+                                  перечислить линии, просветы и прописные буквы (мм),
+                                  слишком мелкие для гравировки; код 1, если найдены,
+                                  2, если команда не может выполниться
 </translation>
     </message>
 </context>
@@ -1226,6 +1277,60 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::FindingsBar</name>
+    <message>
+        <source>Fit</source>
+        <translation>Подогнать</translation>
+    </message>
+    <message>
+        <source>Narrow or shrink the letters of this part until they keep apart (Ctrl+Z takes it back)</source>
+        <translation>Сузить или уменьшить буквы этой части, пока они не разойдутся (Ctrl+Z отменяет)</translation>
+    </message>
+    <message>
+        <source>Layout: no findings</source>
+        <translation>Раскладка: замечаний нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>Layout: %n finding(s)</source>
+        <translation>
+            <numerusform>Раскладка: %n замечание</numerusform>
+            <numerusform>Раскладка: %n замечания</numerusform>
+            <numerusform>Раскладка: %n замечаний</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Use &quot;%1&quot;</source>
+        <translation>Заменить на «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::FitCommand</name>
+    <message>
+        <source>a file name</source>
+        <translation>имя файла</translation>
+    </message>
+    <message>
+        <source>fit needs a design and an output: kelvane fit design.kvf -o fitted.kvf</source>
+        <translation>для fit нужны макет и выходной файл: kelvane fit design.kvf -o fitted.kvf</translation>
+    </message>
+    <message>
+        <source>%1 has no shape: Set the shape!</source>
+        <translation>У макета %1 нет формы: задайте форму!</translation>
+    </message>
+    <message>
+        <source>Nothing to fit</source>
+        <translation>Подгонять нечего</translation>
+    </message>
+    <message>
+        <source>Left: %1</source>
+        <translation>Осталось: %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Записан %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::FontControlRow</name>
     <message>
         <source>mm by px</source>
@@ -1448,10 +1553,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>%1 needs exactly one design file: kelvane %1 design.kvf</source>
         <translation>для %1 нужен ровно один файл макета: kelvane %1 design.kvf</translation>
     </message>
-    <message>
-        <source>%1: a sound design file (%2 bytes)</source>
-        <translation>%1: файл макета исправен (%2 байт)</translation>
-    </message>
 </context>
 <context>
     <name>kelvane::InkTracing</name>
@@ -1610,6 +1711,152 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>The interface language changes the next time Kelvane starts.</source>
         <translation>Язык интерфейса сменится при следующем запуске Kelvane.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::LayoutFindings</name>
+    <message>
+        <source>Contour</source>
+        <translation>Контур</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>%1 %2 mm</source>
+        <translation>%1 %2 мм</translation>
+    </message>
+    <message>
+        <source>letters %1-%2 &quot;%3&quot;</source>
+        <translation>буквы %1–%2 «%3»</translation>
+    </message>
+    <message>
+        <source>at %1, %2 mm</source>
+        <translation>в точке %1, %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 overlap each other; the text is %2 % longer than its path</source>
+        <translation>%1 наезжают друг на друга; текст на %2 % длиннее своей линии</translation>
+    </message>
+    <message>
+        <source>%1 overlap each other by %2 mm</source>
+        <translation>%1 наезжают друг на друга на %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 run into %2 by %3 mm</source>
+        <translation>%1 наезжают на «%2» на %3 мм</translation>
+    </message>
+    <message>
+        <source>%1 come within %2 mm of %3 and read as one text with it</source>
+        <translation>%1 подходят к «%3» на %2 мм и читаются с ней как один текст</translation>
+    </message>
+    <message>
+        <source>%1 overlap %2 by %3 mm</source>
+        <translation>%1 наезжают на «%2» на %3 мм</translation>
+    </message>
+    <message>
+        <source>%1 run %2 mm past the contour</source>
+        <translation>%1 выходят за контур на %2 мм</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; (letters %2-%3) is bent round a corner; &quot;Splitting to sides&quot; keeps words whole</source>
+        <translation>слово «%1» (буквы %2–%3) переломлено на углу; «Разнести по сторонам» сохраняет слова целыми</translation>
+    </message>
+    <message>
+        <source>%1 are %2 % longer than their side</source>
+        <translation>%1 на %2 % длиннее своей стороны</translation>
+    </message>
+    <message>
+        <source>%1 reach %2 mm past the free centre</source>
+        <translation>%1 выходят за свободный центр на %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 lie under %2</source>
+        <translation>%1 лежат под «%2»</translation>
+    </message>
+    <message>
+        <source>%1 reaches past the drawing area (&quot;Shape size&quot; %2 mm) and is cut off: %3</source>
+        <translation>%1 выходит за область рисунка («Размер формы» %2 мм) и обрезан: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Top line %1</source>
+        <translation>Верхняя строка %1</translation>
+    </message>
+    <message>
+        <source>Bottom line %1</source>
+        <translation>Нижняя строка %1</translation>
+    </message>
+    <message>
+        <source>Centre line %1</source>
+        <translation>Строка %1 в центре</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Underline of line %1</source>
+        <translation>Подчёркивание строки %1</translation>
+    </message>
+    <message>
+        <source>Inner contour</source>
+        <translation>Внутренний контур</translation>
+    </message>
+    <message>
+        <source>Inversion band of line %1</source>
+        <translation>Полоса инверсии строки %1</translation>
+    </message>
+    <message>
+        <source>Subpicture</source>
+        <translation>Дополнительный рисунок</translation>
+    </message>
+    <message>
+        <source>Picture %1 in center</source>
+        <translation>Рисунок %1 в центре</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::LayoutFit</name>
+    <message>
+        <source>%1: cannot fit: the letters still collide at &quot;Symb. width&quot; %2 % with capitals of %3 mm</source>
+        <translation>%1: не помещается: буквы наезжают и при «Шир. символов» %2 % и прописных %3 мм</translation>
+    </message>
+    <message>
+        <source>; the short legal form would help: &quot;%1&quot;</source>
+        <translation>; поможет краткая форма: «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;Splitting to sides&quot;: on</source>
+        <translation>«Разнести по сторонам»: включено</translation>
+    </message>
+    <message>
+        <source>%1: &quot;Symb. width&quot; %2 % -&gt; %3 %</source>
+        <translation>%1: «Шир. символов» %2 % -&gt; %3 %</translation>
+    </message>
+    <message>
+        <source>%1: font size %2 -&gt; %3 pt</source>
+        <translation>%1: размер шрифта %2 -&gt; %3 пт</translation>
+    </message>
+    <message>
+        <source>&quot;Shape size&quot; %1 mm -&gt; %2 mm</source>
+        <translation>«Размер формы» %1 мм -&gt; %2 мм</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +2025,17 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::Modules</name>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>не удаётся загрузить %1: %2</translation>
+    </message>
+    <message>
+        <source>not found in %1</source>
+        <translation>не найден в %1</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::NssKeyStore</name>
     <message>
         <source>The certificate %1 cannot be read</source>
@@ -1810,17 +2068,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>The key store holds the certificate %1 but not its private key, or the password is wrong</source>
         <translation>В хранилище ключей есть сертификат %1, но нет его закрытого ключа, или пароль неверен</translation>
-    </message>
-</context>
-<context>
-    <name>kelvane::Modules</name>
-    <message>
-        <source>cannot load %1: %2</source>
-        <translation>не удаётся загрузить %1: %2</translation>
-    </message>
-    <message>
-        <source>not found in %1</source>
-        <translation>не найден в %1</translation>
     </message>
 </context>
 <context>
@@ -3423,6 +3670,14 @@ Do you want to replace it?</source>
     <message>
         <source>A .kvf file keeps the bitmaps of the pictures opened from SVG or PDF, not their curves. To keep the curves for production files, save the design as a readable design (.json) too.</source>
         <translation>Файл .kvf хранит растровые копии рисунков, открытых из SVG или PDF, но не их кривые. Чтобы сохранить кривые для производственных файлов, сохраните макет также в читаемом виде (.json).</translation>
+    </message>
+    <message>
+        <source>Undo fit</source>
+        <translation>Отменить подгонку</translation>
+    </message>
+    <message>
+        <source>Start from a template</source>
+        <translation>Начать с шаблона</translation>
     </message>
 </context>
 <context>

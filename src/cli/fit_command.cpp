@@ -6,8 +6,10 @@
 #include "app/layout_check.h"
 #include "cli/check_exit.h"
 #include "cli/command_args.h"
+#include "cli/output_target.h"
 #include "document/design_capture.h"
 #include "document/design_json.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,31 +41,13 @@ FitRequest readRequest(const QStringList& args) {
     return request;
 }
 
-// The fitted design goes to a new or regular file that is not the design read.
-void checkOutput(const FitRequest& request) {
-    const QFileInfo in(request.design), out(request.output);
-    if (out.isSymLink())
-        throw KelvaneError(
-            QCoreApplication::translate("kelvane::FitCommand",
-                                        "%1 is a link; fit writes only to a file of its own")
-                .arg(request.output));
-    if (out.exists() && !out.isFile())
-        throw KelvaneError(
-            QCoreApplication::translate("kelvane::FitCommand", "%1 is not a regular file")
-                .arg(request.output));
-    if (out.exists() && in.canonicalFilePath() == out.canonicalFilePath())
-        throw KelvaneError(QCoreApplication::translate(
-            "kelvane::FitCommand",
-            "fit does not overwrite the design it reads: choose another output file"));
-}
-
 } // namespace
 
 // Declared beside the command dispatcher (command_line.cpp).
 int runFitCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return runFinding(err, [&] {
         const FitRequest request = readRequest(args);
-        checkOutput(request);
+        checkOutputTarget(request.output, {request.design});
         SealDocument doc;
         loadStartupDesign(doc);
         const DesignFileResult read = readDesignInto(request.design, doc);
@@ -77,19 +61,23 @@ int runFitCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         const DesignFileResult written = writeDesignAnyFormat(request.output, captureDesign(doc));
         if (!written.ok())
             throw KelvaneError(written.message);
+        // With the design on standard output, what was done goes beside it on stderr.
+        QTextStream& said = isStandardOutput(request.output) ? err : out;
         for (const QString& change : outcome.changes)
-            out << change << "\n";
+            said << change << "\n";
         if (outcome.changes.isEmpty())
-            out << QCoreApplication::translate("kelvane::FitCommand", "Nothing to fit") << "\n";
+            said << QCoreApplication::translate("kelvane::FitCommand", "Nothing to fit") << "\n";
         const std::vector<LayoutFinding> left = layoutFindings(doc);
         for (const LayoutFinding& f : outcome.unmended)
-            out << f.text << "\n";
+            said << f.text << "\n";
         for (const LayoutFinding& f : left)
-            out << QCoreApplication::translate("kelvane::FitCommand", "Left: %1").arg(f.text)
-                << "\n";
-        out << QCoreApplication::translate("kelvane::FitCommand", "Wrote %1").arg(request.output)
-            << "\n";
-        out.flush();
+            said << QCoreApplication::translate("kelvane::FitCommand", "Left: %1").arg(f.text)
+                 << "\n";
+        if (!isStandardOutput(request.output))
+            said << QCoreApplication::translate("kelvane::FitCommand", "Wrote %1")
+                        .arg(request.output)
+                 << "\n";
+        said.flush();
         return left.empty() && outcome.unmended.empty() ? kExitNothingFound : kExitFound;
     });
 }

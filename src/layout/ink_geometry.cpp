@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace kelvane {
 
@@ -53,13 +54,29 @@ bool separatedByEdgeOf(const std::vector<QPointF>& a, const std::vector<QPointF>
     return false;
 }
 
-QImage maskOf(const QPainterPath& ink, const QRect& area) {
-    QImage mask(area.size(), QImage::Format_Grayscale8);
+// Masks are cut to this many pixels: a letter of a hostile design may be metres high, and
+// the overlap of two such letters is counted as well on a coarser grid.
+constexpr double kMaxMaskPixels = 4e6;
+
+// How much finer than the record a mask of area may be drawn: 1, or less for huge areas.
+double maskScale(const QRect& area) {
+    const double pixels = double(area.width()) * double(area.height());
+    return pixels > kMaxMaskPixels ? std::sqrt(kMaxMaskPixels / pixels) : 1.0;
+}
+
+// ink filled into a mask of area (record pixels) drawn at scale; null when it cannot be.
+QImage maskOf(const QPainterPath& ink, const QRect& area, double scale) {
+    const QSize size(std::max(1, int(area.width() * scale)),
+                     std::max(1, int(area.height() * scale)));
+    QImage mask(size, QImage::Format_Grayscale8);
+    if (mask.isNull())
+        return mask;
     mask.fill(0);
     QPainter p(&mask);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
+    p.scale(scale, scale);
     p.translate(-area.topLeft());
     p.drawPath(ink);
     return mask;
@@ -113,15 +130,18 @@ int commonInkPixels(const QPainterPath& a, const QPainterPath& b, const QRectF& 
     const QRect area = where.toAlignedRect();
     if (area.isEmpty())
         return 0;
-    const QImage ma = maskOf(a, area), mb = maskOf(b, area);
-    int count = 0;
-    for (int y = 0; y < area.height(); ++y) {
+    const double scale = maskScale(area);
+    const QImage ma = maskOf(a, area, scale), mb = maskOf(b, area, scale);
+    if (ma.isNull() || mb.isNull())
+        return 0;
+    std::int64_t count = 0;
+    for (int y = 0; y < ma.height(); ++y) {
         const uchar* ra = ma.constScanLine(y);
         const uchar* rb = mb.constScanLine(y);
-        for (int x = 0; x < area.width(); ++x)
+        for (int x = 0; x < ma.width(); ++x)
             count += (ra[x] & rb[x]) != 0;
     }
-    return count;
+    return int(std::min<double>(count / (scale * scale), 1e9));
 }
 
 int inkOnPicture(const QPainterPath& ink, const QRectF& inkBounds, const QImage& picture,
@@ -129,23 +149,26 @@ int inkOnPicture(const QPainterPath& ink, const QRectF& inkBounds, const QImage&
     const QRect area = inkBounds.toAlignedRect() & box;
     if (area.isEmpty() || picture.isNull() || box.width() <= 0 || box.height() <= 0)
         return 0;
-    const QImage mask = maskOf(ink, area);
-    int count = 0;
-    for (int y = 0; y < area.height(); ++y) {
+    const double scale = maskScale(area);
+    const QImage mask = maskOf(ink, area, scale);
+    if (mask.isNull())
+        return 0;
+    std::int64_t count = 0;
+    for (int y = 0; y < mask.height(); ++y) {
         const uchar* row = mask.constScanLine(y);
-        const int sy =
-            int(std::int64_t(area.top() + y - box.top()) * picture.height() / box.height());
-        for (int x = 0; x < area.width(); ++x) {
+        const std::int64_t ty = area.top() + std::int64_t(y / scale);
+        const int sy = int((ty - box.top()) * picture.height() / box.height());
+        for (int x = 0; x < mask.width(); ++x) {
             if (!row[x])
                 continue;
-            const int sx =
-                int(std::int64_t(area.left() + x - box.left()) * picture.width() / box.width());
+            const std::int64_t tx = area.left() + std::int64_t(x / scale);
+            const int sx = int((tx - box.left()) * picture.width() / box.width());
             if (qGray(picture.pixel(std::clamp(sx, 0, picture.width() - 1),
                                     std::clamp(sy, 0, picture.height() - 1))) < 128)
                 ++count;
         }
     }
-    return count;
+    return int(std::min<double>(count / (scale * scale), 1e9));
 }
 
 } // namespace kelvane

@@ -114,12 +114,21 @@ private:
     // Overlap of two inks as a length: the side of a square of that many pixels.
     double overlapMm(int pixels) const { return ppm() > 0 ? std::sqrt(double(pixels)) / ppm() : 0; }
 
+    // Letters sorted by their left edge: only those whose spans across x meet are pairs to
+    // test, so a design of thousands of letters is not tested pair by pair.
     void testLetterPairs() {
-        const std::size_t n = letters_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = i + 1; j < n; ++j) {
-                const Letter& a = letters_[i];
-                const Letter& b = letters_[j];
+        std::vector<const Letter*> byLeft;
+        for (const Letter& l : letters_)
+            byLeft.push_back(&l);
+        std::sort(byLeft.begin(), byLeft.end(), [](const Letter* a, const Letter* b) {
+            return a->shape.bounds.left() < b->shape.bounds.left();
+        });
+        for (std::size_t i = 0; i < byLeft.size(); ++i)
+            for (std::size_t j = i + 1; j < byLeft.size() && byLeft[j]->shape.bounds.left() <=
+                                                                 byLeft[i]->shape.bounds.right();
+                 ++j) {
+                const Letter& a = *byLeft[i];
+                const Letter& b = *byLeft[j];
                 if (!inScope(*a.glyph) && !inScope(*b.glyph))
                     continue;
                 const QRectF common = a.shape.bounds & b.shape.bounds;
@@ -130,12 +139,6 @@ private:
                 if (pixels >= kMinOverlapPixels)
                     notePair(*a.glyph, *b.glyph, overlapMm(pixels), common.center());
             }
-    }
-
-    // Underscores, dashes and rules are meant to join into one line.
-    static bool joinsNeighbours(char32_t c) {
-        return c == U'_' || c == U'-' || c == U'\u2010' || c == U'\u2012' || c == U'\u2013' ||
-               c == U'\u2014' || c == U'\u2015' || c == U'\u2500' || c == U'\u203E';
     }
 
     // Top and bottom letters of a row that keep apart, but by less than the clearance.
@@ -159,6 +162,12 @@ private:
                            (a.shape.bounds.center() + b.shape.bounds.center()) / 2);
             }
         }
+    }
+
+    // Underscores, dashes and rules are meant to join into one line.
+    static bool joinsNeighbours(char32_t c) {
+        return c == U'_' || c == U'-' || c == U'\u2010' || c == U'\u2012' || c == U'\u2013' ||
+               c == U'\u2014' || c == U'\u2015' || c == U'\u2500' || c == U'\u203E';
     }
 
     void notePair(const PlacedGlyph& a, const PlacedGlyph& b, double mm, QPointF at) {

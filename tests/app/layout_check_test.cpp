@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextStream>
 
 namespace kelvane {
@@ -37,13 +39,14 @@ void retypeFirstLine(QTextDocument& editor, const QString& text) {
     c.insertText(text, f);
 }
 
-struct Run {
+struct CommandRun {
     int code = 0;
     QString out, err;
 };
 
-Run run(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& args) {
-    Run r;
+CommandRun run(int (*command)(const QStringList&, QTextStream&, QTextStream&),
+               const QStringList& args) {
+    CommandRun r;
     QTextStream out(&r.out), err(&r.err);
     r.code = command(args, out, err);
     out.flush();
@@ -77,7 +80,7 @@ TEST_F(LayoutCheck, EveryTemplateHasNoFindingAndHoldsItsOutline) {
         loadStartupDesign(doc);
         loadTemplate(doc, t.name);
         const QString file = saved(t.name + QStringLiteral(".kvf"), doc);
-        const Run r = run(runCheckCommand, {"check", file});
+        const CommandRun r = run(runCheckCommand, {"check", file});
         EXPECT_EQ(r.code, 0) << t.name.toStdString() << "\n" << r.out.toStdString();
         EXPECT_TRUE(test::partsWithLetterOverlaps(doc).empty()) << t.name.toStdString();
     }
@@ -85,14 +88,14 @@ TEST_F(LayoutCheck, EveryTemplateHasNoFindingAndHoldsItsOutline) {
 
 TEST_F(LayoutCheck, TheLongRussianNameIsFoundFittedAndItsLettersComeApart) {
     const QString file = longNameOnPersonalSmall();
-    const Run checked = run(runCheckCommand, {"check", file});
+    const CommandRun checked = run(runCheckCommand, {"check", file});
     EXPECT_EQ(checked.code, 1) << checked.out.toStdString();
     EXPECT_TRUE(checked.out.contains(QStringLiteral("Top line 1: letters ")))
         << checked.out.toStdString();
     EXPECT_TRUE(checked.out.contains(QStringLiteral("overlap each other")))
         << checked.out.toStdString();
 
-    const Run json = run(runCheckCommand, {"check", file, "--json"});
+    const CommandRun json = run(runCheckCommand, {"check", file, "--json"});
     EXPECT_EQ(json.code, 1);
     const QJsonArray findings =
         QJsonDocument::fromJson(json.out.toUtf8()).object().value("findings").toArray();
@@ -104,7 +107,7 @@ TEST_F(LayoutCheck, TheLongRussianNameIsFoundFittedAndItsLettersComeApart) {
     EXPECT_GT(first.value("amount").toDouble(), 0);
 
     const QString fitted = path("fitted.kvf");
-    const Run fit = run(runFitCommand, {"fit", file, "-o", fitted});
+    const CommandRun fit = run(runFitCommand, {"fit", file, "-o", fitted});
     EXPECT_TRUE(fit.out.contains(QStringLiteral("Top line 1: \"Symb. width\" 100 % -> ")))
         << fit.out.toStdString();
     SealDocument doc;
@@ -136,9 +139,9 @@ TEST_F(LayoutCheck, CommandsExitTwoWhenTheyCannotRun) {
     loadStartupDesign(doc);
     const QString design = saved(QStringLiteral("d.kvf"), doc);
     EXPECT_EQ(run(runFitCommand, {"fit", design}).code, 2); // no output
-    const Run same = run(runFitCommand, {"fit", design, "-o", design});
+    const CommandRun same = run(runFitCommand, {"fit", design, "-o", design});
     EXPECT_EQ(same.code, 2);
-    EXPECT_TRUE(same.err.contains(QStringLiteral("does not overwrite"))) << same.err.toStdString();
+    EXPECT_TRUE(same.err.contains(QStringLiteral("also an input"))) << same.err.toStdString();
     QDir().mkpath(path("folder.kvf"));
     EXPECT_EQ(run(runFitCommand, {"fit", design, "-o", path("folder.kvf")}).code, 2);
 }

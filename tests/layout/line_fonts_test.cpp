@@ -33,7 +33,7 @@ TEST(LineFonts, ShrinkingALineTouchesOnlyThatLineAndKeepsItsProportion) {
     EXPECT_EQ(linePointSize(doc, 1), 10);
     EXPECT_EQ(linePointSize(doc, 2), 11);
     EXPECT_EQ(linePointSize(doc, 3), 8);
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("ONE\u2028TWO\nTHREE"));
+    EXPECT_EQ(doc.toRawText(), QStringLiteral("ONE\u2028TWO\u2029THREE"));
     QTextCursor c(&doc);
     c.setPosition(5);                             // after "ONE", the separator, "T"
     EXPECT_EQ(c.charFormat().fontPointSize(), 7); // the 10 pt part of line 2

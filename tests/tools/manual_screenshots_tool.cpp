@@ -1,9 +1,11 @@
 // kelvane_manual_screenshots <folder> [design.kvf]: shows the real main window, opens the
 // design (the start-up seal when none is given) and saves a picture of each page, of the
-// created seal's page and of the preview window into folder, for the user manual.
+// created seal's page and of the preview window into folder, for the user manual; when the
+// design has layout findings, also of the opened findings line and the outlined preview.
 // scripts/update-manual runs it under Xvfb. KELVANE_LANG=ru takes the pictures of the
 // Russian interface, for the Russian manual; nothing else chooses the language here.
 #include "app/interface_language.h"
+#include "app/ui/findings_bar.h"
 #include "app/ui/main_window.h"
 #include "app/ui/preview_window.h"
 #include "platform/font_registry.h"
@@ -75,6 +77,16 @@ int main(int argc, char** argv) {
         preview->click();
         settle();
         ok &= save(w.previewWindow(), folder, QStringLiteral("preview-window"));
+    }
+    // A design with layout findings: the line under the pages opened, the letters it
+    // names outlined in the preview.
+    w.refreshFindings();
+    if (!w.findingsBar()->findings().empty()) {
+        w.notebook()->setCurrentIndex(0);
+        w.findingsBar()->setOpen(true);
+        settle();
+        ok &= save(&w, folder, QStringLiteral("findings-line"));
+        ok &= save(w.previewWindow(), folder, QStringLiteral("preview-findings"));
     }
     return ok ? 0 : 1;
 }

@@ -71,6 +71,10 @@ TEST(FindingsBar, TheLongNameIsFoundLiveOutlinedAndFitIsTakenBackByCtrlZ) {
     EXPECT_TRUE(w.document().TopLines->toPlainText().startsWith(QString::fromUtf8(kLongName)));
     auto* undo = w.findChild<QAction*>("UndoFit");
     ASSERT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.document().RingLines[1].CharWidthPercent, width);
     EXPECT_FALSE(undo->isEnabled());
