@@ -39,8 +39,7 @@ void lineit(SealDocument& doc, RenderState& state, Canvas& target, const Contour
 
     if (state.Record)
         state.Record->bands.push_back(
-            {band.kind, band.row, band.offset,
-             band.pictures ? t1 : t1 + t2 + band.interval});
+            {band.kind, band.row, band.offset, band.pictures ? t1 : t1 + t2 + band.interval});
     const std::uint8_t kind = doc.ShapeKind;
     if (state.MeasureOnly) {
         // Only the depth moves.

@@ -205,7 +205,7 @@ private:
     FindingsBar* findingsBar_ = nullptr;
     QTimer findingsTimer_;
     QAction* undoFit_ = nullptr;
-    std::vector<QString> fitUndo_;          // files of the design before each fit
+    std::vector<QString> fitUndo_;        // files of the design before each fit
     std::vector<LayoutFinding> unmended_; // "cannot fit", while their part still collides
     std::function<QString()> chooseFirstTemplate_;
     void buildFindingsBar(QWidget* central);
