@@ -32,7 +32,7 @@ char* passwordForNss(PK11SlotInfo*, PRBool retry, void* arg) {
     return retry || !arg ? nullptr : PL_strdup(static_cast<const char*>(arg));
 }
 
-QByteArray databaseSpec(const QString& dir) {
+QByteArray databaseConfig(const QString& dir) {
     const QByteArray path = QFile::encodeName(dir);
     return path.startsWith("sql:") || path.startsWith("dbm:") ? path : "sql:" + path;
 }
@@ -145,8 +145,9 @@ private:
 SECMODModule* loadModule(const QString& library) {
     if (library.isEmpty())
         return nullptr;
-    QByteArray spec = "library=\"" + QFile::encodeName(library) + "\" name=\"Kelvane token\"";
-    SECMODModule* module = SECMOD_LoadUserModule(spec.data(), nullptr, PR_FALSE);
+    QByteArray moduleConfig =
+        "library=\"" + QFile::encodeName(library) + "\" name=\"Kelvane token\"";
+    SECMODModule* module = SECMOD_LoadUserModule(moduleConfig.data(), nullptr, PR_FALSE);
     if (!module || !module->loaded) {
         if (module)
             SECMOD_DestroyModule(module);
@@ -172,12 +173,12 @@ void logIn(PK11SlotInfo* slot, void* password, const QString& wrong) {
 } // namespace
 
 NssOpened openNssSigner(const NssStoreRequest& request, const char* password) {
-    const QByteArray spec = databaseSpec(request.databaseDir);
+    const QByteArray nssConfig = databaseConfig(request.databaseDir);
     const PRUint32 flags =
         NSS_INIT_READONLY |
         (request.databaseDir.isEmpty() ? NSS_INIT_NOCERTDB | NSS_INIT_NOMODDB : 0u);
-    NSSInitContext* context = NSS_InitContext(request.databaseDir.isEmpty() ? "" : spec.constData(),
-                                              "", "", "", nullptr, flags);
+    NSSInitContext* context = NSS_InitContext(
+        request.databaseDir.isEmpty() ? "" : nssConfig.constData(), "", "", "", nullptr, flags);
     if (!context)
         refuse(QCoreApplication::translate("kelvane::NssKeyStore",
                                            "Cannot open the NSS database %1: %2")
