@@ -1,6 +1,7 @@
 // kelvane check design.kvf [--json]: the design file read and checked, then its layout
 // measured; every problem and finding printed. Exit 0 nothing found, 1 findings, 2 the
 // file could not be read or the arguments are wrong.
+#include "app/design_fonts.h"
 #include "app/design_loading.h"
 #include "app/layout_check.h"
 #include "cli/check_exit.h"
@@ -30,6 +31,10 @@ std::vector<DesignProblem> designProblems(const SealDocument& doc) {
             {QStringLiteral("no-shape"),
              QCoreApplication::translate("kelvane::CheckCommand",
                                          "The design has no shape: Set the shape!")});
+    const QStringList fonts =
+        missingFonts({doc.TopLines.get(), doc.BottomLines.get(), doc.CentreLines.get()});
+    if (!fonts.isEmpty())
+        problems.push_back({QStringLiteral("missing-font"), missingFontsMessage(fonts)});
     return problems;
 }
 
@@ -101,8 +106,10 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         if (!r.ok())
             throw KelvaneError(r.message);
         const std::vector<DesignProblem> problems = designProblems(doc);
+        // Without a shape there is nothing to lay out; a missing font still has a layout,
+        // drawn in the face that stands in for it.
         const std::vector<LayoutFinding> findings =
-            problems.empty() ? layoutFindings(doc) : std::vector<LayoutFinding>();
+            ShapeIsDefined(doc) ? layoutFindings(doc) : std::vector<LayoutFinding>();
         if (request.json)
             printJson(request, problems, findings, out);
         else

@@ -159,6 +159,32 @@ TEST_F(LayoutCheck, AShapeLargerThanItsDrawingAreaIsFoundAndFitEnlargesTheArea) 
     EXPECT_EQ(fit.changes, QStringList{QStringLiteral("\"Shape size\" 36 mm -> 39 mm")});
 }
 
+// A font the computer lacks is a finding of its own, and the layout, drawn in the face that
+// stands in for it, is still measured.
+TEST_F(LayoutCheck, AMissingFontIsAFindingBesideTheLayoutFindings) {
+    SealDocument doc;
+    loadStartupDesign(doc);
+    QTextCursor c(doc.TopLines.get());
+    QTextCharFormat missing;
+    missing.setFontFamilies({QStringLiteral("No Such Font Kelvane")});
+    c.insertText(QStringLiteral("SEAL "), missing);
+    doc.ShapeSize = 36; // the circle passes its drawing area too
+    const QString design = saved(QStringLiteral("missing-font.kvf"), doc);
+
+    const CommandRun text = run(runCheckCommand, {"check", design});
+    EXPECT_EQ(text.code, 1);
+    EXPECT_TRUE(text.out.contains(
+        QStringLiteral("Not installed, drawn in another font: No Such Font Kelvane")))
+        << text.out.toStdString();
+    const CommandRun json = run(runCheckCommand, {"check", design, "--json"});
+    EXPECT_EQ(json.code, 1);
+    QStringList kinds;
+    for (const QJsonValue& f : QJsonDocument::fromJson(json.out.toUtf8())["findings"].toArray())
+        kinds << f[QStringLiteral("kind")].toString();
+    EXPECT_EQ(kinds.first(), QStringLiteral("missing-font"));
+    EXPECT_GE(kinds.size(), 2) << kinds.join(u' ').toStdString();
+}
+
 TEST_F(LayoutCheck, BatchFitMakesEveryNameReadable) {
     SealDocument doc;
     loadStartupDesign(doc);
