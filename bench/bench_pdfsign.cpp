@@ -2,6 +2,7 @@
 // (goal: under 500 ms): the key file read, the seal drawn and traced, the signed revision
 // appended; and the signing alone with the seal already traced.
 #include "app/design_loading.h"
+#include "letter_pdf.h"
 #include "pdfapp/stamp_seal.h"
 #include "pdfsign/pdf_signer.h"
 
@@ -11,9 +12,6 @@
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace kelvane {
 namespace {
@@ -21,28 +19,6 @@ namespace {
 constexpr int kPages = 100;
 constexpr const char* kPassword = "bench";
 constexpr long kValidSeconds = 24 * 60 * 60;
-
-void writeLetter(const QString& path) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    QPDFObjectHandle font = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"));
-    QPDFPageDocumentHelper pages(pdf);
-    for (int n = 1; n <= kPages; ++n) {
-        std::string text = "BT /F1 11 Tf 14 TL 60 780 Td\n";
-        for (int line = 0; line < 40; ++line)
-            text += "(Page " + std::to_string(n) + ", line " + std::to_string(line) +
-                    ": the quick brown fox jumps over the lazy dog) '\n";
-        text += "ET\n";
-        QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-            "<< /Type /Page /MediaBox [0 0 595.28 841.89] /Resources << >> >>"));
-        page.getKey("/Resources").replaceKey("/Font", QPDFObjectHandle::newDictionary());
-        page.getKey("/Resources").getKey("/Font").replaceKey("/F1", font);
-        page.replaceKey("/Contents", pdf.newStream(text));
-        pages.addPage(QPDFPageObjectHelper(page), false);
-    }
-    QPDFWriter(pdf, path.toLocal8Bit().constData()).write();
-}
 
 // A software key as a company has it: RSA 2048 in a PKCS#12 file.
 void writeKeyFile(const QString& path) {
@@ -80,7 +56,7 @@ struct Bench {
     QString p12 = dir.filePath(QStringLiteral("company.p12"));
     SealDocument doc;
     Bench() {
-        writeLetter(in);
+        writeLetterPdf(in, kPages);
         writeKeyFile(p12);
         loadStartupDesign(doc);
     }

@@ -2,6 +2,7 @@
 // included: it is done once and the pages share one form), and drawing a page at screen
 // size for the stamp window (goal: under 150 ms).
 #include "app/design_loading.h"
+#include "letter_pdf.h"
 #include "pdfapp/stamp_seal.h"
 #include "pdfstamp/pdf_page_images.h"
 #include "pdfstamp/pdf_stamper.h"
@@ -11,38 +12,12 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 #include <numeric>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace kelvane {
 namespace {
 
 constexpr int kPages = 100;
 constexpr double kScreenDpi = 96;
-
-// A letter-like document: every A4 page holds forty lines of text.
-void writeLongPdf(const QString& path) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    QPDFObjectHandle font = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"));
-    QPDFPageDocumentHelper pages(pdf);
-    for (int n = 1; n <= kPages; ++n) {
-        std::string text = "BT /F1 11 Tf 14 TL 60 780 Td\n";
-        for (int line = 0; line < 40; ++line)
-            text += "(Page " + std::to_string(n) + ", line " + std::to_string(line) +
-                    ": the quick brown fox jumps over the lazy dog) '\n";
-        text += "ET\n";
-        QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-            "<< /Type /Page /MediaBox [0 0 595.28 841.89] /Resources << >> >>"));
-        page.getKey("/Resources").replaceKey("/Font", QPDFObjectHandle::newDictionary());
-        page.getKey("/Resources").getKey("/Font").replaceKey("/F1", font);
-        page.replaceKey("/Contents", pdf.newStream(text));
-        pages.addPage(QPDFPageObjectHelper(page), false);
-    }
-    QPDFWriter(pdf, path.toLocal8Bit().constData()).write();
-}
 
 // The start-up design with a top and a bottom ring text, as a company's seal has.
 void companySeal(SealDocument& doc) {
@@ -65,7 +40,7 @@ std::vector<int> everyPage() {
 void BM_StampEveryPageOf100(benchmark::State& st) {
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.pdf"));
-    writeLongPdf(in);
+    writeLetterPdf(in, kPages);
     SealDocument doc;
     companySeal(doc);
     for (auto _ : st) {
@@ -87,7 +62,7 @@ BENCHMARK(BM_TraceSealForStamping)->Unit(benchmark::kMillisecond);
 void BM_WriteEveryPageOf100WithTracedSeal(benchmark::State& st) {
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.pdf"));
-    writeLongPdf(in);
+    writeLetterPdf(in, kPages);
     SealDocument doc;
     companySeal(doc);
     const SealArtwork seal = stampSealFromDesign(doc, true);
@@ -100,7 +75,7 @@ BENCHMARK(BM_WriteEveryPageOf100WithTracedSeal)->Unit(benchmark::kMillisecond);
 void BM_ShowPageAtScreenSize(benchmark::State& st) {
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.pdf"));
-    writeLongPdf(in);
+    writeLetterPdf(in, kPages);
     const PdfPageImages images(in);
     int page = 1;
     for (auto _ : st) {

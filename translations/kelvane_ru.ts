@@ -2356,6 +2356,21 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     </message>
 </context>
 <context>
+    <name>kelvane::PdfPlaceFields</name>
+    <message>
+        <source> of %1</source>
+        <translation> из %1</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::PdfReading</name>
     <message>
         <source>Cannot open %1: %2</source>
@@ -2995,14 +3010,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>Подписать PDF — %1</translation>
     </message>
     <message>
-        <source> of %1</source>
-        <translation> из %1</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> см</translation>
-    </message>
-    <message>
         <source>company.p12</source>
         <translation>company.p12</translation>
     </message>
@@ -3121,10 +3128,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Give the nickname of the certificate in the NSS database</source>
         <translation>Укажите имя сертификата в базе NSS</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Найти</translation>
     </message>
     <message>
         <source>Place at text</source>
@@ -3353,14 +3356,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <translation>Печать на PDF — %1</translation>
     </message>
     <message>
-        <source> of %1</source>
-        <translation> из %1</translation>
-    </message>
-    <message>
-        <source> cm</source>
-        <translation> см</translation>
-    </message>
-    <message>
         <source>Pages to stamp</source>
         <translation>На какие страницы</translation>
     </message>
@@ -3455,10 +3450,6 @@ Replace it?</source>
     <message>
         <source>The seal goes on the words wherever they stand on each page</source>
         <translation>Печать ставится на эти слова, где бы они ни стояли на каждой странице</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Найти</translation>
     </message>
     <message>
         <source>Across the pages&apos; edge</source>

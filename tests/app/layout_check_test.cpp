@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "document/design_capture.h"
 #include "letter_overlaps.h"
+#include "long_company_name.h"
 #include "test_helpers.h"
 
 #include <QDir>
@@ -26,18 +27,7 @@ int runFitCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
-const char* const kLongName =
-    "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРО-ЗАПАДНАЯ ТОРГОВАЯ КОМПАНИЯ»";
-
-// Line 1 of an editor retyped, keeping the style of its first letter.
-void retypeFirstLine(QTextDocument& editor, const QString& text) {
-    QTextCursor c(&editor);
-    c.setPosition(1);
-    const QTextCharFormat f = c.charFormat();
-    c.setPosition(0);
-    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    c.insertText(text, f);
-}
+using test::retypeFirstLine;
 
 struct CommandRun {
     int code = 0;
@@ -66,7 +56,7 @@ protected:
         SealDocument doc;
         loadStartupDesign(doc);
         loadTemplate(doc, QStringLiteral("personal-small"));
-        retypeFirstLine(*doc.TopLines, QString::fromUtf8(kLongName));
+        retypeFirstLine(*doc.TopLines, QString::fromUtf8(test::kLongCompanyName));
         return saved(QStringLiteral("long.kvf"), doc);
     }
 
@@ -114,7 +104,8 @@ TEST_F(LayoutCheck, TheLongRussianNameIsFoundFittedAndItsLettersComeApart) {
     loadStartupDesign(doc);
     loadDesignFile(doc, fitted);
     EXPECT_GE(doc.RingLines[1].CharWidthPercent, kFitMinWidthPercent);
-    EXPECT_EQ(doc.TopLines->toPlainText().split('\n').first(), QString::fromUtf8(kLongName))
+    EXPECT_EQ(doc.TopLines->toPlainText().split('\n').first(),
+              QString::fromUtf8(test::kLongCompanyName))
         << "fit never changes a text";
     if (fit.code == 0) {
         EXPECT_TRUE(test::partsWithLetterOverlaps(doc).empty());

@@ -1,12 +1,11 @@
 #include "app/ui/sign_pdf_dialog.h"
 
 #include "app/ui/main_window.h"
+#include "app/ui/pdf_place_fields.h"
 #include "app/ui/stamp_page_view.h"
 #include "pdfsign/nss_key_store.h"
 #include "pdfsign/pdf_signer.h"
 #include "pdfsign/signature_check.h"
-#include "pdfstamp/pdf_page_images.h"
-#include "pdfstamp/text_search.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,59 +26,22 @@
 
 namespace kelvane {
 
-namespace {
-
-constexpr double kMmPerInch = 25.4;
-constexpr double kMmPerCm = 10.0;
-
-QSizeF pageMm(const PdfFacts& facts, int page) {
-    return visiblePageSizeMm(facts.pages[size_t(page - 1)]);
-}
-
-} // namespace
-
 SignPdfDialog::SignPdfDialog(const SignDialogStart& start, QWidget* parent)
-    : QDialog(parent), start_(start), images_(std::make_unique<PdfPageImages>(start.pdf)) {
+    : QDialog(parent), start_(start) {
     setObjectName(QStringLiteral("SignPdfDialog"));
     setWindowTitle(tr("Sign a PDF - %1").arg(QFileInfo(start.pdf).fileName()));
-    wanted_ = start.placeCm;
     buildControls();
     seal_ = start_.seal();
-    view_->setSeal(seal_->preview, seal_->artwork.sideMm);
+    pageView()->setSeal(seal_->preview, seal_->artwork.sideMm);
     showPage(1);
 }
 
 SignPdfDialog::~SignPdfDialog() = default;
 
 void SignPdfDialog::buildControls() {
-    view_ = new StampPageView(this);
-    view_->setObjectName(QStringLiteral("SignPageView"));
-    pageBox_ = new QSpinBox(this);
-    pageBox_->setObjectName(QStringLiteral("SignShownPage"));
-    pageBox_->setRange(1, int(start_.facts.pages.size()));
-    pageBox_->setSuffix(tr(" of %1").arg(start_.facts.pages.size()));
-    auto placeField = [this](const char* name) {
-        auto* box = new QDoubleSpinBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setDecimals(2);
-        box->setSingleStep(0.1);
-        box->setSuffix(tr(" cm"));
-        connect(box, &QDoubleSpinBox::valueChanged, this, &SignPdfDialog::placeFieldsChanged);
-        return box;
-    };
-    placeX_ = placeField("SignPlaceX");
-    placeY_ = placeField("SignPlaceY");
-
-    atText_ = new QLineEdit(this);
-    atText_->setObjectName(QStringLiteral("SignAtText"));
-    atText_->setPlaceholderText(QStringLiteral("М.П."));
-    auto* findButton = new QPushButton(tr("Find"), this);
-    findButton->setObjectName(QStringLiteral("SignFindText"));
-    connect(findButton, &QPushButton::clicked, this, &SignPdfDialog::findText);
-    connect(atText_, &QLineEdit::returnPressed, this, &SignPdfDialog::findText);
-    auto* textRow = new QHBoxLayout;
-    textRow->addWidget(atText_);
-    textRow->addWidget(findButton);
+    place_ = new PdfPlaceFields({start_.pdf, start_.facts, start_.placeCm, QStringLiteral("Sign")},
+                                this);
+    connect(place_, &PdfPlaceFields::findRequested, this, &SignPdfDialog::findText);
     keyStore_ = new QComboBox(this);
     keyStore_->setObjectName(QStringLiteral("SignKeyStore"));
     keyStore_->addItem(tr("PKCS#12 file"));
@@ -109,10 +71,10 @@ void SignPdfDialog::buildControls() {
     allowExpired_->setObjectName(QStringLiteral("SignAllowExpired"));
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Page"), pageBox_);
-    form->addRow(tr("Place X (from the left)"), placeX_);
-    form->addRow(tr("Place Y (from the top)"), placeY_);
-    form->addRow(tr("Place at text"), textRow);
+    form->addRow(tr("Page"), place_->pageBox());
+    form->addRow(tr("Place X (from the left)"), place_->placeX());
+    form->addRow(tr("Place Y (from the top)"), place_->placeY());
+    form->addRow(tr("Place at text"), place_->textRow());
     form->addRow(tr("Key store"), keyStore_);
     form->addRow(tr("Certificate"), certificateRow);
     form->addRow(tr("Nickname (NSS)"), nickname_);
@@ -137,55 +99,25 @@ void SignPdfDialog::buildControls() {
     side->addWidget(outcome_);
     side->addWidget(buttons);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(view_, 1);
+    layout->addWidget(place_->view(), 1);
     layout->addLayout(side);
     resize(900, 700);
-
-    connect(pageBox_, &QSpinBox::valueChanged, this, &SignPdfDialog::showPage);
-    connect(view_, &StampPageView::scaleChanged, this, &SignPdfDialog::renderPage);
-    connect(view_, &StampPageView::placeDragged, this, [this](QPointF p) {
-        wanted_ = p;
-        syncing_ = true;
-        placeX_->setValue(p.x());
-        placeY_->setValue(p.y());
-        syncing_ = false;
-    });
 }
 
 void SignPdfDialog::showPage(int page) {
-    if (pageBox_->value() != page)
-        pageBox_->setValue(page);
-    const QSizeF mm = pageMm(start_.facts, page);
-    const QPointF shown = placeOntoPage(start_.facts.pages[size_t(page - 1)], wanted_);
-    syncing_ = true;
-    placeX_->setRange(0, mm.width() / kMmPerCm);
-    placeY_->setRange(0, mm.height() / kMmPerCm);
-    placeX_->setValue(shown.x());
-    placeY_->setValue(shown.y());
-    syncing_ = false;
-    renderPage();
-    view_->setPlace(place());
+    place_->showPage(page);
 }
 
-void SignPdfDialog::renderPage() {
-    const int page = shownPage();
-    const double dpi = view_->pixelsPerMm() * kMmPerInch * view_->devicePixelRatioF();
-    view_->setPage(images_->pageImage(page, dpi), pageMm(start_.facts, page));
-}
-
-void SignPdfDialog::placeFieldsChanged() {
-    if (syncing_)
-        return;
-    wanted_ = place();
-    view_->setPlace(wanted_);
+StampPageView* SignPdfDialog::pageView() const {
+    return place_->view();
 }
 
 QPointF SignPdfDialog::place() const {
-    return {placeX_->value(), placeY_->value()};
+    return place_->place();
 }
 
 int SignPdfDialog::shownPage() const {
-    return pageBox_->value();
+    return place_->shownPage();
 }
 
 QString SignPdfDialog::outcome() const {
@@ -305,13 +237,7 @@ bool SignPdfDialog::sign() {
 
 bool SignPdfDialog::findText() {
     try {
-        const TextHit hit =
-            findTextPlaces({start_.pdf, atText_->text(), {}, TextOccurrence::First}).front();
-        showPage(hit.page);
-        const QPointF centreCm = hit.boxMm.center() / kMmPerCm;
-        wanted_ = centreCm;
-        placeX_->setValue(centreCm.x()); // through placeFieldsChanged onto the view
-        placeY_->setValue(centreCm.y());
+        place_->goToText();
         return true;
     } catch (const KelvaneError& e) {
         showError(e.message());

@@ -14,14 +14,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 
 namespace kelvane {
 
-class PdfPageImages;
+class PdfPlaceFields;
 class StampPageView;
 class TForm1;
 
@@ -41,7 +39,7 @@ public:
 
     QPointF place() const;
     int shownPage() const;
-    StampPageView* pageView() const { return view_; }
+    StampPageView* pageView() const;
     QString outcome() const;
     // The signer: a PKCS#12 file, or a certificate by nickname in an NSS database folder.
     void setCertificate(const QString& path);
@@ -63,8 +61,6 @@ public slots:
 
 private:
     void buildControls();
-    void renderPage();
-    void placeFieldsChanged();
     void browseCertificate();
     void showError(const QString& message);
     void keyStoreChanged();
@@ -74,18 +70,13 @@ private:
     QString checkedBack(const QString& output) const;
 
     SignDialogStart start_;
-    std::unique_ptr<PdfPageImages> images_;
     std::optional<StampSeal> seal_;
-    StampPageView* view_ = nullptr;
-    QSpinBox* pageBox_ = nullptr;
-    QDoubleSpinBox *placeX_ = nullptr, *placeY_ = nullptr;
+    PdfPlaceFields* place_ = nullptr;
     QComboBox* keyStore_ = nullptr;
     QLineEdit *certificate_ = nullptr, *nickname_ = nullptr;
-    QLineEdit *reason_ = nullptr, *location_ = nullptr, *atText_ = nullptr;
+    QLineEdit *reason_ = nullptr, *location_ = nullptr;
     QCheckBox *label_ = nullptr, *pades_ = nullptr, *allowExpired_ = nullptr;
     QLabel* outcome_ = nullptr;
-    bool syncing_ = false;
-    QPointF wanted_;
 };
 
 // File -> "Sign a PDF...": asks for the PDF and shows the dialog with the window's design.

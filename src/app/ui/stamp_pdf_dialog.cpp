@@ -1,11 +1,11 @@
 #include "app/ui/stamp_pdf_dialog.h"
 
 #include "app/ui/main_window.h"
+#include "app/ui/pdf_place_fields.h"
 #include "app/ui/stamp_page_view.h"
 #include "pdfapp/stamp_place.h"
 #include "pdfstamp/across_pages.h"
 #include "pdfstamp/page_choice.h"
-#include "pdfstamp/pdf_page_images.h"
 #include "pdfstamp/text_search.h"
 #include "platform/number_text.h"
 
@@ -33,21 +33,15 @@ namespace kelvane {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kMmPerCm = 10.0;
 constexpr int kMaxAngle = 360;
-
-QSizeF pageMm(const PdfFacts& facts, int page) {
-    return visiblePageSizeMm(facts.pages[size_t(page - 1)]);
-}
 
 } // namespace
 
 StampPdfDialog::StampPdfDialog(const StampDialogStart& start, QWidget* parent)
-    : QDialog(parent), start_(start), images_(std::make_unique<PdfPageImages>(start.pdf)) {
+    : QDialog(parent), start_(start) {
     setObjectName(QStringLiteral("StampPdfDialog"));
     setWindowTitle(tr("Stamp a PDF - %1").arg(QFileInfo(start.pdf).fileName()));
-    wanted_ = start.placeCm;
     buildControls();
     showSeal();
     showPage(1);
@@ -56,25 +50,10 @@ StampPdfDialog::StampPdfDialog(const StampDialogStart& start, QWidget* parent)
 StampPdfDialog::~StampPdfDialog() = default;
 
 void StampPdfDialog::buildControls() {
-    view_ = new StampPageView(this);
-    view_->setObjectName(QStringLiteral("StampPageView"));
-
-    pageBox_ = new QSpinBox(this);
-    pageBox_->setObjectName(QStringLiteral("StampShownPage"));
-    pageBox_->setRange(1, int(start_.facts.pages.size()));
-    pageBox_->setSuffix(tr(" of %1").arg(start_.facts.pages.size()));
-
-    auto placeField = [this](const char* name) {
-        auto* box = new QDoubleSpinBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setDecimals(2);
-        box->setSingleStep(0.1);
-        box->setSuffix(tr(" cm"));
-        connect(box, &QDoubleSpinBox::valueChanged, this, &StampPdfDialog::placeFieldsChanged);
-        return box;
-    };
-    placeX_ = placeField("StampPlaceX");
-    placeY_ = placeField("StampPlaceY");
+    place_ = new PdfPlaceFields({start_.pdf, start_.facts, start_.placeCm, QStringLiteral("Stamp")},
+                                this);
+    connect(place_, &PdfPlaceFields::findRequested, this, &StampPdfDialog::findText);
+    connect(place_, &PdfPlaceFields::placeChanged, this, &StampPdfDialog::showSlice);
     angleBox_ = new QSpinBox(this);
     angleBox_->setObjectName(QStringLiteral("StampAngle"));
     angleBox_->setRange(-kMaxAngle, kMaxAngle);
@@ -113,17 +92,7 @@ void StampPdfDialog::buildControls() {
     sealLayout->addWidget(raster_);
     connect(vector_, &QRadioButton::toggled, this, &StampPdfDialog::showSeal);
 
-    atText_ = new QLineEdit(this);
-    atText_->setObjectName(QStringLiteral("StampAtText"));
-    atText_->setPlaceholderText(QStringLiteral("М.П."));
-    atText_->setToolTip(tr("The seal goes on the words wherever they stand on each page"));
-    auto* findButton = new QPushButton(tr("Find"), this);
-    findButton->setObjectName(QStringLiteral("StampFindText"));
-    connect(findButton, &QPushButton::clicked, this, &StampPdfDialog::findText);
-    connect(atText_, &QLineEdit::returnPressed, this, &StampPdfDialog::findText);
-    auto* textRow = new QHBoxLayout;
-    textRow->addWidget(atText_);
-    textRow->addWidget(findButton);
+    place_->atText()->setToolTip(tr("The seal goes on the words wherever they stand on each page"));
 
     across_ = new QGroupBox(tr("Across the pages' edge"), this);
     across_->setObjectName(QStringLiteral("StampAcross"));
@@ -150,11 +119,11 @@ void StampPdfDialog::buildControls() {
     connect(pageList_, &QLineEdit::textChanged, this, &StampPdfDialog::showSlice);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Page"), pageBox_);
-    form->addRow(tr("Place X (from the left)"), placeX_);
-    form->addRow(tr("Place Y (from the top)"), placeY_);
+    form->addRow(tr("Page"), place_->pageBox());
+    form->addRow(tr("Place X (from the left)"), place_->placeX());
+    form->addRow(tr("Place Y (from the top)"), place_->placeY());
     form->addRow(tr("Angle (clockwise)"), angleBox_);
-    form->addRow(tr("Place at text"), textRow);
+    form->addRow(tr("Place at text"), place_->textRow());
 
     outcome_ = new QLabel(this);
     outcome_->setObjectName(QStringLiteral("StampOutcome"));
@@ -174,22 +143,12 @@ void StampPdfDialog::buildControls() {
     side->addWidget(outcome_);
     side->addWidget(buttons);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(view_, 1);
+    layout->addWidget(place_->view(), 1);
     layout->addLayout(side);
     resize(900, 700);
 
-    connect(pageBox_, &QSpinBox::valueChanged, this, &StampPdfDialog::showPage);
-    connect(angleBox_, &QSpinBox::valueChanged, view_, [this](int a) {
-        view_->setAngle(a);
-        showSlice();
-    });
-    connect(view_, &StampPageView::scaleChanged, this, &StampPdfDialog::renderPage);
-    connect(view_, &StampPageView::placeDragged, this, [this](QPointF p) {
-        wanted_ = p;
-        syncing_ = true;
-        placeX_->setValue(p.x());
-        placeY_->setValue(p.y());
-        syncing_ = false;
+    connect(angleBox_, &QSpinBox::valueChanged, this, [this](int a) {
+        pageView()->setAngle(a);
         showSlice();
     });
 }
@@ -205,50 +164,24 @@ void StampPdfDialog::showSeal() {
     // The page shows the seal that will be stamped: the traced one without the effects,
     // the created one with them.
     const StampSeal& s = seal(vector_->isChecked());
-    view_->setSeal(s.preview, s.artwork.sideMm);
+    pageView()->setSeal(s.preview, s.artwork.sideMm);
     showSlice();
 }
 
 void StampPdfDialog::showPage(int page) {
-    if (pageBox_->value() != page)
-        pageBox_->setValue(page); // comes back here through valueChanged
-    const QSizeF mm = pageMm(start_.facts, page);
-    // A smaller page shows the place pulled onto it, and a larger one the place the user
-    // chose again: leafing through the pages does not move the seal.
-    const QPointF shown = placeOntoPage(start_.facts.pages[size_t(page - 1)], wanted_);
-    syncing_ = true;
-    placeX_->setRange(0, mm.width() / kMmPerCm);
-    placeY_->setRange(0, mm.height() / kMmPerCm);
-    placeX_->setValue(shown.x());
-    placeY_->setValue(shown.y());
-    syncing_ = false;
-    renderPage();
-    view_->setPlace(place());
-    showSlice();
+    place_->showPage(page);
 }
 
-void StampPdfDialog::renderPage() {
-    const int page = shownPage();
-    const QSizeF mm = pageMm(start_.facts, page);
-    // Drawn at the resolution it is shown at, so that the picture needs no scaling.
-    const double dpi = view_->pixelsPerMm() * kMmPerInch * view_->devicePixelRatioF();
-    view_->setPage(images_->pageImage(page, dpi), mm);
-}
-
-void StampPdfDialog::placeFieldsChanged() {
-    if (syncing_)
-        return;
-    wanted_ = place();
-    view_->setPlace(wanted_);
-    showSlice();
+StampPageView* StampPdfDialog::pageView() const {
+    return place_->view();
 }
 
 int StampPdfDialog::shownPage() const {
-    return pageBox_->value();
+    return place_->shownPage();
 }
 
 QPointF StampPdfDialog::place() const {
-    return {placeX_->value(), placeY_->value()};
+    return place_->place();
 }
 
 double StampPdfDialog::angle() const {
@@ -260,7 +193,7 @@ QString StampPdfDialog::outcome() const {
 }
 
 QSizeF StampPdfDialog::shownPageMm() const {
-    return pageMm(start_.facts, shownPage());
+    return place_->shownPageMm();
 }
 
 std::vector<int> StampPdfDialog::chosenPages() const {
@@ -309,7 +242,7 @@ std::vector<PageSeal> StampPdfDialog::textPageSeals(const std::vector<int>& page
     std::vector<PageSeal> seals;
     std::set<int> sealed;
     for (const TextHit& hit :
-         findTextPlaces({start_.pdf, atText_->text(), pages, TextOccurrence::All})) {
+         findTextPlaces({start_.pdf, place_->atText()->text(), pages, TextOccurrence::All})) {
         if (!sealed.insert(hit.page).second)
             continue;
         const QPointF centreCm = hit.boxMm.center() / kMmPerCm;
@@ -321,14 +254,14 @@ std::vector<PageSeal> StampPdfDialog::textPageSeals(const std::vector<int>& page
 std::vector<PageSeal> StampPdfDialog::plannedSeals(const std::vector<int>& pages) {
     if (across_->isChecked())
         return acrossPageSeals(pages);
-    if (!atText_->text().trimmed().isEmpty())
+    if (!place_->atText()->text().trimmed().isEmpty())
         return textPageSeals(pages);
     return {};
 }
 
 void StampPdfDialog::showSlice() {
     if (!across_ || !across_->isChecked()) {
-        view_->setSlice(std::nullopt);
+        pageView()->setSlice(std::nullopt);
         return;
     }
     std::optional<StampPageView::Slice> shown;
@@ -341,18 +274,12 @@ void StampPdfDialog::showSlice() {
     } catch (const KelvaneError&) {
         // A page list being typed: the whole seal stays shown until it reads.
     }
-    view_->setSlice(shown);
+    pageView()->setSlice(shown);
 }
 
 bool StampPdfDialog::findText() {
     try {
-        const TextHit hit =
-            findTextPlaces({start_.pdf, atText_->text(), {}, TextOccurrence::First}).front();
-        showPage(hit.page);
-        const QPointF centreCm = hit.boxMm.center() / kMmPerCm;
-        wanted_ = centreCm;
-        placeX_->setValue(centreCm.x()); // through placeFieldsChanged onto the view
-        placeY_->setValue(centreCm.y());
+        place_->goToText();
         return true;
     } catch (const KelvaneError& e) {
         if (showError)

@@ -13,7 +13,6 @@
 
 class QButtonGroup;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +21,7 @@ class QSpinBox;
 
 namespace kelvane {
 
-class PdfPageImages;
+class PdfPlaceFields;
 class StampPageView;
 class TForm1;
 
@@ -45,7 +44,7 @@ public:
     QPointF place() const;
     double angle() const;
     int shownPage() const;
-    StampPageView* pageView() const { return view_; }
+    StampPageView* pageView() const;
     // The text of the last outcome under the buttons ("Stamped 2 pages into ...").
     QString outcome() const;
     // The visible size of the page shown, in millimetres.
@@ -65,8 +64,6 @@ public slots:
 
 private:
     void buildControls();
-    void renderPage();
-    void placeFieldsChanged();
     void showSeal();
     const StampSeal& seal(bool vector);
     std::vector<int> chosenPages() const;
@@ -79,21 +76,14 @@ private:
     void showSlice();
 
     StampDialogStart start_;
-    std::unique_ptr<PdfPageImages> images_;
-    StampPageView* view_ = nullptr;
-    QSpinBox* pageBox_ = nullptr;
-    QDoubleSpinBox *placeX_ = nullptr, *placeY_ = nullptr;
+    PdfPlaceFields* place_ = nullptr;
     QSpinBox* angleBox_ = nullptr;
     QRadioButton *thisPage_ = nullptr, *allPages_ = nullptr, *listedPages_ = nullptr;
     QLineEdit* pageList_ = nullptr;
     QRadioButton *vector_ = nullptr, *raster_ = nullptr;
-    QLineEdit* atText_ = nullptr;
     QGroupBox* across_ = nullptr;
     QComboBox* edge_ = nullptr;
     QLabel* outcome_ = nullptr;
-    bool syncing_ = false;
-    // The place the user chose, kept while a smaller page shows it pulled onto the page.
-    QPointF wanted_;
     std::optional<StampSeal> traced_, createdSeal_;
 };
 

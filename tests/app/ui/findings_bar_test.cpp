@@ -5,6 +5,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/preview_window.h"
 #include "app/ui/template_gallery.h"
+#include "long_company_name.h"
 #include "test_helpers.h"
 
 #include <QAction>
@@ -18,17 +19,7 @@
 namespace kelvane {
 namespace {
 
-const char* const kLongName =
-    "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРО-ЗАПАДНАЯ ТОРГОВАЯ КОМПАНИЯ»";
-
-void retypeFirstLine(QTextDocument& editor, const QString& text) {
-    QTextCursor c(&editor);
-    c.setPosition(1);
-    const QTextCharFormat f = c.charFormat();
-    c.setPosition(0);
-    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    c.insertText(text, f);
-}
+using test::retypeFirstLine;
 
 TEST(FindingsBar, TheLongNameIsFoundLiveOutlinedAndFitIsTakenBackByCtrlZ) {
     TForm1 w;
@@ -39,7 +30,7 @@ TEST(FindingsBar, TheLongNameIsFoundLiveOutlinedAndFitIsTakenBackByCtrlZ) {
     EXPECT_TRUE(bar->findings().empty());
     EXPECT_EQ(bar->toggle()->text(), QStringLiteral("Layout: no findings"));
 
-    retypeFirstLine(*w.document().TopLines, QString::fromUtf8(kLongName));
+    retypeFirstLine(*w.document().TopLines, QString::fromUtf8(test::kLongCompanyName));
     w.context().showr(); // as typing does: the findings follow a moment later
     QTest::qWait(400);
     ASSERT_FALSE(bar->findings().empty());
@@ -68,7 +59,8 @@ TEST(FindingsBar, TheLongNameIsFoundLiveOutlinedAndFitIsTakenBackByCtrlZ) {
     const int width = w.document().RingLines[1].CharWidthPercent;
     bar->fitButton()->click();
     EXPECT_LT(w.document().RingLines[1].CharWidthPercent, width);
-    EXPECT_TRUE(w.document().TopLines->toPlainText().startsWith(QString::fromUtf8(kLongName)));
+    EXPECT_TRUE(
+        w.document().TopLines->toPlainText().startsWith(QString::fromUtf8(test::kLongCompanyName)));
     auto* undo = w.findChild<QAction*>("UndoFit");
     ASSERT_TRUE(undo->isEnabled());
     EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
