@@ -1,8 +1,11 @@
 #pragma once
-// The entry points of the program's modules. The window (Qt Widgets, printing, SVG) and
-// the commands on PDF files (qpdf, Poppler) live in shared libraries of their own, so that
-// the drawing commands never load or relocate those libraries: the program loads a module
-// when one of its parts runs (modules/), while tests and tools link everything (linked/).
+// The entry points of the program's modules. The window (Qt Widgets, printing, SVG), the
+// commands on PDF files (qpdf, Poppler) and the logo reader (Qt Svg, Poppler) live in
+// shared libraries of their own, so that the drawing commands never load or relocate
+// those libraries: the program loads a module when one of its parts runs (modules/),
+// while tests and tools link everything (linked/).
+#include "logo/logo_entry.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -21,5 +24,11 @@ struct ModuleEntry {
 };
 constexpr ModuleEntry kWindowEntry{"window", "kelvane_window_main"};
 constexpr ModuleEntry kPdfCommandEntry{"pdf", "kelvane_pdf_command"};
+constexpr ModuleEntry kLogoInkEntry{"logo", "kelvane_logo_ink"};
+
+// The ink of a logo kept as SVG or PDF (kelvane_logo_ink), through the logo module in the
+// program and by a direct call where everything is linked. Throws KelvaneError when the
+// module cannot be loaded.
+bool readLogoInk(const QByteArray& data, int threshold, LogoInk& ink);
 
 } // namespace kelvane

@@ -1,6 +1,6 @@
 #include "app/vector_pictures.h"
 
-#include "platform/errors.h"
+#include "app/module_entries.h"
 
 namespace kelvane {
 
@@ -12,15 +12,11 @@ constexpr int kSameInkDistance = 3 * 8 * 8;
 
 std::optional<LogoInk> inkOf(const QByteArray& original, int threshold) {
     if (original.isEmpty())
-        return std::nullopt;
-    try {
-        LogoInk ink = logoInk(Logo(original, QString()), threshold);
-        if (!ink.complete || ink.fills.empty())
-            return std::nullopt;
-        return ink;
-    } catch (const KelvaneError&) {
+        return std::nullopt; // no need to load the logo module for a plain bitmap
+    LogoInk ink;
+    if (!readLogoInk(original, threshold, ink))
         return std::nullopt; // the bitmap drawn from it still stands
-    }
+    return ink;
 }
 
 // The colour the raster holds for a picture printed in c: ANDed onto the near-white

@@ -4,6 +4,7 @@
 #include "centre/centre_pictures.h"
 #include "cli/command_line.h"
 #include "document/design_capture.h"
+#include "document/design_json.h"
 #include "document/parameter_file.h"
 #include "drawn_back.h"
 #include "export/art_page.h"
@@ -365,6 +366,21 @@ TEST_P(VectorLogo, IsWrittenAsItsOwnCurves) {
         onCircle += std::abs(d - radius) <= 0.02;
     }
     EXPECT_GE(onCircle, 4);
+
+    // The program reads the logo through its module and writes what the linked command
+    // writes (a JSON design keeps the logo's own file).
+    const QString design = dir.filePath(QStringLiteral("design.json"));
+    ASSERT_TRUE(writeDesignAnyFormat(design, captureDesign(doc)).ok());
+    const QString linked = dir.filePath(QStringLiteral("linked.svg"));
+    const QString programmed = dir.filePath(QStringLiteral("program.svg"));
+    ASSERT_EQ(runCommandLine({"export", design, "-o", linked}), 0);
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + "/../kelvane",
+                  {"export", design, "-o", programmed});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_GE(layerPaths(textOf(programmed), QStringLiteral("INK_000000")).size(), 2);
+    EXPECT_EQ(textOf(programmed), textOf(linked));
 
     // The curves stand where the bitmap stands: the file draws back as the design does
     // with the bitmap traced.
