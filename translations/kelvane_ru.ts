@@ -91,6 +91,10 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
         <source>batch needs a template, a table and a folder: kelvane batch template.kvf data.csv -o outdir/ [--name COLUMN] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [--fit] [effects]</source>
         <translation>для batch нужны шаблон, таблица и папка: kelvane batch template.kvf data.csv -o outdir/ [--name СТОЛБЕЦ] [--format png|bmp|jpg|svg|pdf|eps|dxf|tif] [--dpi N] [--size N] [-j N] [--save-designs] [--fit] [эффекты]</translation>
     </message>
+    <message>
+        <source>%1: the seals could not be saved to disk: %2</source>
+        <translation>%1: печати не удалось сохранить на диск: %2</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::BatchJob</name>

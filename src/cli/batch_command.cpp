@@ -5,6 +5,7 @@
 #include "cli/batch_job.h"
 #include "platform/errors.h"
 #include "platform/input_file.h"
+#include "platform/output_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -305,6 +306,7 @@ QByteArray rowLine(const BatchRow& row, const QStringList& header) {
 // A worker: draws the rows its parent sends on standard input and tells it about every
 // row on its own line, "ok N" or "fail N<TAB>why".
 int runWorker(const BatchSettings& s, QTextStream& out) {
+    deferFlushOfNewOutputs(); // the parent flushes the folder once all rows are drawn
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 2;
@@ -475,6 +477,9 @@ int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const int cores = std::max(1, QThread::idealThreadCount());
     const int jobs = std::min<int>(b.jobs > 0 ? b.jobs : cores, std::max(1, survey.rows));
     BatchReport report(s.csvPath, s.format, survey.rows, out, err);
+    // Each new seal's own flush to the disk would take about as long as drawing it; the
+    // folder is flushed once at the end instead.
+    deferFlushOfNewOutputs();
     if (jobs == 1) {
         BatchRow row;
         while (rows.next(row)) {
@@ -485,6 +490,10 @@ int runBatchCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     } else {
         WorkerPool(rows, survey.header, report).run(args, jobs);
     }
+    if (const QString why = flushOutputFolder(s.outDir); !why.isEmpty())
+        throw FileError(QCoreApplication::translate("kelvane::BatchCommand",
+                                                    "%1: the seals could not be saved to disk: %2")
+                            .arg(s.outDir, why));
     return report.finish(s.outDir);
 }
 

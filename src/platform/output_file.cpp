@@ -22,6 +22,8 @@ QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+bool newOutputsFlushLater = false;
+
 // The descriptor a name stands for: "-", /dev/stdout, /dev/stderr, /dev/fd/N and
 // /proc/self/fd/N are the process's own, written as they are whatever they lead to (a
 // shell's redirection to a file included). -1 for any other name.
@@ -108,6 +110,21 @@ bool sameIdentity(const struct stat& a, const struct stat& b) {
 
 } // namespace
 
+void deferFlushOfNewOutputs() {
+    newOutputsFlushLater = true;
+}
+
+QString flushOutputFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    const int synced = ::syncfs(fd);
+    const int syncError = errno;
+    ::close(fd);
+    return synced == 0 ? QString() : systemReason(syncError);
+}
+
 bool isStandardOutput(const QString& path) {
     return descriptorOf(path) == STDOUT_FILENO;
 }
@@ -148,7 +165,8 @@ QString OutputFile::open() {
         return why;
     if (t.kind == TargetKind::Stream)
         return openDirect(O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    return openTemporary(t.kind == TargetKind::Regular ? int(t.info.st_mode & 07777) : -1);
+    replaces_ = t.kind == TargetKind::Regular;
+    return openTemporary(replaces_ ? int(t.info.st_mode & 07777) : -1);
 }
 
 QString OutputFile::openDirect(int flags) {
@@ -213,7 +231,8 @@ QString OutputFile::commit() {
         return {};
     }
     // A disk that takes the bytes late (a network folder) says so at the sync or close.
-    if (::fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
+    const bool flushNow = replaces_ || !newOutputsFlushLater;
+    if (flushNow && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
         const QString why = systemReason(errno);
         discard();
         return why;

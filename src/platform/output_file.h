@@ -26,6 +26,17 @@ bool isStandardOutput(const QString& path);
 // them (by file identity, so hard links and other spellings count) is refused.
 QString outputRefusal(const QString& path, const QStringList& inputs = {});
 
+// Work that writes many new files (a batch) would spend most of its time waiting for
+// each file's own flush to the disk. Once this is called, the process commits a file that
+// did not exist before without that flush: nothing older can be lost with it, and
+// flushOutputFolder() makes them all durable at once. A file that replaces another is
+// still flushed before it takes the other's place.
+void deferFlushOfNewOutputs();
+
+// Flushes the file system that holds folder (with every output committed there, by any
+// process). Empty on success, otherwise the system's reason.
+QString flushOutputFolder(const QString& folder);
+
 // One output written in pieces (a PDF as the writer produces it). Every call returns an
 // empty text on success, otherwise the reason; after a failure the target is as it was.
 class OutputFile {
@@ -48,7 +59,8 @@ private:
     QString path_;
     int fd_ = -1;
     bool ownsDescriptor_ = false;
-    QByteArray temporary_; // empty when writing into the target itself
+    QByteArray temporary_;  // empty when writing into the target itself
+    bool replaces_ = false; // the target is an existing regular file
 };
 
 } // namespace kelvane
