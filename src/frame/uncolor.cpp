@@ -21,16 +21,20 @@ QImage opaqueRgb32(const QImage& source) {
     return flat;
 }
 
-// Calls ink(x, y) for every ink pixel of source.
-template <typename Ink> void forEachInkPixel(const QImage& source, int threshold, Ink ink) {
+// Calls ink(out, x) for every ink pixel x of source's row y, out being row y of target
+// (found once a row: QImage::scanLine checks for sharing on every call).
+template <typename Ink>
+void forEachInkPixel(const QImage& source, int threshold, QImage& target, Ink ink) {
     const QImage src = opaqueRgb32(source);
     const int t = std::clamp(threshold, 0, 255);
-    for (int y = 0; y < src.height(); ++y) {
+    const int w = src.width(), h = src.height();
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
+        uchar* out = target.scanLine(y);
+        for (int x = 0; x < w; ++x) {
             const QRgb v = row[x];
             if (qRed(v) <= t || qGreen(v) <= t || qBlue(v) <= t)
-                ink(x, y);
+                ink(out, x);
         }
     }
 }
@@ -43,8 +47,8 @@ QImage uncolor(const QImage& source, int threshold, Colour colour) {
         return out;
     out.fill(Qt::white);
     const QRgb inkValue = toArgb(colour);
-    forEachInkPixel(source, threshold,
-                    [&](int x, int y) { reinterpret_cast<QRgb*>(out.scanLine(y))[x] = inkValue; });
+    forEachInkPixel(source, threshold, out,
+                    [&](uchar* row, int x) { reinterpret_cast<QRgb*>(row)[x] = inkValue; });
     return out;
 }
 
@@ -57,8 +61,8 @@ QImage uncolorMask(const QImage& source, int threshold) {
     out.fill(1);
     // Format_Mono keeps the leftmost pixel in the highest bit of each byte; a set bit is
     // index 1 (paper), so ink clears its bit.
-    forEachInkPixel(source, threshold,
-                    [&](int x, int y) { out.scanLine(y)[x >> 3] &= uchar(~(0x80u >> (x & 7))); });
+    forEachInkPixel(source, threshold, out,
+                    [](uchar* row, int x) { row[x >> 3] &= uchar(~(0x80u >> (x & 7))); });
     return out;
 }
 
