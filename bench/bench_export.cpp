@@ -58,7 +58,8 @@ BENCHMARK(BM_TraceAndWriteSvg)
     ->MeasureProcessCPUTime();
 
 // What "kelvane export design.kvf -o seal.svg" does once the program has started, for the
-// start-up design with its two ring texts: drawing at 2800 px, tracing, writing the file.
+// start-up design with its two ring texts: drawing at the tracing's resolution, tracing,
+// writing the file. scripts/bench-process adds the program's start for the whole command.
 static void BM_ExportSvgCommand(benchmark::State& st) {
     QTemporaryDir dir;
     SealDocument doc;

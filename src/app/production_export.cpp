@@ -25,6 +25,11 @@ constexpr double kMmPerCm = 10.0;
 // usual pixels per millimetre, up to this many pixels across (about 62 MB), beyond that
 // coarser but whole.
 constexpr int kMaxWholeDrawingSize = 4200;
+// Curves are traced from the seal drawn at this many pixels per millimetre (1270 dpi),
+// or at the whole drawing's when that is coarser: potrace's smooth curves keep within
+// about 0.04 mm of the 2800-pixel drawing of a 40 mm seal, far inside what an engraver
+// holds, in half the time.
+constexpr double kTracePixelsPerMm = 50.0;
 // Ink this many pixels beyond the outline's box is the seal's too (a created seal turned
 // by its effects): the page grows to hold it rather than cut it.
 constexpr double kInkBeyondOutlinePx = 1.5;
@@ -72,6 +77,11 @@ int squareHolding(const SealDocument& doc, const std::vector<ArtPoint>& outline)
 int wholeDrawingSize(const SealDocument& doc, int squareMm) {
     return std::min(kMaxWholeDrawingSize,
                     int(std::lround(double(kMaxDrawingSize) * squareMm / doc.ShapeSize)));
+}
+
+int traceDrawingSize(const SealDocument& doc, int squareMm) {
+    const int traced = int(std::lround(kTracePixelsPerMm * squareMm));
+    return std::min(wholeDrawingSize(doc, squareMm), std::max(kMinDrawingSize, traced));
 }
 
 // The square the seal is drawn on; a created seal has only its shape size and is refused
@@ -124,16 +134,23 @@ ArtBox inkBox(const QImage& raster, double mmPerPixel) {
     const bool ownPixels =
         raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32;
     const QImage img = ownPixels ? raster : raster.convertToFormat(QImage::Format_ARGB32);
-    int left = img.width(), right = -1, top = img.height(), bottom = -1;
-    for (int y = 0; y < img.height(); ++y) {
+    const int w = img.width(), h = img.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    // Each row is read from its ends inward to its first ink: the paper around the seal.
+    for (int y = 0; y < h; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (!isPaperPixel(p[x])) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
+        int first = 0;
+        while (first < w && isPaperPixel(p[first]))
+            ++first;
+        if (first == w)
+            continue;
+        int last = w - 1;
+        while (isPaperPixel(p[last]))
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0)
         return {};
@@ -249,7 +266,7 @@ QString writeVector(SealDocument& doc, const ProductionRequest& r, ArtFormat for
     RenderState state;
     pictures.leaveOutOf(state);
     const SealDrawing d = sealDrawing(
-        doc, r, [&](int square) { return wholeDrawingSize(doc, square); }, state);
+        doc, r, [&](int square) { return traceDrawingSize(doc, square); }, state);
     VectorArt art = traceSeal(d.raster, TraceRequest{double(d.squareMm), r.colouring});
     pictures.addTo(art, state, d.mmPerPixel(), r.colouring);
     art.spotInks = r.spotInks;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <unordered_map>
 
 namespace kelvane {
@@ -34,19 +35,38 @@ int whiteRunEnd(const std::uint32_t* p, int x, int w) {
     return x < w && p[x] == 0xFFFFFFFFu ? x + 1 : x;
 }
 
+// Rasters of at least this many pixels are read by two threads, half the rows each: a
+// thread costs less than reading a quarter of a megapixel.
+constexpr qint64 kPixelsWorthSharing = 1 << 20;
+
+// Calls rows(from, to) for the raster's rows: on two threads, a half each, when the raster
+// is large enough.
+template <typename Rows> void forRowHalves(const QImage& img, Rows rows) {
+    const int h = img.height();
+    if (qint64(img.width()) * h < kPixelsWorthSharing) {
+        rows(0, h);
+        return;
+    }
+    auto lower = std::async(std::launch::async, rows, h / 2, h);
+    rows(0, h / 2);
+    lower.get();
+}
+
 QImage asRgb32(const QImage& raster) {
     if (raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32)
         return raster;
     return raster.convertToFormat(QImage::Format_ARGB32);
 }
 
-// How many pixels have each non-paper colour (alpha dropped).
-std::unordered_map<std::uint32_t, std::size_t> inkHistogram(const QImage& img) {
-    std::unordered_map<std::uint32_t, std::size_t> counts;
+using ColourCounts = std::unordered_map<std::uint32_t, std::size_t>;
+
+// How many pixels of rows [from, to) have each non-paper colour (alpha dropped).
+ColourCounts inkHistogramOfRows(const QImage& img, int from, int to) {
+    ColourCounts counts;
     std::uint32_t last = 0;
     std::size_t run = 0;
-    const int w = img.width(), h = img.height(); // read once: the loops cannot hoist the calls
-    for (int y = 0; y < h; ++y) {
+    const int w = img.width(); // read once: the loops cannot hoist the call
+    for (int y = from; y < to; ++y) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
         for (int x = whiteRunEnd(p, 0, w); x < w; x = whiteRunEnd(p, x + 1, w)) {
             if (isPaperPixel(p[x]))
@@ -67,6 +87,16 @@ std::unordered_map<std::uint32_t, std::size_t> inkHistogram(const QImage& img) {
     return counts;
 }
 
+ColourCounts inkHistogram(const QImage& img) {
+    ColourCounts halves[2];
+    forRowHalves(img, [&](int from, int to) {
+        halves[from == 0 ? 0 : 1] = inkHistogramOfRows(img, from, to);
+    });
+    for (const auto& [colour, n] : halves[1])
+        halves[0][colour] += n;
+    return std::move(halves[0]);
+}
+
 // The main inks, largest first, and for every colour seen the ink it goes to
 // (kPaperLabel for the paper).
 struct InkTable {
@@ -74,7 +104,7 @@ struct InkTable {
     std::unordered_map<std::uint32_t, std::uint8_t> labelOf;
 };
 
-InkTable inkTable(const std::unordered_map<std::uint32_t, std::size_t>& counts) {
+InkTable inkTable(const ColourCounts& counts) {
     std::vector<std::pair<std::size_t, std::uint32_t>> byCount;
     std::size_t total = 0;
     for (const auto& [colour, n] : counts) {
@@ -117,24 +147,26 @@ std::vector<InkLayer> splitByInk(const QImage& raster, InkColouring colouring) {
     std::vector<InkLayer> layers;
     for (std::uint32_t ink : table.inks)
         layers.push_back(InkLayer{fromArgb(ink), InkMask(img.width(), img.height())});
-    std::uint32_t lastColour = 0;
-    std::uint8_t lastLabel = kPaperLabel;
-    const int w = img.width(), h = img.height();
-    for (int y = 0; y < h; ++y) {
-        const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        const std::size_t rowStart = std::size_t(y) * w;
-        for (int x = whiteRunEnd(p, 0, w); x < w; x = whiteRunEnd(p, x + 1, w)) {
-            if (isPaperPixel(p[x]))
-                continue;
-            const std::uint32_t c = p[x] & 0xFFFFFF;
-            if (c != lastColour || lastLabel == kPaperLabel) {
-                lastColour = c;
-                lastLabel = table.labelOf.at(c);
+    const int w = img.width();
+    forRowHalves(img, [&](int from, int to) {
+        std::uint32_t lastColour = 0;
+        std::uint8_t lastLabel = kPaperLabel;
+        for (int y = from; y < to; ++y) {
+            const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+            const std::size_t rowStart = std::size_t(y) * w;
+            for (int x = whiteRunEnd(p, 0, w); x < w; x = whiteRunEnd(p, x + 1, w)) {
+                if (isPaperPixel(p[x]))
+                    continue;
+                const std::uint32_t c = p[x] & 0xFFFFFF;
+                if (c != lastColour || lastLabel == kPaperLabel) {
+                    lastColour = c;
+                    lastLabel = table.labelOf.at(c);
+                }
+                if (lastLabel != kPaperLabel)
+                    layers[lastLabel].mask.bits[rowStart + x] = 1;
             }
-            if (lastLabel != kPaperLabel)
-                layers[lastLabel].mask.bits[rowStart + x] = 1;
         }
-    }
+    });
     return layers;
 }
 
@@ -142,13 +174,16 @@ InkMask inkMaskOf(const QImage& raster) {
     const QImage img = asRgb32(raster);
     const int w = img.width(), h = img.height();
     InkMask mask(w, h);
-    for (int y = 0; y < h; ++y) {
-        const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        std::uint8_t* m = mask.row(y);
-        // isPaperPixel spelt out without branches, so that whole vectors of pixels go at once.
-        for (int x = 0; x < w; ++x)
-            m[x] = std::uint8_t((p[x] >> 24) != 0 && (p[x] & 0xFFFFFF) != 0xFFFFFF);
-    }
+    forRowHalves(img, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+            std::uint8_t* m = mask.row(y);
+            // isPaperPixel spelt out without branches, so that whole vectors of pixels go
+            // at once.
+            for (int x = 0; x < w; ++x)
+                m[x] = std::uint8_t((p[x] >> 24) != 0 && (p[x] & 0xFFFFFF) != 0xFFFFFF);
+        }
+    });
     return mask;
 }
 

@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cmath>
 #include <future>
 #include <memory>
 
@@ -69,12 +71,17 @@ std::vector<std::size_t> pieceOfRuns(const std::vector<InkRun>& runs) {
     return parent;
 }
 
+// Where a bitmap lies on the mask: its (0, 0) is the mask's pixel (left, top).
+struct BitmapPlace {
+    int left = 0, top = 0;
+};
+
 // potrace's own bitmap of some runs: bits packed into words, leftmost pixel in the most
-// significant bit. Row y of the mask is potrace's row y, so its curves keep the raster's
-// y-down orientation.
+// significant bit. Rows go down as the mask's do, so its curves keep the raster's y-down
+// orientation.
 class PotraceBitmap {
 public:
-    PotraceBitmap(int width, int height) {
+    PotraceBitmap(BitmapPlace place, int width, int height) : place_(place) {
         bm_.w = width;
         bm_.h = height;
         bm_.dy = (width + kWordBits - 1) / kWordBits;
@@ -82,10 +89,11 @@ public:
         bm_.map = words_.data();
     }
     void add(const InkRun& run) {
-        potrace_word* row = words_.data() + std::size_t(run.y) * std::size_t(bm_.dy);
-        for (int x = run.from; x < run.to;) {
+        const int from = run.from - place_.left, to = run.to - place_.left;
+        potrace_word* row = words_.data() + std::size_t(run.y - place_.top) * std::size_t(bm_.dy);
+        for (int x = from; x < to;) {
             // The run's bits within one word at a time.
-            const int bit = x % kWordBits, n = std::min(kWordBits - bit, run.to - x);
+            const int bit = x % kWordBits, n = std::min(kWordBits - bit, to - x);
             const potrace_word ones = n == kWordBits
                                           ? ~potrace_word(0)
                                           : ((potrace_word(1) << n) - 1) << (kWordBits - bit - n);
@@ -94,8 +102,10 @@ public:
         }
     }
     const potrace_bitmap_t* get() const { return &bm_; }
+    BitmapPlace place() const { return place_; }
 
 private:
+    BitmapPlace place_;
     potrace_bitmap_t bm_{};
     std::vector<potrace_word> words_;
 };
@@ -107,31 +117,31 @@ struct StateDeleter {
     void operator()(potrace_state_t* s) const { potrace_state_free(s); }
 };
 
-ArtPoint scaled(const potrace_dpoint_t& p, double s) {
-    return {p.x * s, p.y * s};
-}
+// From a bitmap's pixels to the mask's, scaled to millimetres.
+struct CurveScale {
+    BitmapPlace place;
+    double mmPerPixel = 1;
+    ArtPoint operator()(const potrace_dpoint_t& p) const {
+        return {(p.x + place.left) * mmPerPixel, (p.y + place.top) * mmPerPixel};
+    }
+};
 
-ArtCurve curveOf(const potrace_curve_t& c, double s) {
+ArtCurve curveOf(const potrace_curve_t& c, const CurveScale& s) {
     ArtCurve out;
     if (c.n <= 0)
         return out;
-    out.start = scaled(c.c[c.n - 1][2], s);
+    out.start = s(c.c[c.n - 1][2]);
     out.segments.reserve(std::size_t(c.n) * 2);
     for (int i = 0; i < c.n; ++i) {
         if (c.tag[i] == POTRACE_CORNER) {
-            out.segments.push_back({false, {}, {}, scaled(c.c[i][1], s)});
-            out.segments.push_back({false, {}, {}, scaled(c.c[i][2], s)});
+            out.segments.push_back({false, {}, {}, s(c.c[i][1])});
+            out.segments.push_back({false, {}, {}, s(c.c[i][2])});
         } else {
-            out.segments.push_back(
-                {true, scaled(c.c[i][0], s), scaled(c.c[i][1], s), scaled(c.c[i][2], s)});
+            out.segments.push_back({true, s(c.c[i][0]), s(c.c[i][1]), s(c.c[i][2])});
         }
     }
     return out;
 }
-
-} // namespace
-
-namespace {
 
 std::vector<ArtCurve> traceBitmap(const PotraceBitmap& bitmap, double mmPerPixel,
                                   TraceDetail detail) {
@@ -144,14 +154,71 @@ std::vector<ArtCurve> traceBitmap(const PotraceBitmap& bitmap, double mmPerPixel
     if (!state || state->status != POTRACE_STATUS_OK)
         throw KelvaneError(QCoreApplication::translate(
             "kelvane::InkTracing", "The seal could not be traced (out of memory)"));
+    const CurveScale scale{bitmap.place(), mmPerPixel};
     std::vector<ArtCurve> curves;
     for (const potrace_path_t* p = state->plist; p; p = p->next)
-        curves.push_back(curveOf(p->curve, mmPerPixel));
+        curves.push_back(curveOf(p->curve, scale));
     return curves;
 }
 
 // Below this many runs of ink a second thread costs more than it saves.
 constexpr std::size_t kRunsWorthSharing = 4000;
+// A piece of fewer runs is traced together with the other small ones: a bitmap of its
+// own would cost more than tracing it.
+constexpr std::size_t kRunsOfOwnBitmap = 64;
+
+// Pieces of ink traced on one bitmap, as large as the box of their runs.
+struct TraceTask {
+    std::vector<std::size_t> runs; // indices into the mask's runs, row by row
+    int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
+    double cost = 0;
+
+    void take(const InkRun& run, std::size_t index) {
+        runs.push_back(index);
+        left = std::min(left, run.from);
+        right = std::max(right, run.to);
+        top = std::min(top, run.y);
+        bottom = std::max(bottom, run.y + 1);
+    }
+};
+
+// The mask's pieces grouped into tasks, the costliest first. Pieces of ink that touch
+// nowhere, not even at a corner, trace apart exactly as together.
+std::vector<TraceTask> traceTasks(const std::vector<InkRun>& runs) {
+    const std::vector<std::size_t> piece = pieceOfRuns(runs);
+    std::vector<std::size_t> size(runs.size(), 0);
+    for (std::size_t p : piece)
+        ++size[p];
+    std::vector<TraceTask> tasks(1); // the first holds the small pieces
+    std::vector<std::size_t> taskOf(runs.size(), 0);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::size_t p = piece[i];
+        if (p == i && size[p] >= kRunsOfOwnBitmap) {
+            taskOf[p] = tasks.size();
+            tasks.emplace_back();
+        }
+        tasks[taskOf[p]].take(runs[i], i);
+    }
+    // potrace's work on an outline point grows with the straight stretch it tries from
+    // there, which grows with the piece's size: a large ring costs far more per run than
+    // a letter.
+    for (TraceTask& t : tasks)
+        t.cost = double(t.runs.size()) * std::sqrt(double(std::max(1, t.bottom - t.top)));
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
+                               [](const TraceTask& t) { return t.runs.empty(); }),
+                tasks.end());
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const TraceTask& a, const TraceTask& b) { return a.cost > b.cost; });
+    return tasks;
+}
+
+std::vector<ArtCurve> traceTask(const TraceTask& task, const std::vector<InkRun>& runs,
+                                double mmPerPixel, TraceDetail detail) {
+    PotraceBitmap bitmap({task.left, task.top}, task.right - task.left, task.bottom - task.top);
+    for (std::size_t i : task.runs)
+        bitmap.add(runs[i]);
+    return traceBitmap(bitmap, mmPerPixel, detail);
+}
 
 } // namespace
 
@@ -159,40 +226,28 @@ std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel, TraceDet
     if (mask.width <= 0 || mask.height <= 0)
         return {};
     const std::vector<InkRun> runs = inkRuns(mask);
-    PotraceBitmap first(mask.width, mask.height);
     if (runs.size() < kRunsWorthSharing) {
+        PotraceBitmap whole({0, 0}, mask.width, mask.height);
         for (const InkRun& r : runs)
-            first.add(r);
-        return traceBitmap(first, mmPerPixel, detail);
+            whole.add(r);
+        return traceBitmap(whole, mmPerPixel, detail);
     }
-    // Pieces of ink that touch nowhere, not even at a corner, are traced apart from one
-    // another, so the pieces are shared out between two threads, about as many runs
-    // (as much outline) to each: the larger pieces first, each to the lighter side.
-    const std::vector<std::size_t> piece = pieceOfRuns(runs);
-    std::vector<std::size_t> size(runs.size(), 0);
-    for (std::size_t p : piece)
-        ++size[p];
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        if (size[i] > 0)
-            order.push_back(i);
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return size[a] > size[b]; });
-    std::vector<std::uint8_t> side(runs.size(), 0);
-    std::size_t load[2] = {0, 0};
-    for (std::size_t p : order) {
-        const int lighter = load[1] < load[0] ? 1 : 0;
-        side[p] = std::uint8_t(lighter);
-        load[lighter] += size[p];
-    }
-    PotraceBitmap second(mask.width, mask.height);
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        (side[piece[i]] ? second : first).add(runs[i]);
-    auto other = std::async(std::launch::async, traceBitmap, std::cref(second), mmPerPixel, detail);
-    std::vector<ArtCurve> curves = traceBitmap(first, mmPerPixel, detail);
-    std::vector<ArtCurve> more = other.get();
-    curves.insert(curves.end(), std::make_move_iterator(more.begin()),
-                  std::make_move_iterator(more.end()));
+    // The tasks go to two threads, each taking the next costliest when it is free, so that
+    // both finish at about the same time; the curves keep the tasks' order.
+    const std::vector<TraceTask> tasks = traceTasks(runs);
+    std::vector<std::vector<ArtCurve>> traced(tasks.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < tasks.size(); i = next++)
+            traced[i] = traceTask(tasks[i], runs, mmPerPixel, detail);
+    };
+    auto helper = std::async(std::launch::async, work);
+    work();
+    helper.get();
+    std::vector<ArtCurve> curves;
+    for (std::vector<ArtCurve>& t : traced)
+        curves.insert(curves.end(), std::make_move_iterator(t.begin()),
+                      std::make_move_iterator(t.end()));
     return curves;
 }
 

@@ -38,9 +38,10 @@ template <typename Change> QString savedStartup(const QTemporaryDir& dir, Change
     return path;
 }
 
-// The start-up design with its two ring texts and centre lines, traced at 2800 px and
-// drawn again by each format's standard reader.
+// The start-up design with its two ring texts and centre lines, traced and drawn again by
+// each format's standard reader at 2800 px, against the seal drawn at 2800 px.
 TEST(ProductionExport, VectorFilesDrawBackAsThe2800PixelSeal) {
+    constexpr int kStrayReachPx = 8; // 0.11 mm at 70 px per mm
     QTemporaryDir dir;
     SealDocument doc;
     loadDesignForDrawing(doc, designPath("startup_texts"));
@@ -56,6 +57,9 @@ TEST(ProductionExport, VectorFilesDrawBackAsThe2800PixelSeal) {
         const QImage back = test::drawBack(r.output, doc.ShapeSize, kMaxDrawingSize);
         ASSERT_EQ(back.size(), raster.image().size());
         EXPECT_GE(test::agreement(back, raster.image()), 0.99);
+        // The curves are traced from a coarser drawing: their edges keep to the finest one.
+        EXPECT_GE(test::inkIoU(back, raster.image()), 0.96);
+        EXPECT_LE(test::largestStray(back, raster.image(), kStrayReachPx) / pxPerMm, 0.07);
         const QRect box = test::inkBox(back);
         EXPECT_NEAR(box.width() / pxPerMm, rasterBox.width() / pxPerMm, 0.05);
         EXPECT_NEAR(box.height() / pxPerMm, rasterBox.height() / pxPerMm, 0.05);

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kelvane::test {
@@ -82,6 +84,55 @@ inline QRect inkBox(const QImage& img) {
             }
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Intersection over union of the two images' ink.
+inline double inkIoU(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 both = 0, either = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c) {
+            both += isInk(p[c]) && isInk(q[c]);
+            either += isInk(p[c]) || isInk(q[c]);
+        }
+    }
+    return either == 0 ? 1 : double(both) / double(either);
+}
+
+// How far the ink of either image strays from the other's: the largest distance, in
+// pixels, from a pixel that only one of them inks to the nearest ink of the other,
+// searched up to reach pixels (reach + 1 when none is that near).
+inline double largestStray(const QImage& a, const QImage& b, int reach) {
+    if (a.size() != b.size())
+        return reach + 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    const int w = x.width(), h = x.height();
+    auto inkAt = [](const QImage& img, int c, int r) {
+        return isInk(reinterpret_cast<const QRgb*>(img.constScanLine(r))[c]);
+    };
+    double largest = 0;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            const bool inX = inkAt(x, c, r);
+            if (inX == inkAt(y, c, r))
+                continue;
+            const QImage& other = inX ? y : x;
+            double nearest = reach + 1;
+            for (int dr = -reach; dr <= reach; ++dr)
+                for (int dc = -reach; dc <= reach; ++dc) {
+                    const int rr = r + dr, cc = c + dc;
+                    if (rr >= 0 && cc >= 0 && rr < h && cc < w && inkAt(other, cc, rr))
+                        nearest = std::min(nearest, std::hypot(double(dr), double(dc)));
+                }
+            largest = std::max(largest, nearest);
+        }
+    return largest;
 }
 
 // Output of pdfimages -list: the header lines and one line per image.
