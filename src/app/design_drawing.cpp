@@ -10,7 +10,7 @@ namespace kelvane {
 namespace {
 
 // Everything drawn in a colour of its own but the glyphs, turned to paper for as long as
-// the object lives.
+// the object lives. The centre pictures, which move nothing else, are left out.
 class TextOnlyColours {
 public:
     explicit TextOnlyColours(SealDocument& doc)
@@ -19,7 +19,9 @@ public:
         doc.Controls.UseSubPicture = false;
         for (int i = 1; i <= kCentrePictureCount; ++i) {
             pictures_[i] = doc.CentrePictures[i].Colour;
+            shown_[i] = doc.CentrePictures[i].Shown;
             doc.CentrePictures[i].Colour = kWhite;
+            doc.CentrePictures[i].Shown = false;
         }
         for (int i = 1; i <= kRingLineCount; ++i) {
             underlines_[i] = doc.RingLines[i].UnderlineColour;
@@ -29,8 +31,10 @@ public:
     ~TextOnlyColours() {
         doc_.FrameColour = frame_;
         doc_.Controls.UseSubPicture = subPicture_;
-        for (int i = 1; i <= kCentrePictureCount; ++i)
+        for (int i = 1; i <= kCentrePictureCount; ++i) {
             doc_.CentrePictures[i].Colour = pictures_[i];
+            doc_.CentrePictures[i].Shown = shown_[i];
+        }
         for (int i = 1; i <= kRingLineCount; ++i)
             doc_.RingLines[i].UnderlineColour = underlines_[i];
     }
@@ -42,6 +46,7 @@ private:
     Colour frame_;
     bool subPicture_;
     std::array<Colour, kCentrePictureCount + 1> pictures_{};
+    std::array<bool, kCentrePictureCount + 1> shown_{};
     std::array<Colour, kRingLineCount + 1> underlines_{};
 };
 

@@ -121,14 +121,15 @@ EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits
     requirePositive(limits.minGapMm, "--min-gap");
     requirePositive(limits.minTextMm, "--min-text");
     // The drawing is kept only for the picture: without it, only the one byte a pixel of
-    // the masks stays while the text is drawn.
+    // the mask stays while the text is drawn.
     std::optional<Canvas> seal(drawDesign(doc, kCheckSize));
     const InkMask ink = inkMaskOf(seal->image());
     if (picture == ReviewPicture::None)
         seal.reset();
-    const InkMask text = drawTextMask(doc, kCheckSize);
     const double pxPerMm = double(kCheckSize) / doc.ShapeSize;
-    const ArtCheckResult result = checkArtwork(ArtCheckInput{&ink, &text, pxPerMm, limits});
+    // The text is drawn here while the check opens the lines and gaps.
+    const ArtCheckResult result = checkArtwork(ArtCheckInput{&ink, nullptr, pxPerMm, limits},
+                                               [&] { return drawTextMask(doc, kCheckSize); });
 
     EngravingReview review;
     for (const FaultGroup& g : groupFaults(result.faults)) {

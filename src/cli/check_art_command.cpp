@@ -9,10 +9,22 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <malloc.h>
 
 namespace kelvane {
 
+namespace {
+
+// The check's rasters and grids, a megabyte and more each, are made on three threads and
+// freed one after another. Left to itself, the C library keeps freed blocks of this size
+// in each thread's heap once a larger one has been returned: the process would hold their
+// sum instead of those alive at once. Blocks from here up go back to the system when freed.
+constexpr int kBlockReturnedWhenFreed = 1 << 20;
+
+} // namespace
+
 int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    mallopt(M_MMAP_THRESHOLD, kBlockReturnedWhenFreed);
     return runFinding(err, [&] {
         EngravingLimits limits;
         CommandArgs reader(args);

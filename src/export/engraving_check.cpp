@@ -299,7 +299,10 @@ struct PassFindings {
     std::vector<std::size_t> markedPixels;
 };
 
-PassFindings runPass(const ArtCheckInput& input, const CheckPass pass) {
+// The glyphs' pixels (or null), which the passes need only once their grids are opened.
+using GlyphPixels = std::shared_future<const InkMask*>;
+
+PassFindings runPass(const ArtCheckInput& input, const CheckPass pass, const GlyphPixels& glyphs) {
     PassFindings out;
     const double disc = pass.minMm * input.pixelsPerMm - kRoundingPixels;
     if (disc <= 1)
@@ -313,11 +316,12 @@ PassFindings runPass(const ArtCheckInput& input, const CheckPass pass) {
         for (std::uint8_t& g : grid)
             g = std::uint8_t(kInSet - g);
     const DiscOpening opening(DiscOpeningRequest{&grid, w, h, disc / 2, disc / 2 + kDilationSlack});
+    const InkMask* const text = glyphs.get();
     // Glyphs are opened with the rest of the ink, so that a picture under the text is
     // not cut into slivers by it, but their own thin strokes are not lines.
-    if (lines && input.text)
+    if (lines && text)
         for (std::size_t i = 0; i < grid.size(); ++i)
-            if (input.text->bits[i] && grid[i] == kResidue)
+            if (text->bits[i] && grid[i] == kResidue)
                 grid[i] = kInSet;
     auto keep = [&](const Piece& p, const std::vector<std::size_t>& members, ArtFault::Kind kind) {
         out.markedPixels.insert(out.markedPixels.end(), members.begin(), members.end());
@@ -329,7 +333,7 @@ PassFindings runPass(const ArtCheckInput& input, const CheckPass pass) {
         f.pixels = p.pixels;
         out.faults.push_back(f);
     };
-    forEachPiece(grid, opening, w, h, lines ? nullptr : input.text,
+    forEachPiece(grid, opening, w, h, lines ? nullptr : text,
                  [&](const Piece& p, const std::vector<std::size_t>& members) {
                      if (!lines && !p.touchesBorder && cutsALine(p, members, grid, w, h))
                          return keep(p, members, ArtFault::Kind::Slit);
@@ -350,20 +354,40 @@ PassFindings runPass(const ArtCheckInput& input, const CheckPass pass) {
 } // namespace
 
 ArtCheckResult checkArtwork(const ArtCheckInput& input) {
+    return checkArtwork(input, nullptr);
+}
+
+ArtCheckResult checkArtwork(const ArtCheckInput& input, const std::function<InkMask()>& drawText) {
     ArtCheckResult result;
     const InkMask& ink = *input.ink;
     const int w = ink.width, h = ink.height;
     if (w <= 0 || h <= 0)
         return result;
-    // The two passes and the seal's outer edge share nothing but their input: they run
-    // side by side, and the cores take whichever is waiting.
-    auto gaps = std::async(std::launch::async, runPass, std::cref(input),
+    // The lines are opened on another thread while this one draws the glyphs, which the
+    // pass needs only afterwards; the gaps then, beside the seal's outer edge. One pass's
+    // grids at a time beside the glyphs' drawing keep the memory low.
+    std::promise<const InkMask*> glyphsDrawn;
+    const GlyphPixels glyphs = glyphsDrawn.get_future().share();
+    auto runOn = [&](CheckPass pass) { return runPass(input, pass, glyphs); };
+    auto lines = std::async(std::launch::async, runOn,
+                            CheckPass{ArtFault::Kind::ThinLine, input.limits.minLineMm});
+    InkMask drawn;
+    if (drawText) {
+        try {
+            drawn = drawText();
+        } catch (...) {
+            glyphsDrawn.set_exception(std::current_exception()); // the pass stops
+            throw;
+        }
+        glyphsDrawn.set_value(&drawn);
+    } else {
+        glyphsDrawn.set_value(input.text);
+    }
+    auto gaps = std::async(std::launch::async, runOn,
                            CheckPass{ArtFault::Kind::NarrowGap, input.limits.minGapMm});
-    auto outside = std::async(std::launch::async, outerEdge, std::cref(ink));
-    PassFindings found =
-        runPass(input, CheckPass{ArtFault::Kind::ThinLine, input.limits.minLineMm});
+    const std::vector<QPoint> edge = outerEdge(ink);
+    PassFindings found = lines.get();
     PassFindings gapFindings = gaps.get();
-    const std::vector<QPoint> edge = outside.get();
     // Made once the passes have let go of their grids.
     result.marked = InkMask(w, h);
     for (PassFindings* pass : {&found, &gapFindings}) {

@@ -24,6 +24,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kelvane {
@@ -57,6 +58,9 @@ struct ArtCheckResult {
 };
 
 ArtCheckResult checkArtwork(const ArtCheckInput& input);
+// The same with the glyphs' pixels from drawText (input.text is not read), called on the
+// calling thread while the lines and gaps are opened on two others.
+ArtCheckResult checkArtwork(const ArtCheckInput& input, const std::function<InkMask()>& drawText);
 
 // A glyph row's smallest cap height, as the app measures it from the text layout.
 struct TextRowHeight {
