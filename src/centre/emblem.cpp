@@ -1,5 +1,6 @@
 #include "centre/emblem.h"
 
+#include "centre/emblem_runs.h"
 #include "document/parameter_file.h"
 #include "frame/uncolor.h"
 #include "platform/bitmap_file.h"
@@ -38,7 +39,15 @@ std::vector<QPoint> starCorners(double centre, double outer, double inner) {
     return corners;
 }
 
-QImage drawBuiltInEmblem() {
+// Clears the bits of pixels [from, to) of a Format_Mono row: ink.
+void inkSpan(uchar* row, int from, int to) {
+    for (int x = from; x < to; ++x)
+        row[x >> 3] &= uchar(~(0x80u >> (x & 7)));
+}
+
+} // namespace
+
+QImage drawnBuiltInEmblem() {
     Canvas c(kEmblemSide, kEmblemSide, false);
     c.fill(kWhite);
     const int half = kEmblemSide / 2;
@@ -51,12 +60,36 @@ QImage drawBuiltInEmblem() {
     return uncolorMask(c.image(), 128);
 }
 
-} // namespace
+QImage storedBuiltInEmblem() {
+    QImage out(kEmblemSide, kEmblemSide, QImage::Format_Mono);
+    out.setColor(0, 0xFF000000u);
+    out.setColor(1, 0xFFFFFFFFu);
+    out.fill(1);
+    std::size_t at = 0;
+    for (int y = 0; y < kEmblemSide; ++y) {
+        if (at >= kBuiltInEmblemRunsSize)
+            return {};
+        const int spans = kBuiltInEmblemRuns[at++];
+        if (at + 2 * std::size_t(spans) > kBuiltInEmblemRunsSize)
+            return {};
+        uchar* row = out.scanLine(y);
+        for (int i = 0; i < spans; ++i, at += 2) {
+            const int from = kBuiltInEmblemRuns[at], to = kBuiltInEmblemRuns[at + 1];
+            if (from > to || to > kEmblemSide)
+                return {};
+            inkSpan(row, from, to);
+        }
+    }
+    return at == kBuiltInEmblemRunsSize ? out : QImage();
+}
 
 QImage builtInEmblem() {
-    // Drawn once: it never changes, and every new design (every row of a batch) starts
+    // Made once: it never changes, and every new design (every row of a batch) starts
     // from it. Copies share the pixels until one is changed.
-    static const QImage emblem = drawBuiltInEmblem();
+    static const QImage emblem = [] {
+        QImage stored = storedBuiltInEmblem();
+        return stored.isNull() ? drawnBuiltInEmblem() : stored;
+    }();
     return emblem;
 }
 

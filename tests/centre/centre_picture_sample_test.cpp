@@ -64,6 +64,15 @@ TEST_F(SampleFolder, BrokenRusgerbBmpFallsBackQuietly) {
     expectBuiltInEmblem(centrePictureSample());
 }
 
+// A start-up takes the emblem from its stored runs; they are the drawn emblem, palette
+// and pixels (scripts/update-emblem writes them again after a change to the drawing).
+TEST(BuiltInEmblem, StoredRunsAreTheDrawnEmblem) {
+    const QImage drawn = drawnBuiltInEmblem();
+    ASSERT_EQ(drawn.size(), QSize(kEmblemSide, kEmblemSide));
+    EXPECT_EQ(storedBuiltInEmblem(), drawn);
+    EXPECT_EQ(builtInEmblem(), drawn);
+}
+
 // A clean one-bit emblem: square, symmetric about its vertical axis, ink and paper
 // both present, the centre (inside the star) inked and the corners blank.
 TEST(BuiltInEmblem, CleanSymmetricStarInRings) {
