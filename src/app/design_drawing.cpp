@@ -72,8 +72,15 @@ Canvas drawDesign(SealDocument& doc, int size, RenderState& state) {
 }
 
 InkMask drawTextMask(SealDocument& doc, int size) {
+    Canvas canvas(size, size);
+    return drawTextMask(doc, canvas);
+}
+
+InkMask drawTextMask(SealDocument& doc, Canvas& canvas) {
     TextOnlyColours textOnly(doc);
-    return inkMaskOf(drawDesign(doc, size).image());
+    RenderState state;
+    preview(doc, state, canvas, PreviewOptions{true, true});
+    return inkMaskOf(canvas.image());
 }
 
 } // namespace kelvane

@@ -29,5 +29,8 @@ Canvas drawDesign(SealDocument& doc, int size, RenderState& state);
 // frame, the lines and the pictures in the paper's colour. Colours change nothing of the
 // layout, so the glyphs fall on the same pixels as in drawDesign(). doc is left as it was.
 InkMask drawTextMask(SealDocument& doc, int size);
+// The same drawn on canvas, whose size it takes and whose pixels it replaces: a seal
+// drawn already and no longer needed saves making and clearing a raster of its size.
+InkMask drawTextMask(SealDocument& doc, Canvas& canvas);
 
 } // namespace kelvane

@@ -120,16 +120,20 @@ EngravingReview reviewEngraving(SealDocument& doc, const EngravingLimits& limits
     requirePositive(limits.minLineMm, "--min-line");
     requirePositive(limits.minGapMm, "--min-gap");
     requirePositive(limits.minTextMm, "--min-text");
-    // The drawing is kept only for the picture: without it, only the one byte a pixel of
-    // the mask stays while the text is drawn.
     std::optional<Canvas> seal(drawDesign(doc, kCheckSize));
     const InkMask ink = inkMaskOf(seal->image());
-    if (picture == ReviewPicture::None)
-        seal.reset();
     const double pxPerMm = double(kCheckSize) / doc.ShapeSize;
-    // The text is drawn here while the check opens the lines and gaps.
-    const ArtCheckResult result = checkArtwork(ArtCheckInput{&ink, nullptr, pxPerMm, limits},
-                                               [&] { return drawTextMask(doc, kCheckSize); });
+    // The text is drawn here while the check opens the lines. The seal's drawing is kept
+    // only for the picture; without it, the text is drawn over it and it is let go.
+    auto drawText = [&] {
+        if (picture == ReviewPicture::Marked)
+            return drawTextMask(doc, kCheckSize);
+        InkMask text = drawTextMask(doc, *seal);
+        seal.reset();
+        return text;
+    };
+    const ArtCheckResult result =
+        checkArtwork(ArtCheckInput{&ink, nullptr, pxPerMm, limits}, drawText);
 
     EngravingReview review;
     for (const FaultGroup& g : groupFaults(result.faults)) {

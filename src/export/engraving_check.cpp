@@ -260,21 +260,29 @@ std::vector<QPoint> outerEdge(const InkMask& ink) {
         }
     }
     // Row by row, without branches: the outside pixels with ink beside, above or below.
+    // The row's two end pixels apart, so that the loop over the rest needs no test of x
+    // and runs on whole vectors; the few marked pixels are then found by the byte search.
     std::vector<QPoint> edge;
     std::vector<std::uint8_t> nearInk(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* marked = rowOf(y);
-        const std::uint8_t* here = ink.row(y);
-        const std::uint8_t* above = y > 0 ? ink.row(y - 1) : here;
-        const std::uint8_t* below = y + 1 < h ? ink.row(y + 1) : here;
-        for (int x = 0; x < w; ++x) {
-            const std::uint8_t sides =
-                std::uint8_t((x > 0 ? here[x - 1] : 0) | (x + 1 < w ? here[x + 1] : 0));
-            nearInk[std::size_t(x)] = (marked[x] == kOutside) & (sides | above[x] | below[x]);
-        }
-        for (int x = 0; x < w; ++x)
-            if (nearInk[std::size_t(x)])
-                edge.push_back(QPoint(x, y));
+        const std::uint8_t* __restrict marked = rowOf(y);
+        const std::uint8_t* __restrict here = ink.row(y);
+        const std::uint8_t* __restrict above = y > 0 ? ink.row(y - 1) : here;
+        const std::uint8_t* __restrict below = y + 1 < h ? ink.row(y + 1) : here;
+        std::uint8_t* __restrict near = nearInk.data();
+        auto nearAt = [&](int x, std::uint8_t sides) {
+            return std::uint8_t((marked[x] == kOutside) & (sides | above[x] | below[x]));
+        };
+        near[0] = nearAt(0, w > 1 ? here[1] : 0);
+        for (int x = 1; x + 1 < w; ++x)
+            near[x] = std::uint8_t((marked[x] == kOutside) &
+                                   (here[x - 1] | here[x + 1] | above[x] | below[x]));
+        if (w > 1)
+            near[w - 1] = nearAt(w - 1, here[w - 2]);
+        const auto n = std::size_t(w);
+        for (std::size_t x = findByte(near, n, 1); x < n;
+             x += 1 + findByte(near + x + 1, n - x - 1, 1))
+            edge.push_back(QPoint(int(x), y));
     }
     return edge;
 }
@@ -319,10 +327,13 @@ PassFindings runPass(const ArtCheckInput& input, const CheckPass pass, const Gly
     const InkMask* const text = glyphs.get();
     // Glyphs are opened with the rest of the ink, so that a picture under the text is
     // not cut into slivers by it, but their own thin strokes are not lines.
-    if (lines && text)
-        for (std::size_t i = 0; i < grid.size(); ++i)
-            if (text->bits[i] && grid[i] == kResidue)
-                grid[i] = kInSet;
+    // Without branches and through unaliased pointers, so that whole vectors go at once.
+    if (lines && text) {
+        const std::uint8_t* __restrict glyph = text->bits.data();
+        std::uint8_t* __restrict g = grid.data();
+        for (std::size_t i = 0, n = grid.size(); i < n; ++i)
+            g[i] = (glyph[i] != 0) & (g[i] == kResidue) ? std::uint8_t(kInSet) : g[i];
+    }
     auto keep = [&](const Piece& p, const std::vector<std::size_t>& members, ArtFault::Kind kind) {
         out.markedPixels.insert(out.markedPixels.end(), members.begin(), members.end());
         ArtFault f;
