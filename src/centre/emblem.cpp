@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -39,9 +40,16 @@ std::vector<QPoint> starCorners(double centre, double outer, double inner) {
     return corners;
 }
 
-// Clears the bits of pixels [from, to) of a Format_Mono row: ink.
+// Clears the bits of pixels [from, to) of a Format_Mono row: ink. Whole bytes at once.
 void inkSpan(uchar* row, int from, int to) {
-    for (int x = from; x < to; ++x)
+    int x = from;
+    for (; x < to && (x & 7) != 0; ++x)
+        row[x >> 3] &= uchar(~(0x80u >> (x & 7)));
+    if (const int bytes = (to - x) / 8; bytes > 0) {
+        std::memset(row + (x >> 3), 0, std::size_t(bytes));
+        x += bytes * 8;
+    }
+    for (; x < to; ++x)
         row[x >> 3] &= uchar(~(0x80u >> (x & 7)));
 }
 
