@@ -4,6 +4,7 @@
 #include "app/render_pipeline.h"
 #include "raster/imprint_editor.h"
 #include "raster/raster_transforms.h"
+#include "raster/raster_view.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -85,6 +86,23 @@ static void BM_RotateSmeared30(benchmark::State& st) {
     runOnSeal(st, [&](Canvas& r) { rotateSmeared(r, 30, rng, {}); });
 }
 BENCHMARK(BM_RotateSmeared30)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// "Create" at 2800 px as the page runs it, without the widgets: a new raster, the drawing
+// at full resolution, and the shrunk view of it.
+static void BM_Create2800(benchmark::State& st) {
+    SealDocument doc;
+    loadStartupDesign(doc);
+    Canvas raster(kViewSize, kViewSize);
+    QImage viewport(kViewControlSize, kViewControlSize, QImage::Format_RGB32);
+    for (auto _ : st) {
+        raster = Canvas::unpainted(2800, 2800, raster.highColour());
+        RenderState state;
+        preview(doc, state, raster, PreviewOptions{true, true});
+        renderView(raster, ViewState{}, viewport);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Create2800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_FillBackground(benchmark::State& st) {
     runOnSeal(st, [](Canvas& r) { r.floodFill(0, 0, rgb(255, 0, 0)); });

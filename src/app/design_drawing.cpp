@@ -66,8 +66,10 @@ Canvas drawDesign(SealDocument& doc, int size) {
 }
 
 Canvas drawDesign(SealDocument& doc, int size, RenderState& state) {
-    Canvas raster(size, size);
-    preview(doc, state, raster, PreviewOptions{true, true});
+    Canvas raster = Canvas::unpainted(size, size);
+    // The drawing paints the background over every pixel; without a shape it draws nothing.
+    if (!preview(doc, state, raster, PreviewOptions{true, true}))
+        raster.whiteness();
     return raster;
 }
 

@@ -17,7 +17,8 @@ Canvas renderSeal(SealDocument& doc, const SealRenderRequest& request) {
     }
     if (!ShapeIsDefined(doc))
         throw KelvaneError(QCoreApplication::translate("kelvane::SealRendering", "Set the shape!"));
-    Canvas raster(request.size, request.size);
+    // The drawing's background fill paints every pixel (the shape is defined).
+    Canvas raster = Canvas::unpainted(request.size, request.size);
     RenderState state;
     preview(doc, state, raster, PreviewOptions{true, true});
     if (!request.effects.empty()) {

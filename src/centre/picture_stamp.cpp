@@ -20,6 +20,64 @@ SourceSpan sourceSpan(std::int64_t d, std::int64_t dst, int src) {
     return {first, std::max(first + 1, int((d + 1) * src / dst))};
 }
 
+// The AND of the source rows [rows.first, rows.last) for every source column.
+void andSourceRows(const QImage& src, SourceSpan rows, std::vector<std::uint32_t>& rowAnd) {
+    std::fill(rowAnd.begin(), rowAnd.end(), 0xFFFFFFFFu);
+    const std::size_t sw = rowAnd.size();
+    for (int sy = rows.first; sy < rows.last; ++sy) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+        for (std::size_t sx = 0; sx < sw; ++sx)
+            rowAnd[sx] &= s[sx];
+    }
+}
+
+// Each drawn column's block of rowAnd, coloured: ink turns ink, paper stays white.
+void colourColumns(const std::vector<std::uint32_t>& rowAnd, const std::vector<SourceSpan>& columns,
+                   std::uint32_t ink, std::vector<std::uint32_t>& coloured) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::uint32_t v = 0xFFFFFFFFu;
+        for (int sx = columns[i].first; sx < columns[i].last; ++sx)
+            v &= rowAnd[std::size_t(sx)];
+        coloured[i] = (ink | v) & 0xFFFFFFu;
+    }
+}
+
+// A run [first, last) of drawn columns whose coloured value is not paper.
+struct InkRun {
+    int first, last;
+};
+
+void findInkRuns(const std::vector<std::uint32_t>& coloured, std::vector<InkRun>& runs) {
+    runs.clear();
+    const int n = int(coloured.size());
+    for (int x = 0; x < n;) {
+        while (x < n && coloured[std::size_t(x)] == 0xFFFFFFu)
+            ++x;
+        const int first = x;
+        while (x < n && coloured[std::size_t(x)] != 0xFFFFFFu)
+            ++x;
+        if (first < x)
+            runs.push_back({first, x});
+    }
+}
+
+// out & c, cut to 5-6-5 and widened again as quantise565 does, on the 32-bit pixel
+// directly: the top bits of each channel are kept and their highest bits repeated below.
+inline std::uint32_t and565(std::uint32_t out, std::uint32_t c) {
+    const std::uint32_t top = out & c & 0xF8FCF8u;
+    return 0xFF000000u | top | ((top >> 5) & 0x070007u) | ((top >> 6) & 0x000300u);
+}
+
+void andRun565(std::uint32_t* out, const std::uint32_t* c, int n) {
+    for (int i = 0; i < n; ++i)
+        out[i] = and565(out[i], c[i]);
+}
+
+void andRun(std::uint32_t* out, const std::uint32_t* c, int n) {
+    for (int i = 0; i < n; ++i)
+        out[i] = (out[i] & c[i]) | 0xFF000000u;
+}
+
 } // namespace
 
 void stampPicture(Canvas& target, const QImage& picture, const StampBox& box, Colour c) {
@@ -43,30 +101,27 @@ void stampPicture(Canvas& target, const QImage& picture, const StampBox& box, Co
 
     const std::uint32_t ink = toArgb(c) & 0xFFFFFFu;
     std::vector<std::uint32_t> rowAnd(std::size_t(sw), 0);
+    // The coloured value of every drawn column for the current source rows, and its runs
+    // of ink: an enlarged picture repeats each source row over several drawn rows, which
+    // then only AND these runs into the target.
+    std::vector<std::uint32_t> coloured(std::size_t(x1 - x0));
+    std::vector<InkRun> runs;
+    const bool highColour = target.highColour();
     SourceSpan lastRows{-1, -1};
     for (std::int64_t y = y0; y < y1; ++y) {
-        // AND of the source rows under this drawn row, reused while enlarging repeats rows.
         const SourceSpan rows = sourceSpan(y - box.top, box.height, sh);
         if (rows.first != lastRows.first || rows.last != lastRows.last) {
-            std::fill(rowAnd.begin(), rowAnd.end(), 0xFFFFFFFFu);
-            for (int sy = rows.first; sy < rows.last; ++sy) {
-                const auto* s = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
-                for (int sx = 0; sx < sw; ++sx)
-                    rowAnd[std::size_t(sx)] &= s[sx];
-            }
+            andSourceRows(src, rows, rowAnd);
+            colourColumns(rowAnd, columns, ink, coloured);
+            findInkRuns(coloured, runs);
             lastRows = rows;
         }
-        std::uint32_t* out = target.row(int(y));
-        for (std::int64_t x = x0; x < x1; ++x) {
-            const SourceSpan cols = columns[std::size_t(x - x0)];
-            std::uint32_t v = 0xFFFFFFFFu;
-            for (int sx = cols.first; sx < cols.last; ++sx)
-                v &= rowAnd[std::size_t(sx)];
-            const std::uint32_t coloured = (ink | v) & 0xFFFFFFu;
-            if (coloured == 0xFFFFFFu)
-                continue; // paper: the target keeps its pixel
-            const std::uint32_t anded = out[x] & coloured;
-            out[x] = toArgb(target.stored(fromArgb(anded)));
+        std::uint32_t* out = target.row(int(y)) + x0;
+        for (const InkRun& run : runs) {
+            if (highColour)
+                andRun565(out + run.first, coloured.data() + run.first, run.last - run.first);
+            else
+                andRun(out + run.first, coloured.data() + run.first, run.last - run.first);
         }
     }
 }

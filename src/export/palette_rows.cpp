@@ -1,7 +1,9 @@
 #include "export/palette_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <vector>
 
 namespace kelvane {
 
@@ -40,39 +42,57 @@ inline QRgb opaque(std::uint32_t argb) {
     return argb | 0xFF000000u;
 }
 
+// The first x in [from, w) whose pixel differs from run, or w. Blocks of the row are
+// compared whole first: a seal's rows are mostly long runs, and a block test without an
+// early exit is one the compiler turns into vector instructions.
+int endOfRun(const std::uint32_t* p, int from, int w, std::uint32_t run) {
+    constexpr int kBlock = 16;
+    int x = from;
+    for (; x + kBlock <= w; x += kBlock) {
+        std::uint32_t differs = 0;
+        for (int i = 0; i < kBlock; ++i)
+            differs |= p[x + i] ^ run;
+        if (differs)
+            break;
+    }
+    while (x < w && p[x] == run)
+        ++x;
+    return x;
+}
+
 // The colours of the raster, first seen first; false when there are too many.
 bool collectColours(const Canvas& raster, QList<QRgb>& table) {
     ColourIndexer indexer(table);
     const int w = raster.width(), h = raster.height();
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* p = raster.row(y);
-        std::uint32_t run = p[0];
-        if (indexer.indexOf(opaque(run)) < 0)
-            return false;
-        for (int x = 1; x < w; ++x) {
-            if (p[x] == run)
-                continue;
-            run = p[x];
+        for (int x = 0; x < w;) {
+            const std::uint32_t run = p[x];
             if (indexer.indexOf(opaque(run)) < 0)
                 return false;
+            x = endOfRun(p, x + 1, w, run);
         }
     }
     return true;
 }
 
-// Eight pixels to a byte, the first in the high bit: set where the pixel is `one`.
-void packOneBit(const std::uint32_t* p, int w, QRgb one, uchar* out) {
-    const auto is = [one](std::uint32_t v) { return int(opaque(v) == one); };
-    int x = 0;
-    for (; x + 8 <= w; x += 8, p += 8)
-        *out++ = uchar(is(p[0]) << 7 | is(p[1]) << 6 | is(p[2]) << 5 | is(p[3]) << 4 |
-                       is(p[4]) << 3 | is(p[5]) << 2 | is(p[6]) << 1 | is(p[7]));
-    if (x < w) {
-        uchar last = 0;
-        for (int bit = 7; x < w; ++x, --bit, ++p)
-            last |= uchar(is(*p) << bit);
-        *out = last;
-    }
+// Eight 0/1 bytes, the first lowest in memory, as one byte with the first in the high bit:
+// the multiplier moves byte i's bit to bit 63 - i, and no two partial products overlap.
+inline uchar packEightFlags(const uchar* flags) {
+    static_assert(std::endian::native == std::endian::little, "flags are read lowest byte first");
+    std::uint64_t v;
+    std::memcpy(&v, flags, sizeof v);
+    return uchar((v * 0x8040201008040201ull) >> 56);
+}
+
+// Eight pixels to a byte, the first in the high bit: set where the pixel is `one`. The
+// comparisons go into a row of flags first, a loop the compiler does in vector registers.
+void packOneBit(const std::uint32_t* p, int w, QRgb one, std::vector<uchar>& flags, uchar* out) {
+    flags.assign((std::size_t(w) + 7) / 8 * 8, 0);
+    for (int x = 0; x < w; ++x)
+        flags[std::size_t(x)] = uchar(opaque(p[x]) == one);
+    for (std::size_t i = 0; i < flags.size(); i += 8)
+        *out++ = packEightFlags(flags.data() + i);
 }
 
 } // namespace
@@ -89,6 +109,7 @@ std::optional<PaletteRows> paletteRows(const Canvas& raster) {
     r.data = QByteArray(qsizetype(r.height) * (r.rowBytes + 1), Qt::Uninitialized);
     auto* out = reinterpret_cast<uchar*>(r.data.data());
     ColourIndexer indexer(r.table);
+    std::vector<uchar> flags;
     for (int y = 0; y < r.height; ++y, out += r.rowBytes + 1) {
         out[0] = 0;
         const std::uint32_t* p = raster.row(y);
@@ -97,7 +118,7 @@ std::optional<PaletteRows> paletteRows(const Canvas& raster) {
             continue;
         }
         if (r.depth == 1) {
-            packOneBit(p, r.width, r.table[1], out + 1); // index 1 is the set bit
+            packOneBit(p, r.width, r.table[1], flags, out + 1); // index 1 is the set bit
             continue;
         }
         for (int x = 0; x < r.width; ++x)

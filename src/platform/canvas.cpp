@@ -15,6 +15,13 @@ void Canvas::setSize(int width, int height) {
     image_.fill(0xFFFFFFFFu);
 }
 
+Canvas Canvas::unpainted(int width, int height, bool highColour) {
+    Canvas c;
+    c.highColour_ = highColour;
+    c.image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    return c;
+}
+
 void Canvas::setHighColour(bool on) {
     highColour_ = on;
     if (on)

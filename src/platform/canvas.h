@@ -28,6 +28,9 @@ public:
 
     // New size; the content becomes white.
     void setSize(int width, int height);
+    // A canvas whose pixels are left unset, for a caller that paints every one of them
+    // next (a drawing's background): filling it white first would write each page twice.
+    static Canvas unpainted(int width, int height, bool highColour = true);
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     bool isNull() const { return image_.isNull(); }

@@ -1,8 +1,10 @@
 #pragma once
 // The one random generator of the raster effects. The program seeds it from the clock at
 // start-up; tests seed it themselves so that a run repeats exactly.
+#include "raster/mersenne_twister.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <random>
 
 namespace kelvane {
 
@@ -44,12 +46,13 @@ public:
         std::uint32_t range_, threshold_;
     };
 
-    // The generator's next raw number, and n of them skipped.
-    std::uint32_t raw() { return std::uint32_t(gen_()); }
+    // The generator's next raw number, the next n of them into out, and n of them skipped.
+    std::uint32_t raw() { return gen_(); }
+    void raw(std::uint32_t* out, std::size_t n) { gen_.generate(out, n); }
     void discard(unsigned long long n) { gen_.discard(n); }
 
 private:
-    std::mt19937 gen_;
+    MersenneTwister gen_; // std::mt19937's sequence
 };
 
 } // namespace kelvane

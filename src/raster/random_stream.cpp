@@ -13,8 +13,7 @@ void RandomStream::produce(RandomSource generator) {
         if (stop_.load())
             return;
         s.before = generator;
-        for (std::uint32_t& n : s.numbers)
-            n = generator.raw();
+        generator.raw(s.numbers.data(), s.numbers.size());
         s.state.store(kReady);
         s.state.notify_one();
     }

@@ -27,6 +27,16 @@ public:
         return *at_++;
     }
 
+    // The next n numbers in place, when the block being taken still holds n of them
+    // (nullptr otherwise: the caller takes them one by one). Nothing is taken until skip.
+    const std::uint32_t* peek(std::size_t n) {
+        if (at_ == end_)
+            nextBlock();
+        return std::size_t(end_ - at_) >= n ? at_ : nullptr;
+    }
+    // Takes the n numbers a successful peek(n) showed.
+    void skip(std::size_t n) { at_ += n; }
+
 private:
     static constexpr std::size_t kBlock = std::size_t(1) << 16;
     static constexpr int kSlots = 4;

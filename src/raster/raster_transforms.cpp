@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -89,30 +90,67 @@ void rotatePlain(Canvas& raster, int degrees, const StatusSink& status) {
     progress.at(std::int64_t(W) * H); // the counter reaches every pixel: 100%
 }
 
+namespace {
+
+// Per step a (1..steps in the direction of the turn) of a smeared rotation: its cosine and
+// sine, and the raw numbers that draw the pixel at that step.
+struct SmearSteps {
+    std::vector<double> cosOf, sinOf;
+    std::vector<int> drawBelow;          // below1000's value must be below this
+    std::vector<std::uint64_t> rawBelow; // ... exactly when the raw number is below this
+    explicit SmearSteps(int degrees) {
+        const int steps = std::abs(degrees), sign = degrees > 0 ? 1 : -1;
+        for (int i = 0; i < steps; ++i) {
+            const int a = sign * (i + 1);
+            const double angle = a * std::numbers::pi / 180.0;
+            const double share = double(a) / degrees;
+            cosOf.push_back(std::cos(angle));
+            sinOf.push_back(std::sin(angle));
+            // A whole number r is below 1000 share^4 exactly when it is below that value
+            // rounded up; r = (raw * 1000) >> 32 is below d exactly when raw * 1000 is
+            // below d * 2^32, so when raw is below d * 2^32 / 1000 rounded up.
+            const int d = int(std::ceil(1000.0 * share * share * share * share));
+            drawBelow.push_back(d);
+            rawBelow.push_back(((std::uint64_t(d) << 32) + kRange - 1) / kRange);
+        }
+    }
+    static constexpr std::uint64_t kRange = 1000;
+};
+
+// True when one of the n raw numbers is one that below1000 rejects (about one in 14
+// million): the pixel then takes its numbers one by one, through the rule itself.
+bool anyRejected(const std::uint32_t* raw, int n) {
+    constexpr std::uint32_t kRejectBelow = (0u - 1000u) % 1000u;
+    bool rejected = false;
+    for (int i = 0; i < n; ++i)
+        rejected |= std::uint32_t(raw[i] * 1000u) < kRejectBelow;
+    return rejected;
+}
+
+// Bit k of the result: step first + k draws the pixel, for up to 64 steps.
+std::uint64_t drawnSteps(const std::uint32_t* raw, const std::uint64_t* rawBelow, int first,
+                         int last) {
+    std::uint64_t mask = 0;
+    for (int i = first; i < last; ++i)
+        mask |= std::uint64_t(raw[i] < rawBelow[i]) << (i - first);
+    return mask;
+}
+
+} // namespace
+
 // Cost: a random number for every step of every inked pixel (30 per pixel for 30
 // degrees), the position only for the steps that draw, about a fifth of them. The numbers
 // are made on a second thread (RandomStream) in the order this loop takes them, so the
-// picture is the one the rule gives for the source's numbers, whatever the timing.
+// picture is the one the rule gives for the source's numbers, whatever the timing. A
+// pixel's numbers are compared with every step's bound at once and only the drawing
+// steps are visited, which spares a hard-to-predict branch per step.
 void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusSink& status) {
     const int W = raster.width(), H = raster.height(), c = W / 2;
     if (W <= 0 || H <= 0 || degrees == 0)
         return;
     const int steps = std::abs(degrees);
-    const int sign = degrees > 0 ? 1 : -1;
-    // Per step a (1..steps in the direction of the turn): its cosine and sine, and the
-    // bound below which the random number draws the pixel. A whole number r is below
-    // 1000 (a / degrees)^4 exactly when it is below that value rounded up.
     const auto n = static_cast<std::size_t>(steps);
-    std::vector<double> cosOf(n), sinOf(n);
-    std::vector<int> drawBelow(n);
-    for (int i = 0; i < steps; ++i) {
-        const int a = sign * (i + 1);
-        const double angle = a * std::numbers::pi / 180.0;
-        const double share = double(a) / degrees;
-        cosOf[std::size_t(i)] = std::cos(angle);
-        sinOf[std::size_t(i)] = std::sin(angle);
-        drawBelow[std::size_t(i)] = int(std::ceil(1000.0 * share * share * share * share));
-    }
+    const SmearSteps turn(degrees);
     const QImage copy = raster.image().copy();
     raster.fill(kWhite);
     const ClippedWriter out = writerFor(raster);
@@ -127,9 +165,9 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
         progress.at(std::int64_t(y) * W + 1);
         const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
         const double dy = y - c;
-        for (int i = 0; i < steps; ++i) {
-            rowSin[std::size_t(i)] = dy * sinOf[std::size_t(i)];
-            rowCos[std::size_t(i)] = dy * cosOf[std::size_t(i)];
+        for (std::size_t i = 0; i < n; ++i) {
+            rowSin[i] = dy * turn.sinOf[i];
+            rowCos[i] = dy * turn.cosOf[i];
         }
         for (int x = 0; x < W; ++x) {
             const std::uint32_t p = src[x];
@@ -137,15 +175,28 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
                 continue;
             const double dx = x - c;
             const bool pairRight = x + 1 < W && src[x + 1] == p;
-            for (int i = 0; i < steps; ++i) {
+            const auto draw = [&](std::size_t i) {
+                const int X = c + roundEven(dx * turn.cosOf[i] - rowSin[i]);
+                const int Y = c + roundEven(rowCos[i] + dx * turn.sinOf[i]);
+                out.putPair(X, Y, p, pairRight);
+            };
+            const std::uint32_t* raw = numbers.peek(n);
+            if (raw && !anyRejected(raw, steps)) {
+                for (int first = 0; first < steps; first += 64) {
+                    std::uint64_t mask =
+                        drawnSteps(raw, turn.rawBelow.data(), first, std::min(steps, first + 64));
+                    for (; mask; mask &= mask - 1)
+                        draw(std::size_t(first + std::countr_zero(mask)));
+                }
+                numbers.skip(n);
+                continue;
+            }
+            for (std::size_t i = 0; i < n; ++i) {
                 int r;
                 while (!below1000.take(numbers.next(), r)) {
                 }
-                if (r >= drawBelow[std::size_t(i)])
-                    continue;
-                const int X = c + roundEven(dx * cosOf[std::size_t(i)] - rowSin[std::size_t(i)]);
-                const int Y = c + roundEven(rowCos[std::size_t(i)] + dx * sinOf[std::size_t(i)]);
-                out.putPair(X, Y, p, pairRight);
+                if (r < turn.drawBelow[i])
+                    draw(i);
             }
         }
     }

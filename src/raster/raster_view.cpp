@@ -37,7 +37,7 @@ void renderOneToOne(const Canvas& raster, const ViewState& view, QImage& viewpor
 void renderShrunk(const Canvas& raster, QImage& viewport) {
     const int W = raster.width(), H = raster.height();
     const int n = std::min({kViewSize, viewport.width(), viewport.height()});
-    if (W <= 0 || H <= 0)
+    if (W <= 0 || H <= 0 || n <= 0)
         return;
     // View column v covers raster columns [x0[v], x1[v]); rows likewise. A raster smaller
     // than the view repeats its pixels.
@@ -46,33 +46,40 @@ void renderShrunk(const Canvas& raster, QImage& viewport) {
         x0[v] = std::min(int(std::int64_t(v) * W / kViewSize), W - 1);
         x1[v] = std::clamp(int(std::int64_t(v + 1) * W / kViewSize), x0[v] + 1, W);
     }
-    struct Sum {
-        std::uint64_t r = 0, g = 0, b = 0;
-    };
-    std::vector<Sum> sums(kViewSize);
+    // Each view row's block of raster rows is first added up column by column (one pass
+    // over a row, which the compiler does in vector registers), then each view column
+    // adds its columns' sums: the same whole-number totals as adding pixel by pixel.
+    const auto columns = std::size_t(x1[std::size_t(n - 1)]);
+    std::vector<std::uint32_t> red(columns), green(columns), blue(columns);
     for (int vy = 0; vy < n; ++vy) {
         const int y0 = std::min(int(std::int64_t(vy) * H / kViewSize), H - 1);
         const int y1 = std::clamp(int(std::int64_t(vy + 1) * H / kViewSize), y0 + 1, H);
-        std::fill(sums.begin(), sums.end(), Sum{});
+        std::fill(red.begin(), red.end(), 0);
+        std::fill(green.begin(), green.end(), 0);
+        std::fill(blue.begin(), blue.end(), 0);
         for (int y = y0; y < y1; ++y) {
             const std::uint32_t* row = raster.row(y);
-            for (int vx = 0; vx < n; ++vx) {
-                Sum& s = sums[vx];
-                for (int x = x0[vx]; x < x1[vx]; ++x) {
-                    s.r += (row[x] >> 16) & 0xFF;
-                    s.g += (row[x] >> 8) & 0xFF;
-                    s.b += row[x] & 0xFF;
-                }
+            for (std::size_t x = 0; x < columns; ++x) {
+                red[x] += (row[x] >> 16) & 0xFF;
+                green[x] += (row[x] >> 8) & 0xFF;
+                blue[x] += row[x] & 0xFF;
             }
         }
         auto* out = reinterpret_cast<std::uint32_t*>(viewport.scanLine(vy));
         for (int vx = 0; vx < n; ++vx) {
-            const std::uint64_t area = std::uint64_t(x1[vx] - x0[vx]) * std::uint64_t(y1 - y0);
+            const auto first = std::size_t(x0[std::size_t(vx)]);
+            const auto last = std::size_t(x1[std::size_t(vx)]);
+            std::uint64_t r = 0, g = 0, b = 0;
+            for (std::size_t x = first; x < last; ++x) {
+                r += red[x];
+                g += green[x];
+                b += blue[x];
+            }
+            const std::uint64_t area = std::uint64_t(last - first) * std::uint64_t(y1 - y0);
             const auto mean = [area](std::uint64_t total) {
                 return std::uint32_t((total + area / 2) / area); // rounded to nearest
             };
-            out[vx] =
-                0xFF000000u | mean(sums[vx].r) << 16 | mean(sums[vx].g) << 8 | mean(sums[vx].b);
+            out[vx] = 0xFF000000u | mean(r) << 16 | mean(g) << 8 | mean(b);
         }
     }
 }

@@ -338,9 +338,15 @@ void EditCreatePage::SpeedButton3Click() {
         s->setRange(0, scroll.maximum);
         s->setValue(scroll.position);
     }
-    ctx_.raster.setSize(size, size);
-    if (ctx_.draw)
-        ctx_.draw(ctx_.raster, true);
+    if (ctx_.draw) {
+        // The drawing paints every pixel first (its background), so the new raster is not
+        // filled white before it: at 2800 px that is 31 MB written for nothing.
+        ctx_.raster = Canvas::unpainted(size, size, ctx_.raster.highColour());
+        if (!ctx_.draw(ctx_.raster, true))
+            ctx_.raster.whiteness();
+    } else {
+        ctx_.raster.setSize(size, size);
+    }
     showim();
 }
 
