@@ -6,6 +6,14 @@ namespace kelvane {
 
 namespace {
 
+// The renewal and the tempering are made twice on x86-64, for AVX2 (eight words at a
+// time) and for the SSE2 every such processor has; the loader picks one at start.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KELVANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVANE_WIDE_VECTORS
+#endif
+
 constexpr std::size_t kShift = 397; // the word each new word is mixed with, ahead of it
 constexpr std::uint32_t kMatrix = 0x9908B0DFu;
 constexpr std::uint32_t kUpper = 0x80000000u, kLower = 0x7FFFFFFFu;
@@ -32,7 +40,7 @@ void MersenneTwister::seed(std::uint32_t s) {
 // Three passes, each free of dependences within a vector's width: the first reads words
 // kShift ahead that are still old, the second reads words N - kShift behind that the
 // first pass (or itself, 227 words earlier) has made, the last wraps round to word 0.
-void MersenneTwister::renew() {
+KELVANE_WIDE_VECTORS void MersenneTwister::renew() {
     constexpr std::size_t N = kStateSize, M = kShift;
     std::uint32_t* s = state_.data();
     for (std::size_t i = 0; i < N - M; ++i)
@@ -43,7 +51,8 @@ void MersenneTwister::renew() {
     index_ = 0;
 }
 
-void MersenneTwister::temperBlock(const std::uint32_t* in, std::uint32_t* out, std::size_t n) {
+KELVANE_WIDE_VECTORS void MersenneTwister::temperBlock(const std::uint32_t* in, std::uint32_t* out,
+                                                       std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         out[i] = temper(in[i]);
 }

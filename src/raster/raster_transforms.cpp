@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -96,8 +97,8 @@ namespace {
 // sine, and the raw numbers that draw the pixel at that step.
 struct SmearSteps {
     std::vector<double> cosOf, sinOf;
-    std::vector<int> drawBelow;          // below1000's value must be below this
-    std::vector<std::uint64_t> rawBelow; // ... exactly when the raw number is below this
+    std::vector<int> drawBelow;        // below1000's value must be below this
+    std::vector<std::uint32_t> rawMax; // ... exactly when the raw number is at most this
     explicit SmearSteps(int degrees) {
         const int steps = std::abs(degrees), sign = degrees > 0 ? 1 : -1;
         for (int i = 0; i < steps; ++i) {
@@ -107,33 +108,40 @@ struct SmearSteps {
             cosOf.push_back(std::cos(angle));
             sinOf.push_back(std::sin(angle));
             // A whole number r is below 1000 share^4 exactly when it is below that value
-            // rounded up; r = (raw * 1000) >> 32 is below d exactly when raw * 1000 is
-            // below d * 2^32, so when raw is below d * 2^32 / 1000 rounded up.
+            // rounded up (d, at least 1 for any share above 0); r = (raw * 1000) >> 32 is
+            // below d exactly when raw * 1000 is below d * 2^32, so when raw is below
+            // d * 2^32 / 1000 rounded up, which fits 32 bits less one.
             const int d = int(std::ceil(1000.0 * share * share * share * share));
             drawBelow.push_back(d);
-            rawBelow.push_back(((std::uint64_t(d) << 32) + kRange - 1) / kRange);
+            const std::uint64_t rawBelow = ((std::uint64_t(d) << 32) + kRange - 1) / kRange;
+            rawMax.push_back(std::uint32_t(rawBelow - 1));
         }
     }
     static constexpr std::uint64_t kRange = 1000;
 };
 
-// True when one of the n raw numbers is one that below1000 rejects (about one in 14
-// million): the pixel then takes its numbers one by one, through the rule itself.
-bool anyRejected(const std::uint32_t* raw, int n) {
+// The steps of one pixel that draw it, from its raw numbers: flags[i] is 1 where step i
+// draws. Returns false when one of the numbers is one that below1000 rejects (about one
+// in 14 million): the pixel then takes its numbers one by one, through the rule itself.
+// Both tests run over all steps without a branch, as vector code.
+bool drawingSteps(const std::uint32_t* raw, const std::uint32_t* rawMax, int n,
+                  std::uint8_t* flags) {
     constexpr std::uint32_t kRejectBelow = (0u - 1000u) % 1000u;
-    bool rejected = false;
-    for (int i = 0; i < n; ++i)
-        rejected |= std::uint32_t(raw[i] * 1000u) < kRejectBelow;
-    return rejected;
+    std::uint32_t rejected = 0;
+    for (int i = 0; i < n; ++i) {
+        rejected |= std::uint32_t(std::uint32_t(raw[i] * 1000u) < kRejectBelow);
+        flags[i] = std::uint8_t(raw[i] <= rawMax[i]);
+    }
+    return rejected == 0;
 }
 
-// Bit k of the result: step first + k draws the pixel, for up to 64 steps.
-std::uint64_t drawnSteps(const std::uint32_t* raw, const std::uint64_t* rawBelow, int first,
-                         int last) {
-    std::uint64_t mask = 0;
-    for (int i = first; i < last; ++i)
-        mask |= std::uint64_t(raw[i] < rawBelow[i]) << (i - first);
-    return mask;
+// Bits of eight 0/1 flags, the first in the lowest bit: the multiplier moves flag k's bit
+// to bit 56 + k, and no two partial products overlap.
+inline std::uint64_t flagBits(const std::uint8_t* flags) {
+    static_assert(std::endian::native == std::endian::little, "flags are read lowest byte first");
+    std::uint64_t v;
+    std::memcpy(&v, flags, sizeof v);
+    return (v * 0x0102040810204080ull) >> 56;
 }
 
 } // namespace
@@ -161,6 +169,8 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
     const RandomSource::BelowRule below1000(1000);
     // (y - c) sin a and (y - c) cos a of the row, for every step.
     std::vector<double> rowSin(n), rowCos(n);
+    // Whole words of flags are read: the steps past the last stay 0.
+    std::vector<std::uint8_t> flags((n + 7) / 8 * 8, 0);
     for (int y = 0; y < H; ++y) {
         progress.at(std::int64_t(y) * W + 1);
         const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
@@ -181,14 +191,12 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
                 out.putPair(X, Y, p, pairRight);
             };
             const std::uint32_t* raw = numbers.peek(n);
-            if (raw && !anyRejected(raw, steps)) {
-                for (int first = 0; first < steps; first += 64) {
-                    std::uint64_t mask =
-                        drawnSteps(raw, turn.rawBelow.data(), first, std::min(steps, first + 64));
-                    for (; mask; mask &= mask - 1)
-                        draw(std::size_t(first + std::countr_zero(mask)));
-                }
+            if (raw && drawingSteps(raw, turn.rawMax.data(), steps, flags.data())) {
                 numbers.skip(n);
+                for (std::size_t first = 0; first < n; first += 8)
+                    for (std::uint64_t bits = flagBits(flags.data() + first); bits;
+                         bits &= bits - 1)
+                        draw(first + std::size_t(std::countr_zero(bits)));
                 continue;
             }
             for (std::size_t i = 0; i < n; ++i) {
