@@ -2,10 +2,16 @@
 # over the sources into a copy of translations/kelvane_ru.ts in the build folder (the
 # source tree is never touched); a text the code has and the file lacks comes out of it
 # as an unfinished entry, as does one nobody translated yet.
-#   cmake -DLUPDATE=... -DSOURCES=<src> -DTRANSLATION=<ts> -DCOPY=<build copy> -P this
+# The English file holds only the texts with a count, their singular and plural
+# (OPTIONS=-pluralonly, WHAT=English).
+#   cmake -DLUPDATE=... -DSOURCES=<src> -DTRANSLATION=<ts> -DCOPY=<build copy>
+#         [-DOPTIONS=-pluralonly] [-DWHAT=English] -P this
+if(NOT WHAT)
+  set(WHAT Russian)
+endif()
 file(COPY_FILE ${TRANSLATION} ${COPY})
-execute_process(COMMAND ${LUPDATE} -silent -locations none -no-obsolete ${SOURCES} -ts ${COPY}
-                RESULT_VARIABLE status)
+execute_process(COMMAND ${LUPDATE} -silent ${OPTIONS} -locations none -no-obsolete ${SOURCES}
+                        -ts ${COPY} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${status})")
 endif()
@@ -23,7 +29,8 @@ foreach(piece IN LISTS pieces)
   endif()
 endforeach()
 if(missing GREATER 0)
-  message(FATAL_ERROR "${missing} texts have no Russian translation: run "
-                      "scripts/update-translations and translate them in translations/kelvane_ru.ts")
+  get_filename_component(file ${TRANSLATION} NAME)
+  message(FATAL_ERROR "${missing} texts have no ${WHAT} translation: run "
+                      "scripts/update-translations and translate them in translations/${file}")
 endif()
-message("every text of the code has its Russian translation")
+message("every text of the code has its ${WHAT} translation")

@@ -14,6 +14,9 @@ namespace {
 constexpr char kEnvironmentVariable[] = "KELVANE_LANG";
 constexpr char kSettingKey[] = "interface/language";
 constexpr char kProgramTranslation[] = ":/i18n/kelvane_ru.qm";
+// English needs a translation only for its plural forms: the code's texts with a count
+// read "%n finding(s)".
+constexpr char kEnglishPluralForms[] = ":/i18n/kelvane_en.qm";
 
 InterfaceLanguage installed = InterfaceLanguage::English;
 
@@ -55,8 +58,12 @@ QString languageCode(InterfaceLanguage language) {
 
 void installTranslations(QCoreApplication& app, InterfaceLanguage language) {
     installed = language;
-    if (language == InterfaceLanguage::English)
+    if (language == InterfaceLanguage::English) {
+        auto* plurals = new QTranslator(&app);
+        if (plurals->load(QLatin1String(kEnglishPluralForms)))
+            app.installTranslator(plurals);
         return;
+    }
     // Qt's own dialogs (file and colour choosers, message box buttons) first, so that the
     // program's words win where both translate the same text.
     auto* qt = new QTranslator(&app);

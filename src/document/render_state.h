@@ -1,6 +1,6 @@
 #pragma once
 // Working state of one drawing, rewritten by every call of preview(); only SealCreated
-// lasts between drawings.
+// lasts between drawings, and the sampled ellipses kept to be used again.
 #include "document/layout_record.h"
 #include "document/seal_document.h"
 
@@ -38,6 +38,15 @@ struct RenderState {
     std::vector<PathPoint> PathPoints = std::vector<PathPoint>(kPathPointCount);
     int PathLastIndex = 0;
     double PathLength = 0;
+    // Elliptic ring paths sampled before, newest first (ringtext/ring_path.h): a row's
+    // path stays the same from one drawing to the next while only texts change, and
+    // sampling one afresh costs 62832 square roots.
+    struct SampledEllipse {
+        double contourRx = 0, contourRy = 0, a = 0, b = 0;
+        std::vector<PathPoint> points;
+        double length = 0;
+    };
+    std::vector<SampledEllipse> SampledEllipses;
 
     // Where each picture was stamped, in target pixels: index 1..5 the centre pictures,
     // kSubPicturePlace the sub-picture. Production files put a picture's own curves

@@ -56,6 +56,61 @@ void addSidePoints(PathWriter& path, const ContourSegment& side, double h, bool 
     }
 }
 
+// Ellipse samples are worked through in blocks of several resync stretches: each
+// stretch turns its unit vector on from an exact sine and cosine of its own, so the
+// stretches are independent and run side by side in one vector register, and so do the
+// sample-to-sample distances; only the running arc sum goes one sample after another.
+// Every value comes from the same operations in the same order as sample by sample, so
+// the path is the same to the last bit.
+constexpr long kResync = 512;  // samples turned on from one exact sine and cosine
+constexpr long kStretches = 4; // resync stretches worked side by side
+constexpr long kBlock = kResync * kStretches;
+
+// Sample first + r * kResync + j of a block is at [j][r].
+struct EllipseBlock {
+    double x[kResync][kStretches], y[kResync][kStretches];
+    double dist[kResync][kStretches]; // from the sample before
+    double lastX = 0, lastY = 0;      // the sample before the block
+};
+
+// The samples first .. first + kBlock - 1 (first a multiple of kResync) on the ellipse of
+// half-axes a, b, and their distances from the sample before each. Where the processor
+// has AVX2, all four stretches go in one register (no fused multiply-add: that rounds
+// differently).
+__attribute__((target_clones("avx2", "default"))) void placeBlock(EllipseBlock& blk, long first,
+                                                                  double a, double b) {
+    const double cosStep = std::cos(kThetaStep), sinStep = std::sin(kThetaStep);
+    double c[kStretches], s[kStretches];
+    for (long r = 0; r < kStretches; ++r) {
+        const double theta = double(first + r * kResync) * kThetaStep + kPi / 2;
+        c[r] = std::cos(theta);
+        s[r] = std::sin(theta);
+        blk.x[0][r] = c[r] * a;
+        blk.y[0][r] = s[r] * b;
+    }
+    for (long j = 1; j < kResync; ++j)
+        for (long r = 0; r < kStretches; ++r) {
+            const double turnedC = c[r] * cosStep - s[r] * sinStep;
+            s[r] = s[r] * cosStep + c[r] * sinStep;
+            c[r] = turnedC;
+            blk.x[j][r] = c[r] * a;
+            blk.y[j][r] = s[r] * b;
+        }
+    const auto distance = [](double x0, double y0, double x1, double y1) {
+        const double dx = x1 - x0, dy = y1 - y0;
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    for (long j = 1; j < kResync; ++j)
+        for (long r = 0; r < kStretches; ++r)
+            blk.dist[j][r] = distance(blk.x[j - 1][r], blk.y[j - 1][r], blk.x[j][r], blk.y[j][r]);
+    blk.dist[0][0] = distance(blk.lastX, blk.lastY, blk.x[0][0], blk.y[0][0]);
+    for (long r = 1; r < kStretches; ++r)
+        blk.dist[0][r] = distance(blk.x[kResync - 1][r - 1], blk.y[kResync - 1][r - 1], blk.x[0][r],
+                                  blk.y[0][r]);
+    blk.lastX = blk.x[kResync - 1][kStretches - 1];
+    blk.lastY = blk.y[kResync - 1][kStretches - 1];
+}
+
 } // namespace
 
 double sideAngle(const ContourSegment& side) {
@@ -72,48 +127,46 @@ double sideSampleSpacing(double totalLength, int sideCount) {
     return totalLength / room;
 }
 
-void sampleEllipsePath(RenderState& state, double contourRx, double contourRy, double a, double b) {
+namespace {
+
+// Paths kept per drawing state: enough for the rows of any ordinary seal.
+constexpr std::size_t kKeptEllipses = 8;
+
+void sampleEllipseAfresh(RenderState& state, double contourRx, double contourRy, double a,
+                         double b) {
     const double step = kPi * contourRx * contourRy / 20000.0;
     // Samples at theta = k * 0.0001 (every k with theta < 2 pi), at angle theta + pi/2 on
-    // the ellipse. 62832 sines and cosines per row would be most of a preview's time, so
-    // the unit vector is turned by 0.0001 rad per sample and set from sin/cos afresh
-    // every kResync samples, which keeps it within about 1e-13 of the exact value.
-    constexpr long kResync = 512;
-    const double cosStep = std::cos(kThetaStep), sinStep = std::sin(kThetaStep);
-    double c = 0, s = 0;
-    auto exact = [&](long k) {
-        const double theta = double(k) * kThetaStep + kPi / 2;
-        c = std::cos(theta);
-        s = std::sin(theta);
-    };
+    // the ellipse; a point is stored where the arc since the last one reaches step.
+    const long samples = long(std::ceil(2 * kPi / kThetaStep));
     PathWriter path(state);
     state.PathLength = 0;
-    exact(0);
-    double pendingX = c * a, pendingY = s * b;
-    double prevX = pendingX, prevY = pendingY;
+    EllipseBlock blk;
+    double pendingX = 0, pendingY = 0, prevX = 0, prevY = 0;
     double arc = 0;
-    const long samples = long(std::ceil(2 * kPi / kThetaStep));
-    for (long k = 1; k < samples; ++k) {
-        if (k % kResync == 0) {
-            exact(k);
-        } else {
-            const double turnedC = c * cosStep - s * sinStep;
-            s = s * cosStep + c * sinStep;
-            c = turnedC;
-        }
-        const double x = c * a, y = s * b;
-        const double dx = x - prevX, dy = y - prevY;
-        arc += std::sqrt(dx * dx + dy * dy);
-        if (arc >= step) {
-            state.PathLength += arc;
-            arc = 0;
-            path.add(0, pendingX, pendingY);
-            // The point stored next is the sample before this one.
-            pendingX = prevX;
-            pendingY = prevY;
-        }
-        prevX = x;
-        prevY = y;
+    for (long first = 0; first < samples; first += kBlock) {
+        placeBlock(blk, first, a, b);
+        for (long r = 0; r < kStretches; ++r)
+            for (long j = 0; j < kResync; ++j) {
+                const long k = first + r * kResync + j;
+                if (k >= samples)
+                    break;
+                if (k > 0) {
+                    arc += blk.dist[j][r];
+                    if (arc >= step) {
+                        state.PathLength += arc;
+                        arc = 0;
+                        path.add(0, pendingX, pendingY);
+                        // The point stored next is the sample before this one.
+                        pendingX = prevX;
+                        pendingY = prevY;
+                    }
+                } else { // sample 0 only starts the path
+                    pendingX = blk.x[0][0];
+                    pendingY = blk.y[0][0];
+                }
+                prevX = blk.x[j][r];
+                prevY = blk.y[j][r];
+            }
     }
     state.PathLength += arc;
     path.finish();
@@ -126,6 +179,34 @@ void sampleEllipsePath(RenderState& state, double contourRx, double contourRy, d
         const auto& after = P[std::size_t((i + 1) % n)];
         P[std::size_t(i)].angle = geta({before.x, before.y}, {after.x, after.y});
     }
+}
+
+} // namespace
+
+void sampleEllipsePath(RenderState& state, double contourRx, double contourRy, double a, double b) {
+    auto& kept = state.SampledEllipses;
+    const auto same = [&](const RenderState::SampledEllipse& e) {
+        return e.contourRx == contourRx && e.contourRy == contourRy && e.a == a && e.b == b;
+    };
+    const auto found = std::find_if(kept.begin(), kept.end(), same);
+    if (found != kept.end()) {
+        std::rotate(kept.begin(), found, found + 1);
+        const RenderState::SampledEllipse& e = kept.front();
+        std::copy(e.points.begin(), e.points.end(), state.PathPoints.begin());
+        state.PathLastIndex = int(e.points.size()) - 1;
+        state.PathLength = e.length;
+        return;
+    }
+    sampleEllipseAfresh(state, contourRx, contourRy, a, b);
+    if (kept.size() >= kKeptEllipses)
+        kept.pop_back();
+    const auto points = state.PathPoints.begin();
+    kept.insert(kept.begin(), {contourRx,
+                               contourRy,
+                               a,
+                               b,
+                               {points, points + (state.PathLastIndex + 1)},
+                               state.PathLength});
 }
 
 void sampleSidesPath(RenderState& state, std::span<const ContourSegment> sides) {

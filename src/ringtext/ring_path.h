@@ -18,6 +18,7 @@ namespace kelvane {
 // the screen (left, up, right, down). The contour's own half-axes contourRx, contourRy
 // set the spacing of the stored points. Each point's angle runs along the chord through
 // its two neighbours (the path is closed). PathLastIndex is -1 when no point was stored.
+// A path sampled before with the same four values is taken from state.SampledEllipses.
 void sampleEllipsePath(RenderState& state, double contourRx, double contourRy, double a, double b);
 
 // The sides one after another as one path, points every 0.01 mm from each side's first

@@ -3,6 +3,7 @@
 #include "app/template_titles.h"
 #include "russian_translation.h"
 
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace kelvane {
@@ -41,6 +42,30 @@ TEST(InterfaceLanguage, EveryTemplateTitleHasItsRussianTitle) {
     const test::RussianTranslation ru;
     for (const DesignTemplate& t : templates)
         EXPECT_NE(templateTitle(t.title), t.title) << t.name.toStdString();
+}
+
+// A count reads in its language's plural form: English one/many, Russian one/few/many.
+TEST(InterfaceLanguage, CountsTakeTheirLanguagesPluralForm) {
+    struct Case {
+        const char* qm;
+        int n;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {":/i18n/kelvane_en.qm", 1, "Layout: %n finding"},
+        {":/i18n/kelvane_en.qm", 3, "Layout: %n findings"},
+        {":/i18n/kelvane_en.qm", 0, "Layout: %n findings"},
+        {":/i18n/kelvane_ru.qm", 21, "Раскладка: %n замечание"},
+        {":/i18n/kelvane_ru.qm", 3, "Раскладка: %n замечания"},
+        {":/i18n/kelvane_ru.qm", 11, "Раскладка: %n замечаний"},
+    };
+    for (const Case& c : cases) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(QString::fromLatin1(c.qm))) << c.qm;
+        EXPECT_EQ(t.translate("kelvane::FindingsBar", "Layout: %n finding(s)", nullptr, c.n),
+                  QString::fromUtf8(c.expected))
+            << c.qm << " " << c.n;
+    }
 }
 
 } // namespace

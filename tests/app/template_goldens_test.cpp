@@ -2,6 +2,7 @@
 // embedded design byte for byte, survives the readable form, and draws as its blessed
 // image in tests/templates/ (scripts/update-templates makes them again).
 #include "app/design_templates.h"
+#include "app/template_pictures.h"
 #include "cli/command_line.h"
 #include "document/design_json.h"
 #include "golden_image_compare.h"
@@ -70,6 +71,28 @@ TEST(Templates, UnknownTemplateIsRefused) {
     EXPECT_EQ(runCommandLine({"new", "no-such-template", dir.filePath("x.kvf")}), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("x.kvf")));
     EXPECT_EQ(runCommandLine({"new", "oval"}), 1);
+}
+
+// The contact sheet is the gallery's pictures, four to a row in the gallery's order: each
+// cell holds exactly the picture the gallery shows of its template.
+TEST(Templates, TheContactSheetHoldsTheGalleryPicturesInOrder) {
+    constexpr int kRaster = 250, kSide = 90;
+    const QImage sheet = templateContactSheet(kRaster, kSide);
+    const std::vector<DesignTemplate> list = designTemplates();
+    const int count = int(list.size());
+    const int rows = (count + kTemplateSheetColumns - 1) / kTemplateSheetColumns;
+    const int cellWidth = sheet.width() / kTemplateSheetColumns, cellHeight = sheet.height() / rows;
+    ASSERT_GT(cellHeight, kSide);
+    for (int i = 0; i < count; ++i) {
+        const QImage picture = templatePicture(list[std::size_t(i)].name, kRaster, kSide)
+                                   .convertToFormat(sheet.format());
+        const QPoint corner((i % kTemplateSheetColumns) * cellWidth,
+                            (i / kTemplateSheetColumns) * cellHeight);
+        const int left = corner.x() + (cellWidth - picture.width()) / 2;
+        const int top = corner.y() + (cellWidth - kSide) / 2 + (kSide - picture.height()) / 2;
+        EXPECT_EQ(sheet.copy(left, top, picture.width(), picture.height()), picture)
+            << list[std::size_t(i)].name.toStdString();
+    }
 }
 
 } // namespace

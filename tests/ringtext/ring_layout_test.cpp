@@ -87,6 +87,80 @@ TEST(RingPath, CircleStartsAtTheLowestPointAndRunsClockwise) {
     EXPECT_NEAR(std::remainder(P[0].angle - std::numbers::pi, 2 * std::numbers::pi), 0, 0.01);
 }
 
+// The ellipse sampled one sample after another, the plain way: the fast sampler must
+// give exactly these points (the drawing's glyph positions are read off them).
+void sampleEllipsePlainly(RenderState& state, double rx, double ry, double a, double b) {
+    const double kThetaStep = 0.0001, pi = std::numbers::pi;
+    const double step = pi * rx * ry / 20000.0;
+    const double cosStep = std::cos(kThetaStep), sinStep = std::sin(kThetaStep);
+    double c = std::cos(pi / 2), s = std::sin(pi / 2);
+    std::vector<double> xs, ys;
+    double pendingX = c * a, pendingY = s * b, prevX = pendingX, prevY = pendingY, arc = 0;
+    state.PathLength = 0;
+    const long samples = long(std::ceil(2 * pi / kThetaStep));
+    for (long k = 1; k < samples; ++k) {
+        if (k % 512 == 0) {
+            c = std::cos(double(k) * kThetaStep + pi / 2);
+            s = std::sin(double(k) * kThetaStep + pi / 2);
+        } else {
+            const double turnedC = c * cosStep - s * sinStep;
+            s = s * cosStep + c * sinStep;
+            c = turnedC;
+        }
+        const double x = c * a, y = s * b, dx = x - prevX, dy = y - prevY;
+        arc += std::sqrt(dx * dx + dy * dy);
+        if (arc >= step) {
+            state.PathLength += arc;
+            arc = 0;
+            xs.push_back(pendingX);
+            ys.push_back(pendingY);
+            pendingX = prevX;
+            pendingY = prevY;
+        }
+        prevX = x;
+        prevY = y;
+    }
+    state.PathLength += arc;
+    const std::size_t n = std::min<std::size_t>(xs.size(), RenderState::kPathPointCount);
+    for (std::size_t i = 0; i < n; ++i)
+        state.PathPoints[i] = {0, xs[i], ys[i]};
+    state.PathLastIndex = int(n) - 1;
+    auto& P = state.PathPoints;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& before = P[(i + n - 1) % n];
+        const auto& after = P[(i + 1) % n];
+        P[i].angle = geta({before.x, before.y}, {after.x, after.y});
+    }
+}
+
+TEST(RingPath, EllipsePointsAreThoseOfThePlainSampling) {
+    // Ordinary rings, flat ovals, tiny rings with a point at nearly every sample, an inset
+    // ring run inward past its centre.
+    const struct {
+        double rx, ry, a, b;
+    } cases[] = {{20, 20, 17.5, 17.5},   {22, 15, 19.3, 12.3},     {15, 22, 14, 21},
+                 {0.5, 0.5, 0.45, 0.45}, {0.01, 0.01, 0.01, 0.01}, {20, 20, -3, -3},
+                 {30, 30, 28, 28},       {10, 10, 9, 9},           {25, 18, 23, 16},
+                 {18, 25, 16, 23}};
+    // Twice round, one state: the second round takes the paths kept from the first (more
+    // paths than are kept, so some are sampled afresh).
+    RenderState fast;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            RenderState plain;
+            sampleEllipsePath(fast, c.rx, c.ry, c.a, c.b);
+            sampleEllipsePlainly(plain, c.rx, c.ry, c.a, c.b);
+            ASSERT_EQ(fast.PathLastIndex, plain.PathLastIndex) << c.rx << " " << c.a;
+            EXPECT_EQ(fast.PathLength, plain.PathLength) << c.rx << " " << c.a;
+            for (int i = 0; i <= fast.PathLastIndex; ++i) {
+                const auto& f = fast.PathPoints[std::size_t(i)];
+                const auto& p = plain.PathPoints[std::size_t(i)];
+                ASSERT_TRUE(f.x == p.x && f.y == p.y && f.angle == p.angle)
+                    << c.rx << " " << c.a << " point " << i;
+            }
+        }
+}
+
 TEST(RingPath, SidesAreSampledEveryHundredthOfAMillimetre) {
     RenderState state;
     const ContourSegment sides[] = {{0, -10, 10, -10}, {10, -10, 10, -10.015}};

@@ -4,10 +4,12 @@
 // them into resources/templates/ and renders their golden images. Each is a design an
 // office would order, built the way a user would set it up in the window.
 #include "app/design_loading.h"
+#include "app/template_pictures.h"
 #include "contour/contour_path.h"
 #include "contour/shape_panel.h"
 #include "design_shapes.h"
 #include "document/design_capture.h"
+#include "platform/errors.h"
 #include "platform/font_registry.h"
 #include "platform/text_charset.h"
 
@@ -249,36 +251,16 @@ const TemplateDesign kTemplates[] = {
     {"corner-stamp", "Corner stamp", cornerStamp},
 };
 
-// The contact sheet of docs/: the templates' pictures as the program renders them (the
-// golden images), four to a row, each over its gallery title.
-int writeContactSheet(const QString& output, const QDir& pictures, const QDir& templates) {
-    constexpr int kCell = 300, kTitle = 36, kColumns = 4;
-    QFile index(templates.filePath(QStringLiteral("index.txt")));
-    if (!index.open(QIODevice::ReadOnly))
+// The contact sheet of docs/: the gallery's pictures, drawn as large as the golden images
+// show them.
+int writeContactSheet(const QString& output) {
+    constexpr int kRaster = 600, kSide = 280;
+    try {
+        return templateContactSheet(kRaster, kSide).save(output) ? 0 : 1;
+    } catch (const KelvaneError& e) {
+        QTextStream(stderr) << "kelvane_template_designs: " << e.message() << "\n";
         return 1;
-    QList<QPair<QString, QString>> entries;
-    for (const QByteArray& line : index.readAll().split('\n'))
-        if (const int tab = line.indexOf('\t'); tab > 0)
-            entries.append(
-                {QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1))});
-    const int rows = (int(entries.size()) + kColumns - 1) / kColumns;
-    QImage sheet(kCell * kColumns, (kCell + kTitle) * rows, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter p(&sheet);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
-    for (int i = 0; i < entries.size(); ++i) {
-        const QImage seal(pictures.filePath(entries[i].first + QStringLiteral(".png")));
-        if (seal.isNull())
-            return 1;
-        const QRect cell((i % kColumns) * kCell, (i / kColumns) * (kCell + kTitle), kCell,
-                         kCell + kTitle);
-        p.drawImage(QRect(cell.left() + 10, cell.top() + 10, kCell - 20, kCell - 20), seal);
-        p.drawText(QRect(cell.left(), cell.top() + kCell - 6, kCell, kTitle), Qt::AlignCenter,
-                   entries[i].second);
     }
-    p.end();
-    return sheet.save(output) ? 0 : 1;
 }
 
 } // namespace
@@ -291,13 +273,11 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c()); // number texts with a decimal point everywhere
 
     QTextStream err(stderr), out(stdout);
-    if (argc == 5 && QByteArray(argv[1]) == "--contact-sheet")
-        return kelvane::writeContactSheet(QString::fromLocal8Bit(argv[2]),
-                                          QDir(QString::fromLocal8Bit(argv[3])),
-                                          QDir(QString::fromLocal8Bit(argv[4])));
+    if (argc == 3 && QByteArray(argv[1]) == "--contact-sheet")
+        return kelvane::writeContactSheet(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
         err << "usage: kelvane_template_designs FOLDER\n"
-               "       kelvane_template_designs --contact-sheet OUT.png PICTURES TEMPLATES\n";
+               "       kelvane_template_designs --contact-sheet OUT.png\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -8,14 +8,42 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kelvane {
 
 namespace {
 
+// The open list shows up to this many findings whole, within this many lines of text;
+// more scroll.
 constexpr int kListRows = 4;
+constexpr int kListLines = 8;
 
 } // namespace
+
+// The chosen finding in one line: cut with an ellipsis where the line ends, never in the
+// middle of a letter.
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString& text) {
+        full_ = text;
+        elide();
+    }
+    QSize minimumSizeHint() const override { return {1, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        elide();
+    }
+
+private:
+    void elide() {
+        setText(fontMetrics().elidedText(full_, Qt::ElideRight, contentsRect().width()));
+    }
+    QString full_;
+};
 
 FindingsBar::FindingsBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FindingsBar"));
@@ -24,10 +52,9 @@ FindingsBar::FindingsBar(QWidget* parent) : QWidget(parent) {
     toggle_->setCheckable(true);
     toggle_->setAutoRaise(true);
     toggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    summary_ = new QLabel(this);
+    summary_ = new ElidingLabel(this);
     summary_->setObjectName(QStringLiteral("FindingsSummary"));
     summary_->setTextFormat(Qt::PlainText);
-    summary_->setMinimumWidth(1);
     fit_ = new QPushButton(tr("Fit"), this);
     fit_->setObjectName(QStringLiteral("FitButton"));
     fit_->setToolTip(tr("Narrow or shrink the letters of this part until they keep apart "
@@ -37,7 +64,10 @@ FindingsBar::FindingsBar(QWidget* parent) : QWidget(parent) {
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("FindingsList"));
     list_->setWordWrap(true);
-    list_->setFixedHeight(list_->fontMetrics().height() * kListRows + 8);
+    // A finding wraps to as many lines as the width leaves it: the list is as high as
+    // the findings it shows whole (fitListHeight), and scrolls smoothly past them.
+    list_->setResizeMode(QListView::Adjust);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     auto* line = new QHBoxLayout;
     line->setContentsMargins(2, 0, 2, 0);
@@ -53,6 +83,7 @@ FindingsBar::FindingsBar(QWidget* parent) : QWidget(parent) {
 
     connect(toggle_, &QToolButton::toggled, this, [this] {
         updateControls();
+        fitListHeight();
         emit marksChanged();
     });
     connect(list_, &QListWidget::currentRowChanged, this, [this] { updateControls(); });
@@ -79,7 +110,29 @@ void FindingsBar::setFindings(std::vector<LayoutFinding> findings) {
             list_->setCurrentRow(std::clamp(row, 0, int(findings_.size()) - 1));
     }
     updateControls();
+    fitListHeight();
     emit marksChanged();
+}
+
+void FindingsBar::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fitListHeight();
+}
+
+void FindingsBar::fitListHeight() {
+    if (!list_->isVisible())
+        return;
+    list_->doItemsLayout(); // the rows wrapped at the list's present width
+    const int most = list_->fontMetrics().height() * kListLines;
+    int height = 0;
+    for (int i = 0; i < std::min(list_->count(), kListRows); ++i) {
+        const int row = list_->visualItemRect(list_->item(i)).height();
+        if (i > 0 && height + row > most)
+            break;
+        height += row;
+    }
+    height = std::max(height, list_->fontMetrics().height());
+    list_->setFixedHeight(height + 2 * list_->frameWidth());
 }
 
 bool FindingsBar::isOpen() const {
@@ -113,7 +166,7 @@ void FindingsBar::updateControls() {
     toggle_->setEnabled(n > 0 || isOpen());
     const int chosen = chosenFinding();
     const LayoutFinding* f = chosen >= 0 ? &findings_[std::size_t(chosen)] : nullptr;
-    summary_->setText(f && !isOpen() ? f->text : QString());
+    summary_->setFullText(f && !isOpen() ? f->text : QString());
     summary_->setToolTip(f ? f->text : QString());
     fit_->setVisible(f && fitCanMend(*f));
     shortForm_->setVisible(f && !f->suggestion.isEmpty());

@@ -8,12 +8,13 @@
 #include <QWidget>
 #include <vector>
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
 
 namespace kelvane {
+
+class ElidingLabel;
 
 class FindingsBar : public QWidget {
     Q_OBJECT
@@ -40,12 +41,17 @@ signals:
     // Opened or closed, or the findings changed: the outlines to show are new.
     void marksChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void updateControls();
+    // The open list as high as the findings it can show whole.
+    void fitListHeight();
 
     std::vector<LayoutFinding> findings_;
     QToolButton* toggle_;
-    QLabel* summary_;
+    ElidingLabel* summary_;
     QPushButton* fit_;
     QPushButton* shortForm_;
     QListWidget* list_;

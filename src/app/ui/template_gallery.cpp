@@ -1,11 +1,10 @@
 #include "app/ui/template_gallery.h"
 
-#include "app/design_loading.h"
 #include "app/design_templates.h"
 #include "app/seal_rendering.h"
+#include "app/template_pictures.h"
 #include "app/template_titles.h"
 #include "app/ui/main_window.h"
-#include "export/image_export.h"
 #include "platform/errors.h"
 
 #include <QDialogButtonBox>
@@ -18,18 +17,11 @@ namespace kelvane {
 namespace {
 
 constexpr int kIconSide = 180;
-constexpr int kGalleryColumns = 4;
 
-// The template drawn as "Create" would draw it, at the smallest raster.
-QIcon templatePicture(const QString& name) {
-    SealDocument doc;
-    loadStartupDesign(doc);
-    loadTemplate(doc, name);
-    SealRenderRequest request;
-    request.size = kMinRasterSize;
-    const Canvas raster = renderSeal(doc, request);
-    return QIcon(QPixmap::fromImage(sealImage(raster).scaled(
-        kIconSide, kIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+// The template drawn as "Create" would draw it, at the smallest raster: the picture the
+// contact sheet of the documentation shows.
+QIcon templateIcon(const QString& name) {
+    return QIcon(QPixmap::fromImage(templatePicture(name, kMinRasterSize, kIconSide)));
 }
 
 } // namespace
@@ -44,13 +36,13 @@ TemplateGallery::TemplateGallery(QWidget* parent) : QDialog(parent) {
     list_->setResizeMode(QListView::Adjust);
     list_->setMovement(QListView::Static);
     list_->setWordWrap(true);
-    list_->setMinimumSize((kIconSide + 24) * kGalleryColumns + 24, (kIconSide + 40) * 2 + 8);
+    list_->setMinimumSize((kIconSide + 24) * kTemplateSheetColumns + 24, (kIconSide + 40) * 2 + 8);
     for (const DesignTemplate& t : designTemplates()) {
         auto* item = new QListWidgetItem(templateTitle(t.title), list_);
         item->setData(Qt::UserRole, t.name);
         item->setToolTip(t.name);
         try {
-            item->setIcon(templatePicture(t.name));
+            item->setIcon(templateIcon(t.name));
         } catch (const KelvaneError&) {
             // A template that cannot be drawn is still listed; opening it says why.
         }

@@ -74,6 +74,35 @@ TEST(FindingsBar, TheLongNameIsFoundLiveOutlinedAndFitIsTakenBackByCtrlZ) {
     EXPECT_TRUE(w.shownMessages().isEmpty()) << w.shownMessages().join('\n').toStdString();
 }
 
+// Findings wrap to several lines: the open list shows the rows it shows whole, however
+// wide the window is.
+TEST(FindingsBar, TheOpenListShowsWholeRowsAtEveryWidth) {
+    TForm1 w;
+    w.setQuietDialogs(true);
+    ASSERT_TRUE(openTemplateInWindow(w, QStringLiteral("personal-small")));
+    retypeFirstLine(*w.document().TopLines, QString::fromUtf8(kLongName));
+    w.refreshFindings();
+    w.show();
+    FindingsBar* bar = w.findingsBar();
+    ASSERT_GT(bar->findings().size(), 1u);
+    bar->setOpen(true);
+    for (const int width : {480, 700, 1100}) {
+        w.resize(width, w.height());
+        QTest::qWait(50);
+        const QListWidget* list = bar->list();
+        const QRect shown = list->viewport()->rect();
+        int whole = 0;
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualItemRect(list->item(i));
+            if (!row.intersects(shown))
+                continue;
+            EXPECT_TRUE(shown.contains(row)) << "width " << width << ", row " << i;
+            ++whole;
+        }
+        EXPECT_GE(whole, 1) << "width " << width;
+    }
+}
+
 TEST(FindingsBar, TheFirstStartOffersTheGalleryAndOpensTheChoiceWithThePreview) {
     {
         TForm1 w;
