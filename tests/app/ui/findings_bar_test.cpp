@@ -80,7 +80,7 @@ TEST(FindingsBar, TheOpenListShowsWholeRowsAtEveryWidth) {
     TForm1 w;
     w.setQuietDialogs(true);
     ASSERT_TRUE(openTemplateInWindow(w, QStringLiteral("personal-small")));
-    retypeFirstLine(*w.document().TopLines, QString::fromUtf8(kLongName));
+    retypeFirstLine(*w.document().TopLines, QString::fromUtf8(test::kLongCompanyName));
     w.refreshFindings();
     w.show();
     FindingsBar* bar = w.findingsBar();
