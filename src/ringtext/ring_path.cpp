@@ -73,12 +73,18 @@ struct EllipseBlock {
     double lastX = 0, lastY = 0;      // the sample before the block
 };
 
+// Built twice on x86-64, for AVX2 (all four stretches in one register) and for the SSE2
+// every such processor has; the loader picks one at start. Neither fuses a multiply with
+// an add, which would round differently.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KELVANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVANE_WIDE_VECTORS
+#endif
+
 // The samples first .. first + kBlock - 1 (first a multiple of kResync) on the ellipse of
-// half-axes a, b, and their distances from the sample before each. Where the processor
-// has AVX2, all four stretches go in one register (no fused multiply-add: that rounds
-// differently).
-__attribute__((target_clones("avx2", "default"))) void placeBlock(EllipseBlock& blk, long first,
-                                                                  double a, double b) {
+// half-axes a, b, and their distances from the sample before each.
+KELVANE_WIDE_VECTORS void placeBlock(EllipseBlock& blk, long first, double a, double b) {
     const double cosStep = std::cos(kThetaStep), sinStep = std::sin(kThetaStep);
     double c[kStretches], s[kStretches];
     for (long r = 0; r < kStretches; ++r) {
