@@ -21,8 +21,8 @@ QImage templatePicture(const QString& name, int raster, int side) {
 }
 
 QImage templateContactSheet(int raster, int side) {
-    // Room round each picture and for its title, in proportion to the picture.
-    const int margin = side / 30, titleHeight = side / 8;
+    // Room round each picture and for a title of two lines, in proportion to the picture.
+    const int margin = side / 30, letters = std::max(1, side / 16), titleHeight = 3 * letters;
     const int cellWidth = side + 2 * margin, cellHeight = side + 2 * margin + titleHeight;
     const std::vector<DesignTemplate> templates = designTemplates();
     const int count = int(templates.size());
@@ -32,7 +32,7 @@ QImage templateContactSheet(int raster, int side) {
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, titleHeight / 2));
+    font.setPixelSize(letters);
     p.setFont(font);
     for (int i = 0; i < count; ++i) {
         const QPoint corner((i % kTemplateSheetColumns) * cellWidth,

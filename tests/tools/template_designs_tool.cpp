@@ -4,6 +4,7 @@
 // them into resources/templates/ and renders their golden images. Each is a design an
 // office would order, built the way a user would set it up in the window.
 #include "app/design_loading.h"
+#include "app/interface_language.h"
 #include "app/template_pictures.h"
 #include "contour/contour_path.h"
 #include "contour/shape_panel.h"
@@ -273,8 +274,13 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c()); // number texts with a decimal point everywhere
 
     QTextStream err(stderr), out(stdout);
-    if (argc == 3 && QByteArray(argv[1]) == "--contact-sheet")
+    if (argc == 3 && QByteArray(argv[1]) == "--contact-sheet") {
+        // The titles in the interface's language: KELVANE_LANG=ru for the Russian manual.
+        kelvane::installTranslations(app,
+                                     kelvane::chooseLanguage({qEnvironmentVariable("KELVANE_LANG"),
+                                                              QString(), QStringLiteral("C")}));
         return kelvane::writeContactSheet(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc != 2) {
         err << "usage: kelvane_template_designs FOLDER\n"
                "       kelvane_template_designs --contact-sheet OUT.png\n";
