@@ -3,7 +3,8 @@
 // small personal template with a real company name too long for its ring, in the
 // interface's language) and saves a picture of each page, of the created seal's page and
 // of the preview window into folder, for the user manual; when the design has layout
-// findings, also of the opened findings line and the outlined preview.
+// findings, also of the opened findings line and the outlined preview; with the start-up
+// seal, also of the template gallery.
 // scripts/update-manual runs it under Xvfb. KELVANE_LANG=ru takes the pictures of the
 // Russian interface, for the Russian manual; nothing else chooses the language here.
 #include "app/interface_language.h"
@@ -116,6 +117,13 @@ int main(int argc, char** argv) {
         settle();
         ok &= save(&w, folder, QStringLiteral("findings-line"));
         ok &= save(w.previewWindow(), folder, QStringLiteral("preview-findings"));
+    }
+    // The start-up seal's run also shows File -> New from template.
+    if (argc < 3) {
+        kelvane::TemplateGallery gallery(&w);
+        gallery.show();
+        settle();
+        ok &= save(&gallery, folder, QStringLiteral("template-gallery"));
     }
     return ok ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kelvane {
 
@@ -18,10 +19,14 @@ namespace {
 
 constexpr int kIconSide = 180;
 
-// The template drawn as "Create" would draw it, at the smallest raster: the picture the
-// contact sheet of the documentation shows.
+// Drawn at three times the icon's size and scaled down: at the icon's own size the thin
+// letters of small texts lose whole strokes.
+constexpr int kIconRaster = std::clamp(3 * kIconSide, kMinRasterSize, kMaxRasterSize);
+
+// The template drawn as "Create" would draw it: the picture the contact sheet of the
+// documentation shows.
 QIcon templateIcon(const QString& name) {
-    return QIcon(QPixmap::fromImage(templatePicture(name, kMinRasterSize, kIconSide)));
+    return QIcon(QPixmap::fromImage(templatePicture(name, kIconRaster, kIconSide)));
 }
 
 } // namespace
