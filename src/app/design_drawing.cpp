@@ -81,7 +81,8 @@ InkMask drawTextMask(SealDocument& doc, int size) {
 InkMask drawTextMask(SealDocument& doc, Canvas& canvas) {
     TextOnlyColours textOnly(doc);
     RenderState state;
-    preview(doc, state, canvas, PreviewOptions{true, true});
+    // The frame and the inner contour, in the paper's colour, would leave no pixel.
+    preview(doc, state, canvas, PreviewOptions{.fullResolution = true, .drawBands = false});
     return inkMaskOf(canvas.image());
 }
 

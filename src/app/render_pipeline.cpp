@@ -6,6 +6,7 @@
 #include "frame/lineit.h"
 #include "ringtext/ring_layout.h"
 #include <QCoreApplication>
+#include <optional>
 
 namespace kelvane {
 
@@ -40,9 +41,24 @@ struct TargetPlace {
     int size = 0;
 };
 
+// Places a band without drawing it for as long as the object lives, when asked to.
+class BandsPlacedOnly {
+public:
+    BandsPlacedOnly(RenderState& state, bool on) : state_(state), saved_(state.MeasureOnly) {
+        state.MeasureOnly = saved_ || on;
+    }
+    ~BandsPlacedOnly() { state_.MeasureOnly = saved_; }
+    BandsPlacedOnly(const BandsPlacedOnly&) = delete;
+    BandsPlacedOnly& operator=(const BandsPlacedOnly&) = delete;
+
+private:
+    RenderState& state_;
+    bool saved_;
+};
+
 // The drawing steps in their order, onto a target already cleared to the paper.
 void composeSeal(SealDocument& doc, RenderState& state, Canvas& target, const TargetPlace& place,
-                 bool fullResolution) {
+                 bool fullResolution, bool drawBands = true) {
     SegmentCountGuard guard(doc);
     if (doc.ContourSegmentCount == 0 && doc.ShapeKind != kShapeEllipse &&
         doc.ShapeKind != kShapeCircle)
@@ -64,6 +80,7 @@ void composeSeal(SealDocument& doc, RenderState& state, Canvas& target, const Ta
     StatusClearer clearer{state};
     state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Frames: ");
     state.InsetLimit = kNoInsetLimit;
+    std::optional<BandsPlacedOnly> placedOnly(std::in_place, state, !drawBands);
     lineit(doc, state, target,
            {.thickness1 = frameThickness,
             .thickness2 = doc.FrameLine2Thickness,
@@ -72,17 +89,21 @@ void composeSeal(SealDocument& doc, RenderState& state, Canvas& target, const Ta
             .pictures = doc.Controls.FramePictured,
             .picture = &doc.Controls.FramePicture,
             .settings = doc.PictureFrame});
+    placedOnly.reset();
 
     putalllines(doc, state, target);
 
     state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Lnes: ");
-    if (state.CurrentInset < state.InsetLimit)
+    if (state.CurrentInset < state.InsetLimit) {
+        placedOnly.emplace(state, !drawBands);
         lineit(doc, state, target,
                {.thickness1 = doc.InnerContourThickness,
                 .offset = state.CurrentInset,
                 .colour = doc.CentrePictures[1].Colour,
                 .settings = doc.PictureFrame,
                 .kind = BandKind::InnerContour});
+        placedOnly.reset();
+    }
     state.CurrentInset -= doc.InnerContourThickness;
 
     state.StatusPrefix = QCoreApplication::translate("kelvane::RenderPipeline", "Pictures: ");
@@ -111,7 +132,7 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
     composeSeal(
         doc, state, target,
         {target.width() / 2, target.height() / 2, std::min(target.width(), target.height())},
-        options.fullResolution);
+        options.fullResolution, options.drawBands);
     return true;
 }
 

@@ -15,6 +15,9 @@ struct PreviewOptions {
     // Whether the preview window is on screen; a preview drawing into a hidden window
     // is skipped.
     bool targetVisible = true;
+    // Whether the frame and the inner contour are drawn; otherwise they are only placed
+    // (the depth moves on as the drawing's does), for a drawing that keeps its text only.
+    bool drawBands = true;
 };
 
 // Draws the seal into target. Returns false when it stopped before drawing anything.
