@@ -74,7 +74,7 @@ Canvas drawDesign(SealDocument& doc, int size, RenderState& state) {
 }
 
 InkMask drawTextMask(SealDocument& doc, int size) {
-    Canvas canvas(size, size);
+    Canvas canvas = Canvas::unpainted(size, size);
     return drawTextMask(doc, canvas);
 }
 
@@ -82,7 +82,8 @@ InkMask drawTextMask(SealDocument& doc, Canvas& canvas) {
     TextOnlyColours textOnly(doc);
     RenderState state;
     // The frame and the inner contour, in the paper's colour, would leave no pixel.
-    preview(doc, state, canvas, PreviewOptions{.fullResolution = true, .drawBands = false});
+    if (!preview(doc, state, canvas, PreviewOptions{.fullResolution = true, .drawBands = false}))
+        canvas.whiteness();
     return inkMaskOf(canvas.image());
 }
 
