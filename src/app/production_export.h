@@ -36,7 +36,7 @@ struct ProductionRequest {
     std::optional<double> cutLineMm; // vector formats only
     bool marks = false;              // vector formats only
     // The created seal with its effects, or null for the design drawn afresh (at the
-    // one-bit file's own size up to 2800 px, at 2800 px for tracing).
+    // one-bit file's own size up to 2800 px, at 50 px per mm for tracing).
     const Canvas* created = nullptr;
 };
 
