@@ -93,9 +93,10 @@ static void BM_EngravingCheck(benchmark::State& st) {
 BENCHMARK(BM_EngravingCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // What "kelvane check-art" does once the program has started: the design drawn at the
-// check's size twice (the seal, its text), the check, the text heights. peak_rss_mb is
-// the process's peak so far: run this benchmark alone
-// (--benchmark_filter=BM_CheckArtReview) for the command's own figure.
+// check's size twice (the seal, its text, the lines opened meanwhile), the check, the text
+// heights. peak_rss_mb is the process's peak so far, and this process keeps freed blocks
+// that the command hands back to the system: scripts/bench-process gives the command's
+// own peak.
 static void BM_CheckArtReview(benchmark::State& st) {
     SealDocument doc;
     twoRowDesign(doc);
