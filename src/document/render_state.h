@@ -3,6 +3,7 @@
 // lasts between drawings, and the sampled ellipses kept to be used again.
 #include "document/layout_record.h"
 #include "document/seal_document.h"
+#include "platform/zeroed_allocator.h"
 
 #include <QString>
 #include <array>
@@ -35,7 +36,8 @@ struct RenderState {
         double angle = 0, x = 0, y = 0; // radians; millimetres
     };
     static constexpr int kPathPointCount = 100001;
-    std::vector<PathPoint> PathPoints = std::vector<PathPoint>(kPathPointCount);
+    using PathPointList = std::vector<PathPoint, ZeroedAllocator<PathPoint>>;
+    PathPointList PathPoints = PathPointList(kPathPointCount); // made once, never resized
     int PathLastIndex = 0;
     double PathLength = 0;
     // Elliptic ring paths sampled before, newest first (ringtext/ring_path.h): a row's
