@@ -190,15 +190,16 @@ std::vector<TraceTask> traceTasks(const std::vector<InkRun>& runs) {
     for (std::size_t p : piece)
         ++size[p];
     std::vector<TraceTask> tasks(1); // the first holds the small pieces
+    // A piece is named by any one of its runs, not always its first (the right arm of a
+    // "U" names the left arm's first run): every task is made before any run is given out.
     std::vector<std::size_t> taskOf(runs.size(), 0);
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const std::size_t p = piece[i];
-        if (p == i && size[p] >= kRunsOfOwnBitmap) {
+    for (std::size_t p = 0; p < runs.size(); ++p)
+        if (size[p] >= kRunsOfOwnBitmap) {
             taskOf[p] = tasks.size();
             tasks.emplace_back();
         }
-        tasks[taskOf[p]].take(runs[i], i);
-    }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        tasks[taskOf[piece[i]]].take(runs[i], i);
     // potrace's work on an outline point grows with the straight stretch it tries from
     // there, which grows with the piece's size: a large ring costs far more per run than
     // a letter.

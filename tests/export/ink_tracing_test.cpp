@@ -8,7 +8,8 @@ namespace kelvane {
 namespace {
 
 // A seal-sized mask with enough ink to trace on two threads: a ring, a field of small
-// squares, and two squares that meet only at a corner (one piece of ink to potrace).
+// squares, two squares that meet only at a corner (one piece of ink to potrace), and a
+// "U" whose arms join only at the bottom, after each arm's first rows.
 InkMask manyPieces() {
     constexpr int kSize = 1200;
     QImage img(kSize, kSize, QImage::Format_RGB32);
@@ -26,6 +27,11 @@ InkMask manyPieces() {
             p.drawRect(QRect(250 + x * 35, 250 + y * 35, 20, 20));
     p.drawRect(QRect(100, 590, 10, 10));
     p.drawRect(QRect(110, 600, 10, 10));
+    QPainterPath u;
+    u.addRect(QRectF(500, 60, 20, 150));
+    u.addRect(QRectF(580, 60, 20, 150));
+    u.addRect(QRectF(500, 190, 100, 20));
+    p.drawPath(u.simplified());
     p.end();
     return inkMaskOf(img);
 }
@@ -33,8 +39,8 @@ InkMask manyPieces() {
 TEST(InkTracing, PiecesTracedApartMakeTheSameInk) {
     const InkMask mask = manyPieces();
     const std::vector<ArtCurve> curves = traceMask(mask, 1.0);
-    // The ring's two edges, the 400 squares, the pair meeting at a corner.
-    EXPECT_EQ(curves.size(), 2u + 400u + 1u);
+    // The ring's two edges, the 400 squares, the pair meeting at a corner, the "U".
+    EXPECT_EQ(curves.size(), 2u + 400u + 1u + 1u);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (const ArtCurve& c : curves) {
