@@ -61,21 +61,11 @@ void findInkRuns(const std::vector<std::uint32_t>& coloured, std::vector<InkRun>
     }
 }
 
-// out & c, cut to 5-6-5 and widened again as quantise565 does, on the 32-bit pixel
-// directly: the top bits of each channel are kept and their highest bits repeated below.
-inline std::uint32_t and565(std::uint32_t out, std::uint32_t c) {
-    const std::uint32_t top = out & c & 0xF8FCF8u;
-    return 0xFF000000u | top | ((top >> 5) & 0x070007u) | ((top >> 6) & 0x000300u);
-}
-
-void andRun565(std::uint32_t* out, const std::uint32_t* c, int n) {
+// The target pixels of a run ANDed with the coloured values in the canvas's own form:
+// cutting to 5-6-5 commutes with AND, so the 5-6-5 word of (pixel & c) is word & word.
+template <typename Pixel> void andRun(Pixel* out, const std::uint32_t* c, int n) {
     for (int i = 0; i < n; ++i)
-        out[i] = and565(out[i], c[i]);
-}
-
-void andRun(std::uint32_t* out, const std::uint32_t* c, int n) {
-    for (int i = 0; i < n; ++i)
-        out[i] = (out[i] & c[i]) | 0xFF000000u;
+        out[i] &= PixelCodec<Pixel>::store(fromArgb(c[i]));
 }
 
 } // namespace
@@ -106,7 +96,6 @@ void stampPicture(Canvas& target, const QImage& picture, const StampBox& box, Co
     // then only AND these runs into the target.
     std::vector<std::uint32_t> coloured(std::size_t(x1 - x0));
     std::vector<InkRun> runs;
-    const bool highColour = target.highColour();
     SourceSpan lastRows{-1, -1};
     for (std::int64_t y = y0; y < y1; ++y) {
         const SourceSpan rows = sourceSpan(y - box.top, box.height, sh);
@@ -116,13 +105,11 @@ void stampPicture(Canvas& target, const QImage& picture, const StampBox& box, Co
             findInkRuns(coloured, runs);
             lastRows = rows;
         }
-        std::uint32_t* out = target.row(int(y)) + x0;
-        for (const InkRun& run : runs) {
-            if (highColour)
-                andRun565(out + run.first, coloured.data() + run.first, run.last - run.first);
-            else
+        target.visit([&](auto pixels) {
+            auto* out = pixels.row(int(y)) + x0;
+            for (const InkRun& run : runs)
                 andRun(out + run.first, coloured.data() + run.first, run.last - run.first);
-        }
+        });
     }
 }
 

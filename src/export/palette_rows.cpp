@@ -37,21 +37,21 @@ private:
     int lastIndex_ = -1;
 };
 
-// Pixels as they go into the file: the raster's 32-bit pixels with an opaque alpha.
-inline QRgb opaque(std::uint32_t argb) {
-    return argb | 0xFF000000u;
+// Pixels as they go into the file: the colours the raster's pixels read back as, opaque.
+template <typename Pixel> QRgb opaque(Pixel p) {
+    return PixelCodec<Pixel>::argb(p);
 }
 
 // The first x in [from, w) whose pixel differs from run, or w. Blocks of the row are
 // compared whole first: a seal's rows are mostly long runs, and a block test without an
 // early exit is one the compiler turns into vector instructions.
-int endOfRun(const std::uint32_t* p, int from, int w, std::uint32_t run) {
+template <typename Pixel> int endOfRun(const Pixel* p, int from, int w, Pixel run) {
     constexpr int kBlock = 16;
     int x = from;
     for (; x + kBlock <= w; x += kBlock) {
-        std::uint32_t differs = 0;
+        Pixel differs = 0;
         for (int i = 0; i < kBlock; ++i)
-            differs |= p[x + i] ^ run;
+            differs |= Pixel(p[x + i] ^ run);
         if (differs)
             break;
     }
@@ -61,13 +61,14 @@ int endOfRun(const std::uint32_t* p, int from, int w, std::uint32_t run) {
 }
 
 // The colours of the raster, first seen first; false when there are too many.
-bool collectColours(const Canvas& raster, QList<QRgb>& table) {
+template <typename Pixel>
+bool collectColours(Canvas::Rows<const Pixel> raster, QList<QRgb>& table) {
     ColourIndexer indexer(table);
-    const int w = raster.width(), h = raster.height();
+    const int w = raster.width, h = raster.height;
     for (int y = 0; y < h; ++y) {
-        const std::uint32_t* p = raster.row(y);
+        const Pixel* p = raster.row(y);
         for (int x = 0; x < w;) {
-            const std::uint32_t run = p[x];
+            const Pixel run = p[x];
             if (indexer.indexOf(opaque(run)) < 0)
                 return false;
             x = endOfRun(p, x + 1, w, run);
@@ -87,7 +88,8 @@ inline uchar packEightFlags(const uchar* flags) {
 
 // Eight pixels to a byte, the first in the high bit: set where the pixel is `one`. The
 // comparisons go into a row of flags first, a loop the compiler does in vector registers.
-void packOneBit(const std::uint32_t* p, int w, QRgb one, std::vector<uchar>& flags, uchar* out) {
+template <typename Pixel>
+void packOneBit(const Pixel* p, int w, QRgb one, std::vector<uchar>& flags, uchar* out) {
     flags.assign((std::size_t(w) + 7) / 8 * 8, 0);
     for (int x = 0; x < w; ++x)
         flags[std::size_t(x)] = uchar(opaque(p[x]) == one);
@@ -95,24 +97,14 @@ void packOneBit(const std::uint32_t* p, int w, QRgb one, std::vector<uchar>& fla
         *out++ = packEightFlags(flags.data() + i);
 }
 
-} // namespace
-
-std::optional<PaletteRows> paletteRows(const Canvas& raster) {
-    PaletteRows r;
-    r.width = raster.width();
-    r.height = raster.height();
-    if (r.width <= 0 || r.height <= 0 || !collectColours(raster, r.table))
-        return std::nullopt;
-    r.depth = r.table.size() <= 2 ? 1 : 8;
-    r.rowBytes = r.depth == 1 ? (qsizetype(r.width) + 7) / 8 : qsizetype(r.width);
-    // Every byte is written below: the filter byte and the indices of each row.
-    r.data = QByteArray(qsizetype(r.height) * (r.rowBytes + 1), Qt::Uninitialized);
+// The rows of the file: the filter byte and the indices of each row, every byte written.
+template <typename Pixel> void fillRows(Canvas::Rows<const Pixel> raster, PaletteRows& r) {
     auto* out = reinterpret_cast<uchar*>(r.data.data());
     ColourIndexer indexer(r.table);
     std::vector<uchar> flags;
     for (int y = 0; y < r.height; ++y, out += r.rowBytes + 1) {
         out[0] = 0;
-        const std::uint32_t* p = raster.row(y);
+        const Pixel* p = raster.row(y);
         if (r.table.size() == 1) {
             std::memset(out + 1, 0, std::size_t(r.rowBytes));
             continue;
@@ -124,6 +116,21 @@ std::optional<PaletteRows> paletteRows(const Canvas& raster) {
         for (int x = 0; x < r.width; ++x)
             out[1 + x] = uchar(indexer.indexOf(opaque(p[x])));
     }
+}
+
+} // namespace
+
+std::optional<PaletteRows> paletteRows(const Canvas& raster) {
+    PaletteRows r;
+    r.width = raster.width();
+    r.height = raster.height();
+    if (r.width <= 0 || r.height <= 0 ||
+        !raster.visit([&](auto rows) { return collectColours(rows, r.table); }))
+        return std::nullopt;
+    r.depth = r.table.size() <= 2 ? 1 : 8;
+    r.rowBytes = r.depth == 1 ? (qsizetype(r.width) + 7) / 8 : qsizetype(r.width);
+    r.data = QByteArray(qsizetype(r.height) * (r.rowBytes + 1), Qt::Uninitialized);
+    raster.visit([&](auto rows) { fillRows(rows, r); });
     return r;
 }
 

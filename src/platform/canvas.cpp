@@ -1,8 +1,11 @@
 #include "platform/canvas.h"
 
+#include "platform/large_image.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace kelvane {
 
@@ -11,82 +14,106 @@ Canvas::Canvas(int width, int height, bool highColour) : highColour_(highColour)
 }
 
 void Canvas::setSize(int width, int height) {
-    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-    image_.fill(0xFFFFFFFFu);
+    image_ = largeImage(width, height, format());
+    image_.fill(Qt::white);
 }
 
 Canvas Canvas::unpainted(int width, int height, bool highColour) {
     Canvas c;
     c.highColour_ = highColour;
-    c.image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    c.image_ = largeImage(width, height, c.format());
     return c;
 }
 
-void Canvas::setHighColour(bool on) {
-    highColour_ = on;
-    if (on)
-        quantise();
-}
+namespace {
 
-void Canvas::quantise(const QRect& r) {
-    if (!highColour_)
-        return;
-    const QRect area = r.intersected(rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        std::uint32_t* p = row(y);
-        for (int x = area.left(); x <= area.right(); ++x)
-            p[x] = toArgb(quantise565(fromArgb(p[x])));
+// Every pixel of picture in the stored form of its colour: Qt's own conversion to 16 bits
+// may dither, which would turn a flat colour into a pattern.
+template <typename Pixel> void storePicture(const QImage& picture, Canvas::Rows<Pixel> out) {
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
+        Pixel* d = out.row(y);
+        for (int x = 0; x < out.width; ++x)
+            d[x] = PixelCodec<Pixel>::store(fromArgb(s[x]));
     }
 }
 
+} // namespace
+
+void Canvas::setImage(const QImage& picture) {
+    if (picture.format() == format()) {
+        image_ = picture;
+        return;
+    }
+    image_ = largeImage(picture.width(), picture.height(), format());
+    visit([&](auto rows) { storePicture(picture, rows); });
+}
+
+void Canvas::setHighColour(bool on) {
+    if (on == highColour_)
+        return;
+    const QImage old = image_;
+    highColour_ = on;
+    setImage(old);
+}
+
 void Canvas::fill(Colour c) {
-    image_.fill(toArgb(stored(c)));
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        const Pixel v = PixelCodec<Pixel>::store(c);
+        for (int y = 0; y < rows.height; ++y)
+            std::fill(rows.row(y), rows.row(y) + rows.width, v);
+    });
 }
 
 void Canvas::fillRect(const QRect& r, Colour c) {
     const QRect area = r.intersected(rect());
-    const std::uint32_t v = toArgb(stored(c));
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::fill(row(y) + area.left(), row(y) + area.right() + 1, v);
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        const Pixel v = PixelCodec<Pixel>::store(c);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill(rows.row(y) + area.left(), rows.row(y) + area.right() + 1, v);
+    });
 }
 
 Colour Canvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return kInvalidColour;
-    return fromArgb(row(y)[x]);
+    return visit([&](auto rows) {
+        using Pixel = std::remove_const_t<std::remove_pointer_t<decltype(rows.bits)>>;
+        return PixelCodec<Pixel>::colour(rows.row(y)[x]);
+    });
 }
 
 void Canvas::setPixel(int x, int y, Colour c) {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
-    row(y)[x] = toArgb(stored(c));
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        rows.row(y)[x] = PixelCodec<Pixel>::store(c);
+    });
 }
 
-Canvas::Surface Canvas::surface() {
-    if (image_.isNull())
-        return {nullptr, 0, 0, 0};
-    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, width(),
-            height()};
-}
+namespace {
 
-void Canvas::Surface::span(int y, int x0, int x1, std::uint32_t argb) const {
-    if (y < 0 || y >= h)
-        return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, w - 1);
-    if (x0 > x1)
-        return;
-    std::uint32_t* p = bits + y * stride;
-    std::fill(p + x0, p + x1 + 1, argb);
-}
+// The pixels of one drawing call and the spans it fills.
+template <typename Pixel> struct Surface {
+    Canvas::Rows<Pixel> rows;
+    // [x0, x1] on row y, clipped to the canvas.
+    void span(int y, int x0, int x1, Pixel v) const {
+        if (y < 0 || y >= rows.height)
+            return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, rows.width - 1);
+        if (x0 > x1)
+            return;
+        Pixel* p = rows.row(y);
+        std::fill(p + x0, p + x1 + 1, v);
+    }
+};
 
-void Canvas::hspan(int y, int x0, int x1, std::uint32_t argb) {
-    surface().span(y, x0, x1, argb);
-}
-
-void Canvas::line(QPoint a, QPoint b, Colour pen, int penWidth) {
-    lineOn(surface(), a, b, toArgb(stored(pen)), penWidth);
-}
+} // namespace
 
 namespace {
 
@@ -121,26 +148,25 @@ bool clipSegment(const ClipBox& box, double& ax, double& ay, double& bx, double&
     return true;
 }
 
-} // namespace
-
-void Canvas::lineOn(const Surface& s, QPoint a, QPoint b, std::uint32_t v, int penWidth) {
-    penWidth = std::clamp(penWidth, 1, 2 * (s.w + s.h) + 1);
+template <typename Pixel>
+void lineOn(const Surface<Pixel>& s, QPoint a, QPoint b, Pixel v, int penWidth) {
+    penWidth = std::clamp(penWidth, 1, 2 * (s.rows.width + s.rows.height) + 1);
     const int half = penWidth / 2;
     const int extra = penWidth - 1 - half;
     // A line that reaches far beyond the raster is first cut to a box around it, so that
     // the steps below are bounded by the raster's size whatever the end points. Lines that
     // stay in the box are stepped from their own ends, pixel for pixel as always; the cut
     // ends lie well outside the raster, where a rounding shift changes no pixel.
-    const std::int64_t margin = std::int64_t(std::max(s.w, s.h)) + penWidth + 2;
+    const std::int64_t margin = std::int64_t(std::max(s.rows.width, s.rows.height)) + penWidth + 2;
     const auto near = [&](QPoint p) {
-        return p.x() >= -margin && p.x() <= s.w + margin && p.y() >= -margin &&
-               p.y() <= s.h + margin;
+        return p.x() >= -margin && p.x() <= s.rows.width + margin && p.y() >= -margin &&
+               p.y() <= s.rows.height + margin;
     };
     std::int64_t x = a.x(), y = a.y(), ex = b.x(), ey = b.y();
     if (!near(a) || !near(b)) {
         double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
         const double m = double(margin);
-        if (!clipSegment({-m, -m, s.w + m, s.h + m}, ax, ay, bx, by))
+        if (!clipSegment({-m, -m, s.rows.width + m, s.rows.height + m}, ax, ay, bx, by))
             return;
         x = std::llround(ax);
         y = std::llround(ay);
@@ -153,7 +179,7 @@ void Canvas::lineOn(const Surface& s, QPoint a, QPoint b, std::uint32_t v, int p
     std::int64_t err = dx + dy;
     while (!(x == ex && y == ey)) {
         const int top = int(std::max<std::int64_t>(y - half, 0));
-        const int bottom = int(std::min<std::int64_t>(y + extra, s.h - 1));
+        const int bottom = int(std::min<std::int64_t>(y + extra, s.rows.height - 1));
         for (int yy = top; yy <= bottom; ++yy)
             s.span(yy, int(x - half), int(x + extra), v);
         const std::int64_t e2 = 2 * err;
@@ -168,7 +194,9 @@ void Canvas::lineOn(const Surface& s, QPoint a, QPoint b, std::uint32_t v, int p
     }
 }
 
-void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, int penWidth) {
+template <typename Pixel>
+void polygonOn(const Surface<Pixel>& surf, const QPoint* points, int count, Colour pen,
+               Colour brush, int penWidth) {
     if (count < 2)
         return;
     // Interior: alternate rule, a pixel is inside when its centre is.
@@ -177,10 +205,9 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
         top = std::min(top, points[i].y());
         bottom = std::max(bottom, points[i].y());
     }
-    const Surface surf = surface();
     top = std::max(top, 0);
-    bottom = std::min(bottom, surf.h - 1);
-    const std::uint32_t fillValue = toArgb(stored(brush));
+    bottom = std::min(bottom, surf.rows.height - 1);
+    const Pixel fillValue = PixelCodec<Pixel>::store(brush);
     // Crossings of one row; the small polygons of picture bands (hundreds of thousands
     // per drawing) use the fixed buffer and never allocate.
     constexpr int kSmall = 16;
@@ -201,7 +228,7 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
             const double x =
                 p.x() + (sy - p.y()) * (double(q.x()) - p.x()) / (double(q.y()) - p.y());
             // Crossings beyond the raster only need to stay beyond it.
-            xs[found++] = std::clamp(x, -2.0, surf.w + 2.0);
+            xs[found++] = std::clamp(x, -2.0, surf.rows.width + 2.0);
         }
         std::sort(xs, xs + found);
         for (int i = 0; i + 1 < found; i += 2) {
@@ -213,13 +240,29 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
     }
     if (penWidth <= 0)
         return;
-    const std::uint32_t penValue = toArgb(stored(pen));
+    const Pixel penValue = PixelCodec<Pixel>::store(pen);
     // Each edge leaves out its end point, which is the next edge's start; only a corner
     // whose edge has no length is not drawn by its own edge.
     for (int i = 0; i < count; ++i) {
         const QPoint p = points[i], q = points[i + 1 == count ? 0 : i + 1];
         lineOn(surf, p, p == q ? p + QPoint(1, 0) : q, penValue, penWidth);
     }
+}
+
+} // namespace
+
+void Canvas::line(QPoint a, QPoint b, Colour pen, int penWidth) {
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        lineOn(Surface<Pixel>{rows}, a, b, PixelCodec<Pixel>::store(pen), penWidth);
+    });
+}
+
+void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, int penWidth) {
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        polygonOn(Surface<Pixel>{rows}, points, count, pen, brush, penWidth);
+    });
 }
 
 namespace {
@@ -272,32 +315,23 @@ struct RowSpans {
 
 } // namespace
 
-void Canvas::filledEllipses(const std::vector<EllipseFill>& ellipses) {
-    struct Prepared {
-        int y0;
-        RowSpans rows;
-        std::uint32_t argb;
-    };
-    std::vector<Prepared> all;
-    int top = height(), bottom = -1;
-    for (EllipseFill e : ellipses) {
-        if (e.right < e.left)
-            std::swap(e.left, e.right);
-        if (e.bottom < e.top)
-            std::swap(e.top, e.bottom);
-        const EllipseSpan span{2LL * e.left, 2LL * e.right, 2LL * e.top, 2LL * e.bottom};
-        const int y0 = std::max(e.top, 0);
-        const int y1 = int(std::min<long long>(e.bottom - 1LL, height() - 1));
-        all.push_back({y0, RowSpans(span, y0, y1), toArgb(stored(e.colour))});
-        if (y0 <= y1) {
-            top = std::min(top, y0);
-            bottom = std::max(bottom, y1);
-        }
-    }
-    const Surface s = surface();
+namespace {
+
+struct PreparedEllipse {
+    int y0;
+    RowSpans rows;
+    Colour colour;
+};
+
+template <typename Pixel>
+void filledEllipsesOn(const Surface<Pixel>& s, const std::vector<PreparedEllipse>& all, int top,
+                      int bottom) {
+    std::vector<Pixel> values;
+    for (const PreparedEllipse& p : all)
+        values.push_back(PixelCodec<Pixel>::store(p.colour));
     for (int y = top; y <= bottom; ++y) {
         // The row's span of each ellipse, empty where it has none.
-        auto spanOf = [&](const Prepared& p, int& x0, int& x1) {
+        auto spanOf = [&](const PreparedEllipse& p, int& x0, int& x1) {
             const int i = y - p.y0;
             if (i < 0 || i >= int(p.rows.x0.size()))
                 return false;
@@ -316,13 +350,38 @@ void Canvas::filledEllipses(const std::vector<EllipseFill>& ellipses) {
                 if (spanOf(all[j], n0, n1))
                     break;
             if (n0 <= n1 && n0 >= x0 && n1 <= x1) {
-                s.span(y, x0, n0 - 1, all[k].argb);
-                s.span(y, n1 + 1, x1, all[k].argb);
+                s.span(y, x0, n0 - 1, values[k]);
+                s.span(y, n1 + 1, x1, values[k]);
             } else {
-                s.span(y, x0, x1, all[k].argb);
+                s.span(y, x0, x1, values[k]);
             }
         }
     }
+}
+
+} // namespace
+
+void Canvas::filledEllipses(const std::vector<EllipseFill>& ellipses) {
+    std::vector<PreparedEllipse> all;
+    int top = height(), bottom = -1;
+    for (EllipseFill e : ellipses) {
+        if (e.right < e.left)
+            std::swap(e.left, e.right);
+        if (e.bottom < e.top)
+            std::swap(e.top, e.bottom);
+        const EllipseSpan span{2LL * e.left, 2LL * e.right, 2LL * e.top, 2LL * e.bottom};
+        const int y0 = std::max(e.top, 0);
+        const int y1 = int(std::min<long long>(e.bottom - 1LL, height() - 1));
+        all.push_back({y0, RowSpans(span, y0, y1), e.colour});
+        if (y0 <= y1) {
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
+    }
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        filledEllipsesOn(Surface<Pixel>{rows}, all, top, bottom);
+    });
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom, Colour pen, Colour brush,
@@ -335,98 +394,125 @@ void Canvas::ellipse(int left, int top, int right, int bottom, Colour pen, Colou
     const int w = std::max(penWidth, 0);
     const EllipseSpan inner{2LL * left + 2LL * w, 2LL * right - 2LL * w, 2LL * top + 2LL * w,
                             2LL * bottom - 2LL * w};
-    const std::uint32_t penValue = toArgb(stored(pen)), fillValue = toArgb(stored(brush));
     const int y0 = std::max(top, 0);
     const int y1 = int(std::min<long long>(bottom - 1LL, height() - 1));
-    const Surface s = surface(); // once: every row asking for it would check for sharing
     const RowSpans outerRows(outer, y0, y1), innerRows(inner, y0, w > 0 ? y1 : y0 - 1);
-    for (int y = y0; y <= y1; ++y) {
-        const std::size_t i = std::size_t(y - y0);
-        const int ox0 = outerRows.x0[i], ox1 = outerRows.x1[i];
-        if (ox0 > ox1)
-            continue;
-        if (w > 0 && innerRows.x0[i] <= innerRows.x1[i]) {
-            const int ix0 = innerRows.x0[i], ix1 = innerRows.x1[i];
-            s.span(y, ox0, ix0 - 1, penValue);
-            s.span(y, ix0, ix1, fillValue);
-            s.span(y, ix1 + 1, ox1, penValue);
-        } else {
-            s.span(y, ox0, ox1, w > 0 ? penValue : fillValue);
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        const Surface<Pixel> s{rows};
+        const Pixel penValue = PixelCodec<Pixel>::store(pen);
+        const Pixel fillValue = PixelCodec<Pixel>::store(brush);
+        for (int y = y0; y <= y1; ++y) {
+            const std::size_t i = std::size_t(y - y0);
+            const int ox0 = outerRows.x0[i], ox1 = outerRows.x1[i];
+            if (ox0 > ox1)
+                continue;
+            if (w > 0 && innerRows.x0[i] <= innerRows.x1[i]) {
+                const int ix0 = innerRows.x0[i], ix1 = innerRows.x1[i];
+                s.span(y, ox0, ix0 - 1, penValue);
+                s.span(y, ix0, ix1, fillValue);
+                s.span(y, ix1 + 1, ox1, penValue);
+            } else {
+                s.span(y, ox0, ox1, w > 0 ? penValue : fillValue);
+            }
         }
+    });
+}
+
+namespace {
+
+// The source's row sy as 32-bit pixels, with the colours it reads back as.
+struct SourceRows {
+    QImage image; // Format_RGB16 (a 5-6-5 canvas) or 32-bit
+    const std::uint32_t* row32(int sy) const {
+        return reinterpret_cast<const std::uint32_t*>(image.constScanLine(sy));
+    }
+    const std::uint16_t* row565(int sy) const {
+        return reinterpret_cast<const std::uint16_t*>(image.constScanLine(sy));
+    }
+    bool is565() const { return image.format() == QImage::Format_RGB16; }
+    // The 32-bit value of pixel sx of row sy, black beyond the source's edge.
+    std::uint32_t argb(int sx, int sy) const {
+        if (sy < 0 || sy >= image.height() || sx < 0 || sx >= image.width())
+            return 0xFF000000u; // outside reads as black, as a blit from beyond a bitmap
+        return is565() ? argbOf565(row565(sy)[sx]) : (row32(sy)[sx] | 0xFF000000u);
+    }
+};
+
+inline std::uint32_t combine(RasterOp op, std::uint32_t d, std::uint32_t s) {
+    switch (op) {
+    case RasterOp::And:
+        return d & s;
+    case RasterOp::Or:
+        return d | s;
+    default:
+        return s;
     }
 }
 
+} // namespace
+
+// The bitwise operations work on the colours' bits, and cutting a colour to its top bits
+// commutes with them: AND and OR of two 5-6-5 words is the 5-6-5 word of the 32-bit
+// result, so each target pixel is read as its 32-bit colour, combined, and stored.
 void Canvas::copyRect(const QRect& dst, const QImage& source, const QRect& srcRect, RasterOp op) {
     if (dst.width() <= 0 || dst.height() <= 0 || srcRect.width() <= 0 || srcRect.height() <= 0 ||
         source.isNull())
         return;
-    const QImage src =
-        (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32)
-            ? source
-            : source.convertToFormat(QImage::Format_RGB32);
+    const bool keep = source.format() == QImage::Format_RGB32 ||
+                      source.format() == QImage::Format_ARGB32 ||
+                      source.format() == QImage::Format_RGB16;
+    const SourceRows src{keep ? source : source.convertToFormat(QImage::Format_RGB32)};
     const bool same = dst.size() == srcRect.size();
     // Only the rows and columns that land on the canvas are visited, however large dst.
     const int dy0 = std::max(0, -dst.top()), dy1 = std::min(dst.height(), height() - dst.top());
     const int dx0 = std::max(0, -dst.left()), dx1 = std::min(dst.width(), width() - dst.left());
-    for (int dy = dy0; dy < dy1; ++dy) {
-        const int y = dst.top() + dy;
-        const int sy =
-            srcRect.top() + (same ? dy : int((long long)dy * srcRect.height() / dst.height()));
-        const bool rowInside = sy >= 0 && sy < src.height();
-        const auto* s =
-            rowInside ? reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy)) : nullptr;
-        std::uint32_t* d = row(y);
-        for (int dx = dx0; dx < dx1; ++dx) {
-            const int x = dst.left() + dx;
-            const int sx =
-                srcRect.left() + (same ? dx : int((long long)dx * srcRect.width() / dst.width()));
-            // Outside the source reads as black, as a blit from beyond a bitmap's edge does.
-            const std::uint32_t sv =
-                (s && sx >= 0 && sx < src.width()) ? (s[sx] | 0xFF000000u) : 0xFF000000u;
-            std::uint32_t v;
-            switch (op) {
-            case RasterOp::And:
-                v = d[x] & sv;
-                break;
-            case RasterOp::Or:
-                v = d[x] | sv;
-                break;
-            default:
-                v = sv;
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        using Codec = PixelCodec<Pixel>;
+        for (int dy = dy0; dy < dy1; ++dy) {
+            const int y = dst.top() + dy;
+            const int sy =
+                srcRect.top() + (same ? dy : int((long long)dy * srcRect.height() / dst.height()));
+            Pixel* d = rows.row(y);
+            for (int dx = dx0; dx < dx1; ++dx) {
+                const int x = dst.left() + dx;
+                const int sx = srcRect.left() +
+                               (same ? dx : int((long long)dx * srcRect.width() / dst.width()));
+                const std::uint32_t v = combine(op, Codec::argb(d[x]), src.argb(sx, sy));
+                d[x] = Codec::store(fromArgb(v));
             }
-            d[x] = highColour_ ? toArgb(quantise565(fromArgb(v))) : v;
         }
-    }
+    });
 }
 
-void Canvas::floodFill(int x, int y, Colour c) {
-    if (x < 0 || y < 0 || x >= width() || y >= height())
-        return;
-    const std::uint32_t target = row(y)[x];
-    const std::uint32_t value = toArgb(stored(c));
+namespace {
+
+// Scanline fill: each stack entry seeds one run; a run is filled whole, then the rows
+// above and below are scanned once for new seeds. Cost: every pixel is read a bounded
+// number of times, so the whole canvas fills in O(width x height).
+template <typename Pixel> void floodFillOn(Canvas::Rows<Pixel> rows, int x, int y, Pixel value) {
+    const Pixel target = rows.row(y)[x];
     if (target == value)
         return;
-    // Scanline fill: each stack entry seeds one run; a run is filled whole, then the
-    // rows above and below are scanned once for new seeds. Cost: every pixel is read a
-    // bounded number of times, so the whole canvas fills in O(width x height).
     std::vector<QPoint> stack;
     stack.push_back({x, y});
     while (!stack.empty()) {
         const QPoint p = stack.back();
         stack.pop_back();
-        std::uint32_t* r = row(p.y());
+        Pixel* r = rows.row(p.y());
         if (r[p.x()] != target)
             continue;
         int x0 = p.x(), x1 = p.x();
         while (x0 > 0 && r[x0 - 1] == target)
             --x0;
-        while (x1 < width() - 1 && r[x1 + 1] == target)
+        while (x1 < rows.width - 1 && r[x1 + 1] == target)
             ++x1;
         std::fill(r + x0, r + x1 + 1, value);
         for (int ny : {p.y() - 1, p.y() + 1}) {
-            if (ny < 0 || ny >= height())
+            if (ny < 0 || ny >= rows.height)
                 continue;
-            const std::uint32_t* n = row(ny);
+            const Pixel* n = rows.row(ny);
             bool inRun = false;
             for (int i = x0; i <= x1; ++i) {
                 const bool match = n[i] == target;
@@ -436,6 +522,17 @@ void Canvas::floodFill(int x, int y, Colour c) {
             }
         }
     }
+}
+
+} // namespace
+
+void Canvas::floodFill(int x, int y, Colour c) {
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return;
+    visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        floodFillOn(rows, x, y, PixelCodec<Pixel>::store(c));
+    });
 }
 
 } // namespace kelvane

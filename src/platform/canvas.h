@@ -3,11 +3,14 @@
 // steps use (fills, aliased polygons and ellipses, pixel access, lines without their end
 // point, rectangle copies with copy/AND/OR, stretched copies, flood fill).
 //
-// Pixels live in a 32-bit QImage (QImage::Format_RGB32) so that QPainter can draw text
-// correctly, but a 16-bit canvas behaves as a 5-6-5 surface: every colour written is
-// first cut to 5-6-5 (quantise565), so RGB(253, 253, 253) reads back as pure white.
-// After painting into image() with a QPainter, call quantise() on the touched area.
+// A high-colour canvas keeps its pixels as the 16-bit 5-6-5 words of the surface the
+// drawing was made for (QImage::Format_RGB16): every colour written is cut to 5-6-5, so
+// RGB(253, 253, 253) reads back as pure white, and a 2800 px seal takes 15.7 MB where a
+// 32-bit copy took twice that. A full-colour canvas keeps 32-bit pixels (Format_RGB32).
+// QPainter draws into image() in either form; on the 5-6-5 one it cuts colours the same
+// way (the top bits of each channel).
 #include "platform/colour.h"
+#include "platform/pixel_codec.h"
 
 #include <QImage>
 #include <QPoint>
@@ -40,11 +43,12 @@ public:
     bool highColour() const { return highColour_; }
     void setHighColour(bool on);
 
+    // For painting with a QPainter and for reading as a picture; the size and format
+    // stay the canvas's own (setImage takes in a picture of another form).
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    // Re-applies the 5-6-5 cut to the pixels in r (after painting with a QPainter).
-    void quantise(const QRect& r);
-    void quantise() { quantise(rect()); }
+    // The canvas becomes picture's size, each pixel the stored form of its colour.
+    void setImage(const QImage& picture);
     // The colour the canvas stores for c.
     Colour stored(Colour c) const { return highColour_ ? quantise565(c) : (c & 0xFFFFFF); }
 
@@ -90,24 +94,48 @@ public:
     // Fills the 4-connected area of the colour found at (x, y) with c.
     void floodFill(int x, int y, Colour c);
 
-    // Raw row access for tight loops (32-bit 0xFFRRGGBB pixels).
-    std::uint32_t* row(int y) { return reinterpret_cast<std::uint32_t*>(image_.scanLine(y)); }
-    const std::uint32_t* row(int y) const {
-        return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+    // The pixels for tight loops, taken once: QImage::scanLine() checks for sharing on
+    // every call. Pixel is std::uint16_t (5-6-5) on a high-colour canvas, std::uint32_t
+    // (0xFFRRGGBB) otherwise; visit() calls f with the Rows of the canvas's own kind, so a
+    // loop written as a template on Pixel serves both.
+    template <typename Pixel> struct Rows {
+        Pixel* bits;
+        qsizetype stride; // pixels per row
+        int width, height;
+        Pixel* row(int y) const { return bits + y * stride; }
+    };
+    template <typename F> decltype(auto) visit(F&& f) {
+        if (highColour_)
+            return f(rows<std::uint16_t>());
+        return f(rows<std::uint32_t>());
     }
+    template <typename F> decltype(auto) visit(F&& f) const {
+        if (highColour_)
+            return f(rows<const std::uint16_t>());
+        return f(rows<const std::uint32_t>());
+    }
+    // One row of a canvas whose kind the caller knows.
+    std::uint16_t* row565(int y) { return rows<std::uint16_t>().row(y); }
+    const std::uint16_t* row565(int y) const { return rows<const std::uint16_t>().row(y); }
+    std::uint32_t* row32(int y) { return rows<std::uint32_t>().row(y); }
+    const std::uint32_t* row32(int y) const { return rows<const std::uint32_t>().row(y); }
 
 private:
-    // The pixels of one drawing call, taken once: QImage::scanLine() checks for sharing on
-    // every call, which shows in the cost of the many small polygons of a picture band.
-    struct Surface {
-        std::uint32_t* bits;
-        qsizetype stride; // pixels per row
-        int w, h;
-        void span(int y, int x0, int x1, std::uint32_t argb) const; // [x0, x1] clipped
-    };
-    Surface surface();
-    void hspan(int y, int x0, int x1, std::uint32_t argb); // [x0, x1] clipped
-    static void lineOn(const Surface& s, QPoint a, QPoint b, std::uint32_t argb, int penWidth);
+    template <typename Pixel> Rows<Pixel> rows() {
+        if (image_.isNull())
+            return {nullptr, 0, 0, 0};
+        return {reinterpret_cast<Pixel*>(image_.bits()),
+                image_.bytesPerLine() / qsizetype(sizeof(Pixel)), width(), height()};
+    }
+    template <typename Pixel> Rows<Pixel> rows() const {
+        if (image_.isNull())
+            return {nullptr, 0, 0, 0};
+        return {reinterpret_cast<Pixel*>(image_.constBits()),
+                image_.bytesPerLine() / qsizetype(sizeof(Pixel)), width(), height()};
+    }
+    QImage::Format format() const {
+        return highColour_ ? QImage::Format_RGB16 : QImage::Format_RGB32;
+    }
 
     QImage image_;
     bool highColour_ = true;

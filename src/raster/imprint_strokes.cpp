@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace kelvane {
-
-namespace {
-constexpr std::uint32_t kWhiteArgb = 0xFFFFFFFFu;
-} // namespace
 
 QPoint directionTarget(Direction d, int W, int H) {
     switch (d) {
@@ -78,12 +75,14 @@ QPoint StrokeStart(QPoint target, int W, int H, RandomSource& rng) {
     return {px, py};
 }
 
-void Lineit2(Canvas& raster, QPoint a, QPoint b, int gap, Colour& smudgeColour) {
-    const int W = raster.width(), H = raster.height();
-    if (W <= 0 || H <= 0)
-        return;
-    int x1 = std::clamp(a.x(), 0, W - 1), y1 = std::clamp(a.y(), 0, H - 1);
-    int x2 = std::clamp(b.x(), 0, W - 1), y2 = std::clamp(b.y(), 0, H - 1);
+namespace {
+
+// The walk of Lineit2 on the canvas's own pixels. Returns whether an ink edge was passed,
+// and then leaves the ink last dragged in smudge.
+template <typename Pixel>
+bool smudgeAlong(Canvas::Rows<Pixel> rows, QPoint from, QPoint to, int gap, Pixel& smudge) {
+    constexpr Pixel kPaper = PixelCodec<Pixel>::kWhite;
+    int x1 = from.x(), y1 = from.y(), x2 = to.x(), y2 = to.y();
     const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
     if (steep ? y1 > y2 : x1 > x2) {
         std::swap(x1, x2);
@@ -91,23 +90,24 @@ void Lineit2(Canvas& raster, QPoint a, QPoint b, int gap, Colour& smudgeColour) 
     }
     // Walk along the major axis; "minor" is the other one. One pointer step along the
     // major axis and one along the minor axis replace the (x, y) -> address computation.
-    const std::ptrdiff_t stride = raster.image().bytesPerLine() / 4;
+    const std::ptrdiff_t stride = rows.stride;
     const int major = steep ? y2 - y1 : x2 - x1;
     const int minorDelta = steep ? x2 - x1 : y2 - y1;
     const int minor = std::abs(minorDelta);
     const std::ptrdiff_t majorStep = steep ? stride : 1;
     const std::ptrdiff_t minorStep = (steep ? 1 : stride) * (minorDelta < 0 ? -1 : 1);
-    std::uint32_t* p = raster.row(y1) + x1;
+    Pixel* p = rows.row(y1) + x1;
 
-    std::uint32_t smudge = toArgb(smudgeColour);
-    std::uint32_t previous = kWhiteArgb;
+    bool took = false;
+    Pixel previous = kPaper;
     int remaining = 0;
     int error = 2 * minor - major;
     for (int i = 0; i <= major; ++i) {
-        const std::uint32_t c = *p;
-        if (c == kWhiteArgb && previous != kWhiteArgb) {
+        const Pixel c = *p;
+        if (c == kPaper && previous != kPaper) {
             // Just passed an ink edge: drag that ink on.
             smudge = previous;
+            took = true;
             remaining = gap;
         }
         if (remaining > 0) {
@@ -125,30 +125,49 @@ void Lineit2(Canvas& raster, QPoint a, QPoint b, int gap, Colour& smudgeColour) 
         }
         p += majorStep;
     }
-    smudgeColour = fromArgb(smudge);
+    return took;
+}
+
+} // namespace
+
+void Lineit2(Canvas& raster, QPoint a, QPoint b, int gap, Colour& smudgeColour) {
+    const int W = raster.width(), H = raster.height();
+    if (W <= 0 || H <= 0)
+        return;
+    const QPoint from(std::clamp(a.x(), 0, W - 1), std::clamp(a.y(), 0, H - 1));
+    const QPoint to(std::clamp(b.x(), 0, W - 1), std::clamp(b.y(), 0, H - 1));
+    raster.visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        // Ink is written only once the walk has taken it from the raster, so the colour
+        // carried in stays as it was until then.
+        Pixel smudge = PixelCodec<Pixel>::store(smudgeColour);
+        smudgeColour = smudgeAlong(rows, from, to, gap, smudge) ? PixelCodec<Pixel>::colour(smudge)
+                                                                : smudgeColour & 0xFFFFFFu;
+    });
 }
 
 void discrepancyStroke(Canvas& raster, QPoint a, QPoint b) {
     const int W = raster.width(), H = raster.height();
-    const std::ptrdiff_t stride = raster.image().bytesPerLine() / 4;
-    std::uint32_t* base = raster.row(0);
-    int x = a.x(), y = a.y();
-    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
-    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
-    int err = dx + dy;
-    while (!(x == b.x() && y == b.y())) {
-        if (unsigned(x) < unsigned(W) && unsigned(y) < unsigned(H))
-            base[y * stride + x] = kWhiteArgb;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
+    raster.visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        int x = a.x(), y = a.y();
+        const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+        const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+        int err = dx + dy;
+        while (!(x == b.x() && y == b.y())) {
+            if (unsigned(x) < unsigned(W) && unsigned(y) < unsigned(H))
+                rows.row(y)[x] = PixelCodec<Pixel>::kWhite;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
         }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    });
 }
 
 std::pair<QPoint, QPoint> autoCorrectionTargets(int W, int H, RandomSource& rng) {

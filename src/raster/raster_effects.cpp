@@ -32,9 +32,7 @@ void strokes(Canvas& raster, const RasterEffect& e, EffectRun& run, RandomSource
 } // namespace
 
 void pressInk(Canvas& raster, int level, RandomSource& rng) {
-    const QImage::Format format = raster.image().format();
-    raster.image() = pressedInk(raster.image(), level, rng).convertToFormat(format);
-    raster.quantise();
+    raster.setImage(pressedInk(raster.image(), level, rng));
 }
 
 void applyRasterEffect(Canvas& raster, const RasterEffect& e, EffectRun& run, RandomSource& rng) {

@@ -8,13 +8,12 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace kelvane {
 
 namespace {
-
-constexpr std::uint32_t kWhiteArgb = 0xFFFFFFFFu;
 
 // Round half to even without a library call: adding and subtracting 1.5 * 2^52 leaves
 // the nearest integer under the default rounding mode (the same result as nearbyint
@@ -39,55 +38,58 @@ struct TurnTables {
 };
 
 // Writes that fall outside the raster are dropped.
-struct ClippedWriter {
-    std::uint32_t* base;
-    std::ptrdiff_t stride;
-    int width, height;
-    void put(int x, int y, std::uint32_t v) const {
-        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
-            base[y * stride + x] = v;
+template <typename Pixel> struct ClippedWriter {
+    Canvas::Rows<Pixel> rows;
+    void put(int x, int y, Pixel v) const {
+        if (unsigned(x) < unsigned(rows.width) && unsigned(y) < unsigned(rows.height))
+            rows.row(y)[x] = v;
     }
     // p at (X, Y), and at (X + 1, Y) when the source's right neighbour matches.
-    void putPair(int X, int Y, std::uint32_t p, bool pairRight) const {
+    void putPair(int X, int Y, Pixel p, bool pairRight) const {
         if (pairRight)
             put(X + 1, Y, p);
         put(X, Y, p);
     }
 };
 
-ClippedWriter writerFor(Canvas& raster) {
-    return {raster.row(0), raster.image().bytesPerLine() / 4, raster.width(), raster.height()};
+// Row y of a copy of the raster, in the raster's own pixels.
+template <typename Pixel> const Pixel* copiedRow(const QImage& copy, int y) {
+    return reinterpret_cast<const Pixel*>(copy.constScanLine(y));
 }
 
 } // namespace
 
-// The source is a copy of the raster (the working image); the raster is then cleared to
-// white and receives the turned pixels. The order of visits only changes which of two
+// The source is the raster's pixels as they were (the working image); the raster is
+// then white and receives the turned pixels. The order of visits only changes which of two
 // pixels that round onto the same place wins; rows are visited in memory order.
 void rotatePlain(Canvas& raster, int degrees, const StatusSink& status) {
     const int W = raster.width(), H = raster.height(), c = W / 2;
     if (W <= 0 || H <= 0)
         return;
-    const QImage copy = raster.image().copy();
-    raster.fill(kWhite);
+    // The raster's pixels become the source, and the raster takes new white ones: no copy.
+    const QImage copy = raster.image();
+    raster.setSize(W, H);
     const TurnTables t(std::max(W, H), c, degrees * std::numbers::pi / 180.0);
-    const ClippedWriter out = writerFor(raster);
     PercentProgress progress(status,
                              QCoreApplication::translate("kelvane::RasterTransforms", "Rotation: "),
                              std::int64_t(W) * H);
-    for (int y = 0; y < H; ++y) {
-        progress.at(std::int64_t(y) * W + 1);
-        const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
-        const double ySin = t.sinOf[y], yCos = t.cosOf[y];
-        for (int x = 0; x < W; ++x) {
-            const std::uint32_t p = src[x];
-            if (p == kWhiteArgb)
-                continue;
-            const int X = c + roundEven(t.cosOf[x] - ySin);
-            const int Y = c + roundEven(yCos + t.sinOf[x]);
-            out.putPair(X, Y, p, x + 1 < W && src[x + 1] == p);
+    raster.visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        const ClippedWriter<Pixel> out{rows};
+        for (int y = 0; y < H; ++y) {
+            progress.at(std::int64_t(y) * W + 1);
+            const Pixel* src = copiedRow<Pixel>(copy, y);
+            const double ySin = t.sinOf[y], yCos = t.cosOf[y];
+            for (int x = 0; x < W; ++x) {
+                const Pixel p = src[x];
+                if (p == PixelCodec<Pixel>::kWhite)
+                    continue;
+                const int X = c + roundEven(t.cosOf[x] - ySin);
+                const int Y = c + roundEven(yCos + t.sinOf[x]);
+                out.putPair(X, Y, p, x + 1 < W && src[x + 1] == p);
+            }
         }
-    }
+    });
     progress.at(std::int64_t(W) * H); // the counter reaches every pixel: 100%
 }
 
@@ -159,9 +161,9 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
     const int steps = std::abs(degrees);
     const auto n = static_cast<std::size_t>(steps);
     const SmearSteps turn(degrees);
-    const QImage copy = raster.image().copy();
-    raster.fill(kWhite);
-    const ClippedWriter out = writerFor(raster);
+    // The raster's pixels become the source, and the raster takes new white ones: no copy.
+    const QImage copy = raster.image();
+    raster.setSize(W, H);
     PercentProgress progress(status,
                              QCoreApplication::translate("kelvane::RasterTransforms", "Rotation: "),
                              std::int64_t(W) * H);
@@ -171,43 +173,47 @@ void rotateSmeared(Canvas& raster, int degrees, RandomSource& rng, const StatusS
     std::vector<double> rowSin(n), rowCos(n);
     // Whole words of flags are read: the steps past the last stay 0.
     std::vector<std::uint8_t> flags((n + 7) / 8 * 8, 0);
-    for (int y = 0; y < H; ++y) {
-        progress.at(std::int64_t(y) * W + 1);
-        const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
-        const double dy = y - c;
-        for (std::size_t i = 0; i < n; ++i) {
-            rowSin[i] = dy * turn.sinOf[i];
-            rowCos[i] = dy * turn.cosOf[i];
-        }
-        for (int x = 0; x < W; ++x) {
-            const std::uint32_t p = src[x];
-            if (p == kWhiteArgb)
-                continue;
-            const double dx = x - c;
-            const bool pairRight = x + 1 < W && src[x + 1] == p;
-            const auto draw = [&](std::size_t i) {
-                const int X = c + roundEven(dx * turn.cosOf[i] - rowSin[i]);
-                const int Y = c + roundEven(rowCos[i] + dx * turn.sinOf[i]);
-                out.putPair(X, Y, p, pairRight);
-            };
-            const std::uint32_t* raw = numbers.peek(n);
-            if (raw && drawingSteps(raw, turn.rawMax.data(), steps, flags.data())) {
-                numbers.skip(n);
-                for (std::size_t first = 0; first < n; first += 8)
-                    for (std::uint64_t bits = flagBits(flags.data() + first); bits;
-                         bits &= bits - 1)
-                        draw(first + std::size_t(std::countr_zero(bits)));
-                continue;
-            }
+    raster.visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        const ClippedWriter<Pixel> out{rows};
+        for (int y = 0; y < H; ++y) {
+            progress.at(std::int64_t(y) * W + 1);
+            const Pixel* src = copiedRow<Pixel>(copy, y);
+            const double dy = y - c;
             for (std::size_t i = 0; i < n; ++i) {
-                int r;
-                while (!below1000.take(numbers.next(), r)) {
+                rowSin[i] = dy * turn.sinOf[i];
+                rowCos[i] = dy * turn.cosOf[i];
+            }
+            for (int x = 0; x < W; ++x) {
+                const Pixel p = src[x];
+                if (p == PixelCodec<Pixel>::kWhite)
+                    continue;
+                const double dx = x - c;
+                const bool pairRight = x + 1 < W && src[x + 1] == p;
+                const auto draw = [&](std::size_t i) {
+                    const int X = c + roundEven(dx * turn.cosOf[i] - rowSin[i]);
+                    const int Y = c + roundEven(rowCos[i] + dx * turn.sinOf[i]);
+                    out.putPair(X, Y, p, pairRight);
+                };
+                const std::uint32_t* raw = numbers.peek(n);
+                if (raw && drawingSteps(raw, turn.rawMax.data(), steps, flags.data())) {
+                    numbers.skip(n);
+                    for (std::size_t first = 0; first < n; first += 8)
+                        for (std::uint64_t bits = flagBits(flags.data() + first); bits;
+                             bits &= bits - 1)
+                            draw(first + std::size_t(std::countr_zero(bits)));
+                    continue;
                 }
-                if (r < turn.drawBelow[i])
-                    draw(i);
+                for (std::size_t i = 0; i < n; ++i) {
+                    int r;
+                    while (!below1000.take(numbers.next(), r)) {
+                    }
+                    if (r < turn.drawBelow[i])
+                        draw(i);
+                }
             }
         }
-    }
+    });
     progress.at(std::int64_t(W) * H);
 }
 
@@ -218,12 +224,17 @@ void negativeRaster(Canvas& raster, const StatusSink& status) {
     PercentProgress progress(status,
                              QCoreApplication::translate("kelvane::RasterTransforms", "Negative: "),
                              std::int64_t(W) * H);
-    for (int y = 0; y < H; ++y) {
-        progress.at(std::int64_t(y) * W);
-        std::uint32_t* row = raster.row(y);
-        for (int x = 0; x < W; ++x)
-            row[x] ^= 0x00FFFFFFu;
-    }
+    raster.visit([&](auto rows) {
+        using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
+        // Every colour bit, not the alpha byte of a 32-bit pixel.
+        constexpr Pixel kColourBits = Pixel(PixelCodec<Pixel>::store(kWhite) & 0xFFFFFFu);
+        for (int y = 0; y < H; ++y) {
+            progress.at(std::int64_t(y) * W);
+            Pixel* row = rows.row(y);
+            for (int x = 0; x < W; ++x)
+                row[x] ^= kColourBits;
+        }
+    });
 }
 
 void mirrorRaster(Canvas& raster, const StatusSink& status) {
@@ -232,11 +243,13 @@ void mirrorRaster(Canvas& raster, const StatusSink& status) {
                              QCoreApplication::translate("kelvane::RasterTransforms", "Mirror: "),
                              std::int64_t(W) * H);
     const std::int64_t perRow = 2 * std::int64_t(W / 2); // two pixels per exchange
-    for (int y = 0; y < H; ++y) {
-        progress.at(y * perRow);
-        std::uint32_t* row = raster.row(y);
-        std::reverse(row, row + W); // an odd width's middle column stays in place
-    }
+    raster.visit([&](auto rows) {
+        for (int y = 0; y < H; ++y) {
+            progress.at(y * perRow);
+            auto* row = rows.row(y);
+            std::reverse(row, row + W); // an odd width's middle column stays in place
+        }
+    });
 }
 
 } // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace kelvane {
@@ -21,14 +22,24 @@ int centredScrollPosition(int maximum) {
 
 namespace {
 
+// The 32-bit colour of a canvas pixel of either kind.
+template <typename Pixel> std::uint32_t argbOf(Pixel p) {
+    return PixelCodec<std::remove_const_t<Pixel>>::argb(p);
+}
+
 void renderOneToOne(const Canvas& raster, const ViewState& view, QImage& viewport) {
     const int w = std::min({kViewSize, raster.width() - view.scrollX, viewport.width()});
     const int h = std::min({kViewSize, raster.height() - view.scrollY, viewport.height()});
     if (view.scrollX < 0 || view.scrollY < 0 || w <= 0 || h <= 0)
         return;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(viewport.scanLine(y), raster.row(view.scrollY + y) + view.scrollX,
-                    std::size_t(w) * 4);
+    raster.visit([&](auto rows) {
+        for (int y = 0; y < h; ++y) {
+            const auto* src = rows.row(view.scrollY + y) + view.scrollX;
+            auto* out = reinterpret_cast<std::uint32_t*>(viewport.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                out[x] = argbOf(src[x]);
+        }
+    });
 }
 
 // Shrinking averages each block of the raster (area sampling): a thin dark line shows as
@@ -57,14 +68,17 @@ void renderShrunk(const Canvas& raster, QImage& viewport) {
         std::fill(red.begin(), red.end(), 0);
         std::fill(green.begin(), green.end(), 0);
         std::fill(blue.begin(), blue.end(), 0);
-        for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* row = raster.row(y);
-            for (std::size_t x = 0; x < columns; ++x) {
-                red[x] += (row[x] >> 16) & 0xFF;
-                green[x] += (row[x] >> 8) & 0xFF;
-                blue[x] += row[x] & 0xFF;
+        raster.visit([&](auto rows) {
+            for (int y = y0; y < y1; ++y) {
+                const auto* row = rows.row(y);
+                for (std::size_t x = 0; x < columns; ++x) {
+                    const std::uint32_t v = argbOf(row[x]);
+                    red[x] += (v >> 16) & 0xFF;
+                    green[x] += (v >> 8) & 0xFF;
+                    blue[x] += v & 0xFF;
+                }
             }
-        }
+        });
         auto* out = reinterpret_cast<std::uint32_t*>(viewport.scanLine(vy));
         for (int vx = 0; vx < n; ++vx) {
             const auto first = std::size_t(x0[std::size_t(vx)]);

@@ -68,7 +68,7 @@ bool UndoSnapshots::restore(Canvas& raster) {
         throw FileError(QCoreApplication::translate("kelvane::UndoSnapshots",
                                                     "Cannot read the undo snapshot %1: %2")
                             .arg(name, reason));
-    raster.image() = read.image.convertToFormat(QImage::Format_RGB32);
+    raster.setImage(read.image);
     return true;
 }
 

@@ -113,11 +113,10 @@ void drawrot(Canvas& canvas, const QString& text, const RotatedCell& cell,
     // served the width search of a font mapper that cannot be told an advance.
     if (cell.height <= 0 || text.isEmpty())
         return;
-    // Only the glyph's own bounding box needs cutting back to 5-6-5: a square reaching
-    // the whole text length around the corner cost most of the text drawing time.
-    canvas.quantise(drawGlyphText(
-        canvas.image(), cell.topLeft.x(), cell.topLeft.y(), text, font, cell.height, cell.advance,
-        adjustedEscapement(cell.escapement, cell.adjustRightAngles), cell.colour));
+    // QPainter cuts the colour to the canvas's 5-6-5 pixels itself.
+    drawGlyphText(canvas.image(), cell.topLeft.x(), cell.topLeft.y(), text, font, cell.height,
+                  cell.advance, adjustedEscapement(cell.escapement, cell.adjustRightAngles),
+                  cell.colour);
 }
 
 double calibrot(const QString& fontName, std::uint8_t charset) {

@@ -22,7 +22,7 @@ TEST(Canvas, HighColourStoresFiveSixFive) {
     EXPECT_EQ(full.pixel(0, 0), kNearWhite);
 }
 
-TEST(Canvas, TextPaintedWithQPainterIsQuantised) {
+TEST(Canvas, TextPaintedWithQPainterTakesFiveSixFiveColours) {
     Canvas c(64, 32);
     {
         QPainter p(&c.image());
@@ -33,7 +33,6 @@ TEST(Canvas, TextPaintedWithQPainterIsQuantised) {
         p.setFont(f);
         p.drawText(2, 24, QStringLiteral("Ab"));
     }
-    c.quantise();
     const int n = test::countPixels(c, quantise565(rgb(253, 1, 130)));
     EXPECT_GT(n, 10);
     EXPECT_EQ(n + test::countPixels(c, kWhite), 64 * 32); // no other colour
@@ -140,6 +139,52 @@ TEST(Canvas, CopyRectRasterOps) {
     EXPECT_EQ(a.pixel(0, 0), rgb(0x30, 0x0C, 0x00));
     a.copyRect(a.rect(), dst, dst.rect(), RasterOp::Or);
     EXPECT_EQ(a.pixel(0, 0), rgb(0xF0, 0x0F, 0xFF));
+}
+
+// On the 5-6-5 canvas the raster operations give the 5-6-5 colour of what they give in
+// full colour, whatever the source's form.
+TEST(Canvas, CopyRectRasterOpsOnFiveSixFive) {
+    const Colour under = rgb(0xF7, 0x0F, 0xFD), over = rgb(0x3C, 0xBE, 0x2A);
+    QImage picture(4, 1, QImage::Format_RGB32);
+    picture.fill(toArgb(over));
+    for (const RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Or}) {
+        Canvas full(4, 1, false), narrow(4, 1), fromPicture(4, 1);
+        const Canvas source = [&] {
+            Canvas c(4, 1);
+            c.fill(over);
+            return c;
+        }();
+        full.fill(quantise565(under));
+        narrow.fill(under);
+        fromPicture.fill(under);
+        Canvas quantisedOver(4, 1, false);
+        quantisedOver.fill(quantise565(over));
+        full.copyRect(full.rect(), quantisedOver, quantisedOver.rect(), op);
+        narrow.copyRect(narrow.rect(), source, source.rect(), op);
+        fromPicture.copyRect(fromPicture.rect(), picture, picture.rect(), op);
+        EXPECT_EQ(narrow.pixel(1, 0), quantise565(full.pixel(1, 0))) << int(op);
+        EXPECT_EQ(fromPicture.pixel(1, 0), narrow.pixel(1, 0)) << int(op);
+    }
+}
+
+// A picture taken in keeps each colour as its stored form, never a dithered pattern, and
+// a canvas turned from full colour to 5-6-5 and back holds the cut colours.
+TEST(Canvas, PicturesTakenInAndFormChangesKeepFlatColours) {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(toArgb(rgb(200, 100, 50)));
+    Canvas c(1, 1);
+    c.setImage(picture);
+    ASSERT_EQ(c.width(), 16);
+    EXPECT_EQ(c.image().format(), QImage::Format_RGB16);
+    EXPECT_EQ(test::countPixels(c, quantise565(rgb(200, 100, 50))), 16 * 16);
+
+    Canvas full(16, 16, false);
+    full.fill(rgb(201, 99, 51));
+    full.setHighColour(true);
+    EXPECT_EQ(test::countPixels(full, quantise565(rgb(201, 99, 51))), 16 * 16);
+    full.setHighColour(false);
+    EXPECT_EQ(full.image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(test::countPixels(full, quantise565(rgb(201, 99, 51))), 16 * 16);
 }
 
 TEST(Canvas, StretchedCopyRepeatsAndDropsPixels) {

@@ -76,18 +76,13 @@ TEST(RotateSmeared, SameSeedSameResult) {
 // row order: the rules any faster form must keep, pixel for pixel.
 void referenceSmeared(Canvas& raster, int degrees, RandomSource& rng) {
     const int W = raster.width(), H = raster.height(), c = W / 2;
-    const QImage copy = raster.image().copy();
+    const Canvas copy = raster;
     raster.fill(kWhite);
     const int sign = degrees > 0 ? 1 : -1;
-    auto put = [&](int x, int y, std::uint32_t p) {
-        if (x >= 0 && y >= 0 && x < W && y < H)
-            raster.row(y)[x] = p;
-    };
     for (int y = 0; y < H; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
         for (int x = 0; x < W; ++x) {
-            const std::uint32_t p = src[x];
-            if (p == 0xFFFFFFFFu)
+            const Colour p = copy.pixel(x, y);
+            if (p == kWhite)
                 continue;
             for (int i = 0; i < std::abs(degrees); ++i) {
                 const int a = sign * (i + 1);
@@ -98,9 +93,9 @@ void referenceSmeared(Canvas& raster, int degrees, RandomSource& rng) {
                 const double dx = x - c, dy = y - c;
                 const int X = c + int(std::nearbyint(dx * std::cos(angle) - dy * std::sin(angle)));
                 const int Y = c + int(std::nearbyint(dy * std::cos(angle) + dx * std::sin(angle)));
-                if (x + 1 < W && src[x + 1] == p)
-                    put(X + 1, Y, p);
-                put(X, Y, p);
+                if (x + 1 < W && copy.pixel(x + 1, y) == p)
+                    raster.setPixel(X + 1, Y, p);
+                raster.setPixel(X, Y, p);
             }
         }
     }

@@ -42,7 +42,7 @@ TEST(RasterView, ShrunkViewAveragesEachBlock) {
         renderView(raster, ViewState{}, viewport);
         for (int y = 0; y < 200; ++y) {
             ASSERT_EQ(viewport.pixel(100, y), c.lineColumn) << c.name << " row " << y;
-            ASSERT_EQ(viewport.pixel(99, y), raster.row(0)[0] | 0xFF000000u) << c.name;
+            ASSERT_EQ(viewport.pixel(99, y), toArgb(raster.pixel(0, 0))) << c.name;
         }
         // The last row and column keep what they held.
         EXPECT_EQ(viewport.pixel(200, 5), 0xFF123456u);
