@@ -129,23 +129,20 @@ SealDrawing sealDrawing(SealDocument& doc, const ProductionRequest& r, SizeFor s
 }
 
 // The ink's pixel box in millimetres, or an empty box for a raster without ink.
-ArtBox inkBox(const QImage& raster, double mmPerPixel) {
-    // The drawing's own 32-bit pixels are read as they are; anything else is converted.
-    const bool ownPixels =
-        raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32;
-    const QImage img = ownPixels ? raster : raster.convertToFormat(QImage::Format_ARGB32);
+template <typename Pixel, typename IsPaper>
+ArtBox inkBoxOf(const QImage& img, double mmPerPixel, IsPaper isPaper) {
     const int w = img.width(), h = img.height();
     int left = w, right = -1, top = h, bottom = -1;
     // Each row is read from its ends inward to its first ink: the paper around the seal.
     for (int y = 0; y < h; ++y) {
-        const auto* p = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        const auto* p = reinterpret_cast<const Pixel*>(img.constScanLine(y));
         int first = 0;
-        while (first < w && isPaperPixel(p[first]))
+        while (first < w && isPaper(p[first]))
             ++first;
         if (first == w)
             continue;
         int last = w - 1;
-        while (isPaperPixel(p[last]))
+        while (isPaper(p[last]))
             --last;
         left = std::min(left, first);
         right = std::max(right, last);
@@ -156,6 +153,19 @@ ArtBox inkBox(const QImage& raster, double mmPerPixel) {
         return {};
     return {left * mmPerPixel, top * mmPerPixel, (right + 1) * mmPerPixel,
             (bottom + 1) * mmPerPixel};
+}
+
+ArtBox inkBox(const QImage& raster, double mmPerPixel) {
+    // The drawing's own pixels, 5-6-5 or 32-bit, are read as they are; anything else is
+    // converted.
+    if (raster.format() == QImage::Format_RGB16)
+        return inkBoxOf<std::uint16_t>(raster, mmPerPixel,
+                                       [](std::uint16_t p) { return p == 0xFFFF; });
+    const bool ownPixels =
+        raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32;
+    const QImage img = ownPixels ? raster : raster.convertToFormat(QImage::Format_ARGB32);
+    return inkBoxOf<std::uint32_t>(img, mmPerPixel,
+                                   [](std::uint32_t p) { return isPaperPixel(p); });
 }
 
 // What the seal covers on its square: its outline's box, grown to hold any ink beyond.

@@ -170,7 +170,26 @@ std::vector<InkLayer> splitByInk(const QImage& raster, InkColouring colouring) {
     return layers;
 }
 
+// The 5-6-5 canvas read as it is, without a 32-bit copy: it has no transparency, and
+// only its white is paper.
+InkMask inkMaskOfRgb16(const QImage& img) {
+    constexpr std::uint16_t kWhite565 = 0xFFFF;
+    const int w = img.width(), h = img.height();
+    InkMask mask(w, h);
+    forRowHalves(img, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const auto* p = reinterpret_cast<const std::uint16_t*>(img.constScanLine(y));
+            std::uint8_t* m = mask.row(y);
+            for (int x = 0; x < w; ++x)
+                m[x] = std::uint8_t(p[x] != kWhite565);
+        }
+    });
+    return mask;
+}
+
 InkMask inkMaskOf(const QImage& raster) {
+    if (raster.format() == QImage::Format_RGB16)
+        return inkMaskOfRgb16(raster);
     const QImage img = asRgb32(raster);
     const int w = img.width(), h = img.height();
     InkMask mask(w, h);
