@@ -139,9 +139,61 @@ std::size_t InkMask::count() const {
     return std::size_t(std::count(bits.begin(), bits.end(), std::uint8_t(1)));
 }
 
+// The 5-6-5 canvas split without a 32-bit copy: its 65536 possible pixels counted and
+// labelled through tables, each colour widened as Qt widens it.
+std::vector<InkLayer> splitRgb16ByInk(const QImage& img) {
+    constexpr std::uint16_t kWhite565 = 0xFFFF;
+    const int w = img.width();
+    std::vector<std::size_t> halves[2];
+    forRowHalves(img, [&](int from, int to) {
+        std::vector<std::size_t>& counts = halves[from == 0 ? 0 : 1];
+        counts.assign(1 << 16, 0);
+        for (int y = from; y < to; ++y) {
+            const auto* p = reinterpret_cast<const std::uint16_t*>(img.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                ++counts[p[x]];
+        }
+    });
+    QImage one(1, 1, QImage::Format_RGB16);
+    auto widened = [&](std::uint16_t c) {
+        *reinterpret_cast<std::uint16_t*>(one.scanLine(0)) = c;
+        return std::uint32_t(one.pixel(0, 0)) & 0xFFFFFF;
+    };
+    ColourCounts counts;
+    std::vector<std::uint32_t> colourOf(1 << 16, 0);
+    for (std::size_t c = 0; c < (1u << 16); ++c) {
+        const std::size_t n = halves[0][c] + (halves[1].empty() ? 0 : halves[1][c]);
+        if (n > 0 && c != kWhite565) {
+            colourOf[c] = widened(std::uint16_t(c));
+            counts[colourOf[c]] += n;
+        }
+    }
+    const InkTable table = inkTable(counts);
+    std::vector<std::uint8_t> labelOf(1 << 16, kPaperLabel);
+    for (std::size_t c = 0; c < (1u << 16); ++c)
+        if (c != kWhite565 && table.labelOf.count(colourOf[c]) &&
+            (halves[0][c] + (halves[1].empty() ? 0 : halves[1][c])) > 0)
+            labelOf[c] = table.labelOf.at(colourOf[c]);
+    std::vector<InkLayer> layers;
+    for (std::uint32_t ink : table.inks)
+        layers.push_back(InkLayer{fromArgb(ink), InkMask(img.width(), img.height())});
+    forRowHalves(img, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const auto* p = reinterpret_cast<const std::uint16_t*>(img.constScanLine(y));
+            const std::size_t rowStart = std::size_t(y) * w;
+            for (int x = 0; x < w; ++x)
+                if (const std::uint8_t label = labelOf[p[x]]; label != kPaperLabel)
+                    layers[label].mask.bits[rowStart + x] = 1;
+        }
+    });
+    return layers;
+}
+
 std::vector<InkLayer> splitByInk(const QImage& raster, InkColouring colouring) {
     if (colouring == InkColouring::Black)
         return {InkLayer{kBlack, inkMaskOf(raster)}};
+    if (raster.format() == QImage::Format_RGB16)
+        return splitRgb16ByInk(raster);
     const QImage img = asRgb32(raster);
     const InkTable table = inkTable(inkHistogram(img));
     std::vector<InkLayer> layers;
