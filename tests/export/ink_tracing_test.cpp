@@ -1,5 +1,6 @@
 #include "export/ink_tracing.h"
 #include "test_helpers.h"
+#include "traced_path.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -41,15 +42,7 @@ TEST(InkTracing, PiecesTracedApartMakeTheSameInk) {
     const std::vector<ArtCurve> curves = traceMask(mask, 1.0);
     // The ring's two edges, the 400 squares, the pair meeting at a corner, the "U".
     EXPECT_EQ(curves.size(), 2u + 400u + 1u + 1u);
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const ArtCurve& c : curves) {
-        path.moveTo(c.start.x, c.start.y);
-        for (const ArtSegment& s : c.segments)
-            s.curved ? path.cubicTo(s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.end.x, s.end.y)
-                     : path.lineTo(s.end.x, s.end.y);
-        path.closeSubpath();
-    }
+    const QPainterPath path = test::tracedPath(curves);
     QImage back(mask.width, mask.height, QImage::Format_RGB32);
     back.fill(Qt::white);
     QPainter p(&back);

@@ -3,6 +3,7 @@
 #include "export/smooth_picture.h"
 #include "platform/errors.h"
 #include "test_helpers.h"
+#include "traced_path.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -62,15 +63,7 @@ std::vector<double> supersampled(const QImage& raster, int size) {
     const double scale = double(size) / raster.width();
     const std::vector<ArtCurve> curves =
         traceMask(inkMaskOf(raster), scale * 8, TraceDetail::EverySpeck);
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const ArtCurve& c : curves) {
-        path.moveTo(c.start.x, c.start.y);
-        for (const ArtSegment& s : c.segments)
-            s.curved ? path.cubicTo(s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.end.x, s.end.y)
-                     : path.lineTo(s.end.x, s.end.y);
-        path.closeSubpath();
-    }
+    const QPainterPath path = test::tracedPath(curves);
     QImage fine(size * 8, size * 8, QImage::Format_Grayscale8);
     fine.fill(0);
     QPainter p(&fine); // aliased: a sample is in when its point is
