@@ -266,6 +266,21 @@ void Canvas::polygon(const QPoint* points, int count, Colour pen, Colour brush, 
 }
 
 namespace {
+// ceil(v), held to within 2^30 of the raster: an ellipse of any size gives spans an int
+// can carry. Without std::ceil on a long double, which switches the x87 rounding mode
+// twice a call and made the spans of a frame's ellipses a tenth of a batch seal's time:
+// the nearest double is truncated, and the integer then moved onto the exact ceiling.
+int ceilNear(long double v) {
+    constexpr long double kFar = 1 << 30;
+    v = std::clamp(v, -kFar, kFar);
+    auto n = static_cast<long long>(static_cast<double>(v));
+    while (static_cast<long double>(n) < v)
+        ++n;
+    while (static_cast<long double>(n - 1) >= v)
+        --n;
+    return int(n);
+}
+
 // Inside test of the ellipse inscribed in [l, r) x [t, b), at pixel centres, in doubled
 // integer coordinates so that there is no rounding.
 struct EllipseSpan {
@@ -284,9 +299,8 @@ struct EllipseSpan {
         const long double c = (long double)(l2 + r2);
         // 2*(2x+1) - c in [-half, half]  ->  x in [(c - half)/4 - 0.5, (c + half)/4 - 0.5]
         // Held near the raster: an ellipse of any size gives spans an int can carry.
-        constexpr long double kFar = 1 << 30;
-        x0 = int(std::clamp(std::ceil((c - half) / 4.0L - 0.5L), -kFar, kFar));
-        x1 = int(std::clamp(std::floor((c + half) / 4.0L - 0.5L), -kFar, kFar));
+        x0 = ceilNear((c - half) / 4.0L - 0.5L);
+        x1 = -ceilNear(-((c + half) / 4.0L - 0.5L)); // floor
         return x0 <= x1;
     }
 };

@@ -96,6 +96,29 @@ TEST(Canvas, FilledEllipsesGiveThePixelsOfEllipsesInTurn) {
     }
 }
 
+// A pixel is the ellipse's when its centre lies inside or on it: with the box doubled
+// twice, (dx / a)^2 + (dy / b)^2 <= 1 holds in whole numbers. Every box size from 1 to 40
+// at even and odd places, also past the canvas's left and top edges, where the
+// spans' ends are found on either side of zero; centres exactly on the ellipse included.
+TEST(Canvas, EllipsePixelsAreThoseWhoseCentresLieInside) {
+    constexpr int kSide = 48;
+    for (int w = 1; w <= 40; ++w)
+        for (int h : {w, w / 2 + 1, w + 3})
+            for (int at : {-7, 0, 3}) {
+                Canvas c(kSide, kSide);
+                c.ellipse(at, at + 1, at + w, at + 1 + h, kBlack, kBlack, 0);
+                const long long a = 2LL * w, b = 2LL * h;
+                for (int y = 0; y < kSide; ++y)
+                    for (int x = 0; x < kSide; ++x) {
+                        const long long dx = 4LL * x + 2 - 2LL * (2 * at + w);
+                        const long long dy = 4LL * y + 2 - 2LL * (2 * (at + 1) + h);
+                        const bool inside = dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
+                        ASSERT_EQ(c.pixel(x, y) == kBlack, inside)
+                            << w << " x " << h << " at " << at << ": " << x << ", " << y;
+                    }
+            }
+}
+
 TEST(Canvas, PolygonFillsPixelCentresInside) {
     Canvas c(10, 10);
     const std::vector<QPoint> square{{2, 2}, {6, 2}, {6, 6}, {2, 6}};

@@ -26,5 +26,27 @@ TEST(LargeImage, HasQImagesLayoutAndOwnsItsPixels) {
     EXPECT_TRUE(largeImage(0, 10, QImage::Format_RGB16).isNull());
 }
 
+// A freed image's pixels serve the next image of its size (a batch's next seal), and only
+// once: two images alive at the same time never share them, whatever order they go in.
+TEST(LargeImage, FreedPixelsServeOneLaterImageOfTheirSize) {
+    const QImage::Format format = QImage::Format_RGB16;
+    const uchar* first = nullptr;
+    {
+        QImage a = largeImage(1000, 1000, format);
+        first = a.constBits();
+    }
+    QImage b = largeImage(1000, 1000, format);
+    EXPECT_EQ(b.constBits(), first);
+    QImage c = largeImage(1000, 1000, format);
+    EXPECT_NE(c.constBits(), b.constBits());
+    b.fill(Qt::black);
+    c.fill(Qt::white);
+    EXPECT_EQ(b.pixel(999, 999), 0xFF000000u);
+    b = QImage();
+    QImage other = largeImage(2800, 2800, format); // another size: not b's pixels
+    other.fill(Qt::black);
+    EXPECT_EQ(c.pixel(999, 999), 0xFFFFFFFFu);
+}
+
 } // namespace
 } // namespace kelvane
