@@ -1561,10 +1561,6 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
 <context>
     <name>kelvane::InkTracing</name>
     <message>
-        <source>Out of memory while tracing the seal</source>
-        <translation>Не хватило памяти при векторизации оттиска</translation>
-    </message>
-    <message>
         <source>The seal could not be traced (out of memory)</source>
         <translation>Не удалось векторизовать оттиск (не хватило памяти)</translation>
     </message>

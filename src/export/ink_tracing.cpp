@@ -1,9 +1,8 @@
 #include "export/ink_tracing.h"
 
+#include "bilevel/bilevel_calls.h"
 #include "export/byte_search.h"
 #include "platform/errors.h"
-
-#include <potracelib.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -17,7 +16,7 @@ namespace kelvane {
 
 namespace {
 
-constexpr int kWordBits = int(sizeof(potrace_word) * CHAR_BIT);
+constexpr int kWordBits = TraceBitmap::kWordBits;
 // Ink areas of at most this many pixels are noise of the effects, not artwork.
 constexpr int kSpeckPixels = 2;
 
@@ -76,88 +75,70 @@ struct BitmapPlace {
     int left = 0, top = 0;
 };
 
-// potrace's own bitmap of some runs: bits packed into words, leftmost pixel in the most
-// significant bit. Rows go down as the mask's do, so its curves keep the raster's y-down
-// orientation.
-class PotraceBitmap {
+// The bitmap potrace traces, of some runs: rows go down as the mask's do, so its curves
+// keep the raster's y-down orientation.
+class PieceBitmap {
 public:
-    PotraceBitmap(BitmapPlace place, int width, int height) : place_(place) {
-        bm_.w = width;
-        bm_.h = height;
-        bm_.dy = (width + kWordBits - 1) / kWordBits;
-        words_.assign(std::size_t(bm_.dy) * std::size_t(height), 0);
-        bm_.map = words_.data();
-    }
+    PieceBitmap(BitmapPlace place, int width, int height) : place_(place), bitmap_(width, height) {}
     void add(const InkRun& run) {
         const int from = run.from - place_.left, to = run.to - place_.left;
-        potrace_word* row = words_.data() + std::size_t(run.y - place_.top) * std::size_t(bm_.dy);
+        TraceBitmap::Word* row = bitmap_.row(run.y - place_.top);
         for (int x = from; x < to;) {
             // The run's bits within one word at a time.
             const int bit = x % kWordBits, n = std::min(kWordBits - bit, to - x);
-            const potrace_word ones = n == kWordBits
-                                          ? ~potrace_word(0)
-                                          : ((potrace_word(1) << n) - 1) << (kWordBits - bit - n);
+            const TraceBitmap::Word ones = n == kWordBits ? ~TraceBitmap::Word(0)
+                                                          : ((TraceBitmap::Word(1) << n) - 1)
+                                                                << (kWordBits - bit - n);
             row[x / kWordBits] |= ones;
             x += n;
         }
     }
-    const potrace_bitmap_t* get() const { return &bm_; }
+    const TraceBitmap& get() const { return bitmap_; }
     BitmapPlace place() const { return place_; }
 
 private:
     BitmapPlace place_;
-    potrace_bitmap_t bm_{};
-    std::vector<potrace_word> words_;
-};
-
-struct ParamDeleter {
-    void operator()(potrace_param_t* p) const { potrace_param_free(p); }
-};
-struct StateDeleter {
-    void operator()(potrace_state_t* s) const { potrace_state_free(s); }
+    TraceBitmap bitmap_;
 };
 
 // From a bitmap's pixels to the mask's, scaled to millimetres.
 struct CurveScale {
     BitmapPlace place;
     double mmPerPixel = 1;
-    ArtPoint operator()(const potrace_dpoint_t& p) const {
+    ArtPoint operator()(const TracedPoint& p) const {
         return {(p.x + place.left) * mmPerPixel, (p.y + place.top) * mmPerPixel};
     }
 };
 
-ArtCurve curveOf(const potrace_curve_t& c, const CurveScale& s) {
+ArtCurve curveOf(const TracedOutline& outline, const CurveScale& s) {
     ArtCurve out;
-    if (c.n <= 0)
+    if (outline.empty())
         return out;
-    out.start = s(c.c[c.n - 1][2]);
-    out.segments.reserve(std::size_t(c.n) * 2);
-    for (int i = 0; i < c.n; ++i) {
-        if (c.tag[i] == POTRACE_CORNER) {
-            out.segments.push_back({false, {}, {}, s(c.c[i][1])});
-            out.segments.push_back({false, {}, {}, s(c.c[i][2])});
+    out.start = s(outline.back().end);
+    out.segments.reserve(outline.size() * 2);
+    for (const TracedSegment& t : outline) {
+        if (t.corner) {
+            out.segments.push_back({false, {}, {}, s(t.c2)});
+            out.segments.push_back({false, {}, {}, s(t.end)});
         } else {
-            out.segments.push_back({true, s(c.c[i][0]), s(c.c[i][1]), s(c.c[i][2])});
+            out.segments.push_back({true, s(t.c1), s(t.c2), s(t.end)});
         }
     }
     return out;
 }
 
-std::vector<ArtCurve> traceBitmap(const PotraceBitmap& bitmap, double mmPerPixel,
+std::vector<ArtCurve> traceBitmap(const PieceBitmap& bitmap, double mmPerPixel,
                                   TraceDetail detail) {
-    std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
-    if (!param)
-        throw KelvaneError(QCoreApplication::translate("kelvane::InkTracing",
-                                                       "Out of memory while tracing the seal"));
-    param->turdsize = detail == TraceDetail::DropSpecks ? kSpeckPixels : 0;
-    std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), bitmap.get()));
-    if (!state || state->status != POTRACE_STATUS_OK)
+    std::vector<TracedOutline> outlines;
+    if (!traceOutlines(bitmap.get(), detail == TraceDetail::DropSpecks ? kSpeckPixels : 0,
+                       outlines))
         throw KelvaneError(QCoreApplication::translate(
             "kelvane::InkTracing", "The seal could not be traced (out of memory)"));
     const CurveScale scale{bitmap.place(), mmPerPixel};
     std::vector<ArtCurve> curves;
-    for (const potrace_path_t* p = state->plist; p; p = p->next)
-        curves.push_back(curveOf(p->curve, scale));
+    curves.reserve(outlines.size());
+    for (const TracedOutline& o : outlines)
+        curves.push_back(curveOf(o, scale));
     return curves;
 }
 
@@ -215,7 +196,7 @@ std::vector<TraceTask> traceTasks(const std::vector<InkRun>& runs) {
 
 std::vector<ArtCurve> traceTask(const TraceTask& task, const std::vector<InkRun>& runs,
                                 double mmPerPixel, TraceDetail detail) {
-    PotraceBitmap bitmap({task.left, task.top}, task.right - task.left, task.bottom - task.top);
+    PieceBitmap bitmap({task.left, task.top}, task.right - task.left, task.bottom - task.top);
     for (std::size_t i : task.runs)
         bitmap.add(runs[i]);
     return traceBitmap(bitmap, mmPerPixel, detail);
@@ -228,7 +209,7 @@ std::vector<ArtCurve> traceMask(const InkMask& mask, double mmPerPixel, TraceDet
         return {};
     const std::vector<InkRun> runs = inkRuns(mask);
     if (runs.size() < kRunsWorthSharing) {
-        PotraceBitmap whole({0, 0}, mask.width, mask.height);
+        PieceBitmap whole({0, 0}, mask.width, mask.height);
         for (const InkRun& r : runs)
             whole.add(r);
         return traceBitmap(whole, mmPerPixel, detail);
