@@ -31,41 +31,137 @@ void andSourceRows(const QImage& src, SourceSpan rows, std::vector<std::uint32_t
     }
 }
 
-// Each drawn column's block of rowAnd, coloured: ink turns ink, paper stays white.
-void colourColumns(const std::vector<std::uint32_t>& rowAnd, const std::vector<SourceSpan>& columns,
-                   std::uint32_t ink, std::vector<std::uint32_t>& coloured) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        std::uint32_t v = 0xFFFFFFFFu;
-        for (int sx = columns[i].first; sx < columns[i].last; ++sx)
-            v &= rowAnd[std::size_t(sx)];
-        coloured[i] = (ink | v) & 0xFFFFFFu;
-    }
-}
-
 // A run [first, last) of drawn columns whose coloured value is not paper.
 struct InkRun {
     int first, last;
 };
 
-void findInkRuns(const std::vector<std::uint32_t>& coloured, std::vector<InkRun>& runs) {
-    runs.clear();
-    const int n = int(coloured.size());
-    for (int x = 0; x < n;) {
-        while (x < n && coloured[std::size_t(x)] == 0xFFFFFFu)
-            ++x;
-        const int first = x;
-        while (x < n && coloured[std::size_t(x)] != 0xFFFFFFu)
-            ++x;
-        if (first < x)
-            runs.push_back({first, x});
-    }
-}
+// The part of the box over the target, and the source columns its drawn columns cover.
+struct StampColumns {
+    std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    std::vector<SourceSpan> columns; // one per drawn column from x0
+    // Enlarged: each drawn column shows one source column, and source column s shows in
+    // the drawn columns [firstDrawn[s], firstDrawn[s + 1]).
+    bool enlarged = false;
+    std::vector<int> firstDrawn;
 
-// The target pixels of a run ANDed with the coloured values in the canvas's own form:
-// cutting to 5-6-5 commutes with AND, so the 5-6-5 word of (pixel & c) is word & word.
-template <typename Pixel> void andRun(Pixel* out, const std::uint32_t* c, int n) {
-    for (int i = 0; i < n; ++i)
-        out[i] &= PixelCodec<Pixel>::store(fromArgb(c[i]));
+    StampColumns(const StampBox& box, int sourceWidth, QSize target) {
+        x0 = std::max<std::int64_t>(box.left, 0);
+        x1 = std::min<std::int64_t>(box.left + box.width, target.width());
+        y0 = std::max<std::int64_t>(box.top, 0);
+        y1 = std::min<std::int64_t>(box.top + box.height, target.height());
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        columns.reserve(std::size_t(x1 - x0));
+        for (std::int64_t x = x0; x < x1; ++x)
+            columns.push_back(sourceSpan(x - box.left, box.width, sourceWidth));
+        enlarged = box.width >= sourceWidth;
+        if (!enlarged)
+            return;
+        firstDrawn.resize(std::size_t(sourceWidth) + 1);
+        int d = 0;
+        for (int s = 0; s <= sourceWidth; ++s) {
+            while (d < int(columns.size()) && columns[std::size_t(d)].first < s)
+                ++d;
+            firstDrawn[std::size_t(s)] = d;
+        }
+    }
+    bool empty() const { return columns.empty(); }
+};
+
+// One drawn row: the drawn columns' coloured values in the target's own pixel form, and
+// their runs of ink. Ink turns the ink colour and paper stays white (c | v), v the AND of
+// the drawn column's block of source pixels. Cutting to 5-6-5 commutes with AND, so the 5-6-5 word
+// of (target & value) is the AND of the two words: a drawn row only ANDs words into words.
+template <typename Pixel> class StampRow {
+public:
+    static constexpr Pixel kPaper = PixelCodec<Pixel>::kWhite;
+
+    void take(const std::vector<std::uint32_t>& rowAnd, std::uint32_t ink, const StampColumns& g) {
+        values_.resize(g.columns.size());
+        runs_.clear();
+        if (g.enlarged)
+            takeEnlarged(rowAnd, ink, g);
+        else
+            takeBlocks(rowAnd, ink, g);
+    }
+
+    void andInto(Pixel* out) const {
+        for (const InkRun& run : runs_)
+            for (int x = run.first; x < run.last; ++x)
+                out[x] &= values_[std::size_t(x)];
+    }
+
+private:
+    static Pixel colour(std::uint32_t ink, std::uint32_t v) {
+        return PixelCodec<Pixel>::store(fromArgb((ink | v) & 0xFFFFFFu));
+    }
+
+    // The runs of ink are found among the source's few columns and only their drawn
+    // columns are filled in: most of an emblem's row is paper.
+    void takeEnlarged(const std::vector<std::uint32_t>& rowAnd, std::uint32_t ink,
+                      const StampColumns& g) {
+        source_.resize(rowAnd.size());
+        for (std::size_t sx = 0; sx < rowAnd.size(); ++sx)
+            source_[sx] = colour(ink, rowAnd[sx]);
+        const int sw = int(source_.size());
+        for (int s = 0; s < sw;) {
+            while (s < sw && source_[std::size_t(s)] == kPaper)
+                ++s;
+            const int first = s;
+            while (s < sw && source_[std::size_t(s)] != kPaper)
+                ++s;
+            const int d0 = g.firstDrawn[std::size_t(first)], d1 = g.firstDrawn[std::size_t(s)];
+            if (d0 >= d1)
+                continue;
+            for (int d = d0; d < d1; ++d)
+                values_[std::size_t(d)] = source_[std::size_t(g.columns[std::size_t(d)].first)];
+            runs_.push_back({d0, d1});
+        }
+    }
+
+    // A shrunk picture's many source columns are coloured only once ANDed into blocks.
+    void takeBlocks(const std::vector<std::uint32_t>& rowAnd, std::uint32_t ink,
+                    const StampColumns& g) {
+        for (std::size_t i = 0; i < g.columns.size(); ++i) {
+            std::uint32_t v = 0xFFFFFFFFu;
+            for (int sx = g.columns[i].first; sx < g.columns[i].last; ++sx)
+                v &= rowAnd[std::size_t(sx)];
+            values_[i] = colour(ink, v);
+        }
+        const int n = int(values_.size());
+        for (int x = 0; x < n;) {
+            while (x < n && values_[std::size_t(x)] == kPaper)
+                ++x;
+            const int first = x;
+            while (x < n && values_[std::size_t(x)] != kPaper)
+                ++x;
+            if (first < x)
+                runs_.push_back({first, x});
+        }
+    }
+
+    std::vector<Pixel> source_, values_;
+    std::vector<InkRun> runs_;
+};
+
+template <typename Pixel>
+void stampRows(Canvas::Rows<Pixel> target, const QImage& src, const StampBox& box,
+               const StampColumns& g, std::uint32_t ink) {
+    std::vector<std::uint32_t> rowAnd(std::size_t(src.width()), 0);
+    // An enlarged picture repeats each source row over several drawn rows, which then
+    // only AND its runs of ink into the target.
+    StampRow<Pixel> row;
+    SourceSpan lastRows{-1, -1};
+    for (std::int64_t y = g.y0; y < g.y1; ++y) {
+        const SourceSpan rows = sourceSpan(y - box.top, box.height, src.height());
+        if (rows.first != lastRows.first || rows.last != lastRows.last) {
+            andSourceRows(src, rows, rowAnd);
+            row.take(rowAnd, ink, g);
+            lastRows = rows;
+        }
+        row.andInto(target.row(int(y)) + g.x0);
+    }
 }
 
 } // namespace
@@ -75,42 +171,12 @@ void stampPicture(Canvas& target, const QImage& picture, const StampBox& box, Co
         return;
     // Only the part of the box over the target is computed (cost: the visible drawn
     // pixels plus one pass over the source rows they cover).
-    const std::int64_t x0 = std::max<std::int64_t>(box.left, 0);
-    const std::int64_t x1 = std::min<std::int64_t>(box.left + box.width, target.width());
-    const std::int64_t y0 = std::max<std::int64_t>(box.top, 0);
-    const std::int64_t y1 = std::min<std::int64_t>(box.top + box.height, target.height());
-    if (x0 >= x1 || y0 >= y1)
+    const StampColumns g(box, picture.width(), target.rect().size());
+    if (g.empty())
         return;
-
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
-    const int sw = src.width(), sh = src.height();
-    std::vector<SourceSpan> columns;
-    columns.reserve(std::size_t(x1 - x0));
-    for (std::int64_t x = x0; x < x1; ++x)
-        columns.push_back(sourceSpan(x - box.left, box.width, sw));
-
     const std::uint32_t ink = toArgb(c) & 0xFFFFFFu;
-    std::vector<std::uint32_t> rowAnd(std::size_t(sw), 0);
-    // The coloured value of every drawn column for the current source rows, and its runs
-    // of ink: an enlarged picture repeats each source row over several drawn rows, which
-    // then only AND these runs into the target.
-    std::vector<std::uint32_t> coloured(std::size_t(x1 - x0));
-    std::vector<InkRun> runs;
-    SourceSpan lastRows{-1, -1};
-    for (std::int64_t y = y0; y < y1; ++y) {
-        const SourceSpan rows = sourceSpan(y - box.top, box.height, sh);
-        if (rows.first != lastRows.first || rows.last != lastRows.last) {
-            andSourceRows(src, rows, rowAnd);
-            colourColumns(rowAnd, columns, ink, coloured);
-            findInkRuns(coloured, runs);
-            lastRows = rows;
-        }
-        target.visit([&](auto pixels) {
-            auto* out = pixels.row(int(y)) + x0;
-            for (const InkRun& run : runs)
-                andRun(out + run.first, coloured.data() + run.first, run.last - run.first);
-        });
-    }
+    target.visit([&](auto rows) { stampRows(rows, src, box, g, ink); });
 }
 
 } // namespace kelvane
