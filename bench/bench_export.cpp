@@ -12,6 +12,7 @@
 #include "export/engraving_check.h"
 #include "export/image_export.h"
 #include "export/ink_tracing.h"
+#include "export/palette_rows.h"
 #include "export/vector_writers.h"
 
 #include <QTemporaryDir>
@@ -121,6 +122,16 @@ static void BM_Render2800Png(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_Render2800Png)->Unit(benchmark::kMillisecond);
+
+// The raster's colours as palette rows, the step before the deflate of a PNG or BMP.
+static void BM_PaletteRows2800(benchmark::State& st) {
+    SealDocument doc;
+    twoRowDesign(doc);
+    const Canvas raster = drawDesign(doc, kMaxDrawingSize);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(paletteRows(raster)->data.size());
+}
+BENCHMARK(BM_PaletteRows2800)->Unit(benchmark::kMillisecond);
 
 static void BM_WritePng2800(benchmark::State& st) {
     SealDocument doc;

@@ -1,7 +1,6 @@
 #include "export/palette_rows.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -61,9 +60,8 @@ private:
     int lastIndex_ = -1;
 };
 
-// Pixels are handled in blocks of this many: a loop of a fixed count with no early exit is
-// one the compiler turns into vector instructions. A multiple of 8, so that a block of
-// one-bit pixels fills whole bytes.
+// Runs are measured in blocks of this many pixels: a loop of a fixed count with no early
+// exit is one the compiler turns into vector instructions.
 constexpr int kBlock = 32;
 
 // The first x in [from, w) whose pixel's key differs from run, or w.
@@ -81,79 +79,89 @@ template <typename Pixel> int endOfRun(const Pixel* p, int from, int w, Pixel ru
     return x;
 }
 
-// The colours of the raster, first seen first; false when there are too many.
-template <typename Pixel>
-bool collectColours(Canvas::Rows<const Pixel> raster, QList<QRgb>& table) {
-    ColourIndexer<Pixel> indexer(table);
-    const int w = raster.width, h = raster.height;
-    for (int y = 0; y < h; ++y) {
-        const Pixel* p = raster.row(y);
-        for (int x = 0; x < w;) {
-            const Pixel run = keyOf(p[x]);
-            if (indexer.indexOf(run) < 0)
-                return false;
-            x = endOfRun(p, x + 1, w, run);
-        }
-    }
-    return true;
-}
-
-// Eight 0/1 bytes, the first lowest in memory, as one byte with the first in the high bit:
-// the multiplier moves byte i's bit to bit 63 - i, and no two partial products overlap.
-inline uchar packEightFlags(const uchar* flags) {
-    static_assert(std::endian::native == std::endian::little, "flags are read lowest byte first");
-    std::uint64_t v;
-    std::memcpy(&v, flags, sizeof v);
-    return uchar((v * 0x8040201008040201ull) >> 56);
-}
-
-// Eight pixels to a byte, the first in the high bit: set where the pixel's key is `one`.
-template <typename Pixel> void packOneBit(const Pixel* p, int w, Pixel one, uchar* out) {
-    uchar flags[kBlock];
-    int x = 0;
-    for (; x + kBlock <= w; x += kBlock) {
-        for (int i = 0; i < kBlock; ++i)
-            flags[i] = uchar(keyOf(p[x + i]) == one);
-        for (int i = 0; i < kBlock; i += 8)
-            *out++ = packEightFlags(flags + i);
-    }
-    if (x == w)
+// Sets pixels [from, to) of a row of one-bit pixels, the first pixel in the high bit.
+void setBits(uchar* row, int from, int to) {
+    const auto mask = [](int first, int last) { // bits first..last of one byte, 0 = high
+        return uchar((0xFFu >> first) & (0xFFu << (7 - last)));
+    };
+    const int b0 = from / 8, b1 = (to - 1) / 8;
+    if (b0 == b1) {
+        row[b0] |= mask(from % 8, (to - 1) % 8);
         return;
-    std::fill(std::begin(flags), std::end(flags), uchar(0));
-    for (int i = 0; x + i < w; ++i)
-        flags[i] = uchar(keyOf(p[x + i]) == one);
-    for (int i = 0; i < (w - x + 7) / 8; ++i)
-        *out++ = packEightFlags(flags + 8 * i);
+    }
+    row[b0] |= mask(from % 8, 7);
+    std::memset(row + b0 + 1, 0xFF, std::size_t(b1 - b0 - 1));
+    row[b1] |= mask(0, (to - 1) % 8);
 }
 
-// A byte per pixel: each run of one key is one index, written at once.
+enum class RowResult { Written, NeedsBytes, TooManyColours };
+
+// One row's indices, a run of one colour at a time (a seal's rows are a few long runs):
+// one bit a pixel while the picture has at most two colours, else a byte. NeedsBytes when
+// a third colour turns up in one-bit rows.
 template <typename Pixel>
-void indexRow(const Pixel* p, int w, ColourIndexer<Pixel>& indexer, uchar* out) {
+RowResult writeRow(const Pixel* p, int w, int depth, ColourIndexer<Pixel>& indexer, uchar* out) {
+    if (depth == 1)
+        std::memset(out, 0, (std::size_t(w) + 7) / 8);
     for (int x = 0; x < w;) {
         const Pixel run = keyOf(p[x]);
         const int end = endOfRun(p, x + 1, w, run);
-        std::memset(out + x, indexer.indexOf(run), std::size_t(end - x));
+        const int i = indexer.indexOf(run);
+        if (i < 0)
+            return RowResult::TooManyColours;
+        if (depth == 8)
+            std::memset(out + x, i, std::size_t(end - x));
+        else if (i > 1)
+            return RowResult::NeedsBytes;
+        else if (i == 1)
+            setBits(out, x, end);
         x = end;
     }
+    return RowResult::Written;
 }
 
-// The rows of the file: the filter byte and the indices of each row, every byte written.
-template <typename Pixel> void fillRows(Canvas::Rows<const Pixel> raster, PaletteRows& r) {
-    auto* out = reinterpret_cast<uchar*>(r.data.data());
-    ColourIndexer<Pixel> indexer(r.table);
-    // Index 1 is the set bit of a one-bit picture.
-    const Pixel one =
-        r.table.size() > 1 ? keyOf(PixelCodec<Pixel>::store(fromArgb(r.table[1]))) : Pixel(0);
-    for (int y = 0; y < r.height; ++y, out += r.rowBytes + 1) {
+// The bytes of rows [0, height) of one-bit rows as one byte a pixel, each with its filter
+// byte: what a picture with a third colour needs for the rows that had only two.
+QByteArray widenedRows(const PaletteRows& r, int height) {
+    const qsizetype rowBytes = r.width;
+    QByteArray data(qsizetype(r.height) * (rowBytes + 1), Qt::Uninitialized);
+    auto* out = reinterpret_cast<uchar*>(data.data());
+    for (int y = 0; y < height; ++y, out += rowBytes + 1) {
+        const uchar* bits = r.row(y);
         out[0] = 0;
-        const Pixel* p = raster.row(y);
-        if (r.table.size() == 1)
-            std::memset(out + 1, 0, std::size_t(r.rowBytes));
-        else if (r.depth == 1)
-            packOneBit(p, r.width, one, out + 1);
-        else
-            indexRow(p, r.width, indexer, out + 1);
+        for (int x = 0; x < r.width; ++x)
+            out[1 + x] = uchar((bits[x / 8] >> (7 - x % 8)) & 1);
     }
+    return data;
+}
+
+// The rows of the file, the filter byte and the indices of each row, every byte written,
+// in one pass over the raster: each row's colours are found and its indices written run by
+// run. The rows start as one bit a pixel and become a byte a pixel when a third colour
+// turns up.
+template <typename Pixel> bool fillRows(Canvas::Rows<const Pixel> raster, PaletteRows& r) {
+    ColourIndexer<Pixel> indexer(r.table);
+    r.depth = 1;
+    r.rowBytes = (qsizetype(r.width) + 7) / 8;
+    r.data = QByteArray(qsizetype(r.height) * (r.rowBytes + 1), Qt::Uninitialized);
+    for (int y = 0; y < r.height; ++y) {
+        const Pixel* p = raster.row(y);
+        const auto rowAt = [&] {
+            uchar* out = reinterpret_cast<uchar*>(r.data.data()) + y * (r.rowBytes + 1);
+            out[0] = 0; // the row filter "None"
+            return out + 1;
+        };
+        RowResult written = writeRow(p, r.width, r.depth, indexer, rowAt());
+        if (written == RowResult::NeedsBytes) {
+            r.data = widenedRows(r, y);
+            r.depth = 8;
+            r.rowBytes = r.width;
+            written = writeRow(p, r.width, r.depth, indexer, rowAt());
+        }
+        if (written == RowResult::TooManyColours)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -163,12 +171,8 @@ std::optional<PaletteRows> paletteRows(const Canvas& raster) {
     r.width = raster.width();
     r.height = raster.height();
     if (r.width <= 0 || r.height <= 0 ||
-        !raster.visit([&](auto rows) { return collectColours(rows, r.table); }))
+        !raster.visit([&](auto rows) { return fillRows(rows, r); }))
         return std::nullopt;
-    r.depth = r.table.size() <= 2 ? 1 : 8;
-    r.rowBytes = r.depth == 1 ? (qsizetype(r.width) + 7) / 8 : qsizetype(r.width);
-    r.data = QByteArray(qsizetype(r.height) * (r.rowBytes + 1), Qt::Uninitialized);
-    raster.visit([&](auto rows) { fillRows(rows, r); });
     return r;
 }
 

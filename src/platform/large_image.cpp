@@ -66,11 +66,31 @@ void releasePixels(void* info) {
     delete buffer;
 }
 
-void* newPixels(std::size_t bytes) {
-    void* pixels = std::aligned_alloc(kHugePage, bytes);
+constexpr std::size_t kSmallPage = 4096;
+
+// How a buffer of some bytes is laid out: whole 2 MiB pages, then a tail of 4 KiB ones. A
+// tail that fills at least half a large page takes a whole one (a 1000 px raster: one
+// fault for 2 MB); a shorter one stays in small pages, whose unused part is never touched
+// (a 2800 px raster fills 7.5 large pages: rounding up would hold 1 MiB for nothing).
+struct PageLayout {
+    std::size_t hugeBytes = 0, totalBytes = 0;
+};
+
+PageLayout pageLayout(std::size_t bytes) {
+    std::size_t huge = bytes / kHugePage * kHugePage;
+    std::size_t tail = bytes - huge;
+    if (tail >= kHugePage / 2) {
+        huge += kHugePage;
+        tail = 0;
+    }
+    return {huge, huge + (tail + kSmallPage - 1) / kSmallPage * kSmallPage};
+}
+
+void* newPixels(PageLayout layout) {
+    void* pixels = std::aligned_alloc(kHugePage, layout.totalBytes);
 #ifdef MADV_HUGEPAGE
-    if (pixels)
-        madvise(pixels, bytes, MADV_HUGEPAGE); // a hint: without such pages, 4 KiB ones serve
+    if (pixels && layout.hugeBytes > 0) // a hint: without such pages, 4 KiB ones serve
+        madvise(pixels, layout.hugeBytes, MADV_HUGEPAGE);
 #endif
     return pixels;
 }
@@ -86,12 +106,12 @@ QImage largeImage(int width, int height, QImage::Format format) {
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
     if (bytes < kLargeFrom)
         return QImage(width, height, format);
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    const PageLayout layout = pageLayout(bytes);
     auto buffer = std::make_unique<PixelBuffer>();
-    buffer->bytes = rounded;
-    buffer->pixels = spareBuffer().take(rounded);
+    buffer->bytes = layout.totalBytes;
+    buffer->pixels = spareBuffer().take(layout.totalBytes);
     if (!buffer->pixels)
-        buffer->pixels = newPixels(rounded);
+        buffer->pixels = newPixels(layout);
     if (!buffer->pixels)
         return QImage(width, height, format); // Qt reports a failed allocation its own way
     auto* pixels = static_cast<uchar*>(buffer->pixels);

@@ -59,6 +59,24 @@ TEST(PaletteRows, IndicesReadBackAsTheRastersColoursAtEveryWidthAndDepth) {
     }
 }
 
+// The rows start as one bit a pixel: a third colour far down the picture turns the rows
+// already written into bytes.
+TEST(PaletteRows, AThirdColourLateInThePictureKeepsTheRowsBeforeIt) {
+    Canvas c(45, 30);
+    c.fillRect(QRect(3, 2, 37, 20), kBlack);
+    c.fillRect(QRect(9, 20, 1, 1), rgb(0, 0, 255));
+    c.fillRect(QRect(1, 25, 44, 3), kBlack);
+    const std::optional<PaletteRows> r = paletteRows(c);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->depth, 8);
+    EXPECT_EQ(r->table.size(), 3);
+    for (int y = 0; y < c.height(); ++y) {
+        EXPECT_EQ(r->data[y * (r->rowBytes + 1)], 0) << "row filter of row " << y;
+        for (int x = 0; x < c.width(); ++x)
+            ASSERT_EQ(indexedColour(*r, x, y), c.image().pixel(x, y)) << x << ", " << y;
+    }
+}
+
 TEST(PaletteRows, MoreThanAPaletteHoldsIsRefused) {
     EXPECT_FALSE(paletteRows(runsOf(300, 4, 257, true)));
     EXPECT_FALSE(paletteRows(runsOf(300, 4, 257, false)));
