@@ -1,6 +1,7 @@
 #include "export/palette_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -64,15 +65,22 @@ private:
 // exit is one the compiler turns into vector instructions.
 constexpr int kBlock = 32;
 
-// The first x in [from, w) whose pixel's key differs from run, or w.
+// The first x in [from, w) whose pixel's key differs from run, or w. Each block's pixels
+// are compared into a row of 0/1 bytes, eight of which are then read as one word: the
+// first differing pixel is its lowest set byte, found without a pixel-by-pixel search.
 template <typename Pixel> int endOfRun(const Pixel* p, int from, int w, Pixel run) {
+    static_assert(std::endian::native == std::endian::little, "flags are read lowest byte first");
     int x = from;
     for (; x + kBlock <= w; x += kBlock) {
-        Pixel differs = 0;
+        uchar differs[kBlock];
         for (int i = 0; i < kBlock; ++i)
-            differs |= Pixel(keyOf(p[x + i]) ^ run);
-        if (differs)
-            break;
+            differs[i] = uchar(keyOf(p[x + i]) != run);
+        for (int i = 0; i < kBlock; i += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, differs + i, sizeof eight);
+            if (eight)
+                return x + i + std::countr_zero(eight) / 8;
+        }
     }
     while (x < w && keyOf(p[x]) == run)
         ++x;
