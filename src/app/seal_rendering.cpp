@@ -19,7 +19,10 @@ Canvas renderSeal(SealDocument& doc, const SealRenderRequest& request) {
         throw KelvaneError(QCoreApplication::translate("kelvane::SealRendering", "Set the shape!"));
     // The drawing's background fill paints every pixel (the shape is defined).
     Canvas raster = Canvas::unpainted(request.size, request.size);
-    RenderState state;
+    // One drawing state for every seal drawn on this thread, as the window keeps one for
+    // its drawings: a batch's rows then find their ring paths sampled by the row before
+    // (62832 square roots a path), and the state's 2.4 MB path is not cleared once a seal.
+    thread_local RenderState state;
     preview(doc, state, raster, PreviewOptions{true, true});
     if (!request.effects.empty()) {
         RandomSource rng;
