@@ -1,6 +1,7 @@
 #include "centre/picture_stamp.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace kelvane {
@@ -20,12 +21,49 @@ SourceSpan sourceSpan(std::int64_t d, std::int64_t dst, int src) {
     return {first, std::max(first + 1, int((d + 1) * src / dst))};
 }
 
+// The picture's rows as 32-bit colours. A one-bit picture (the emblem, every picture
+// made one-coloured by its threshold) is read through its two colours a row at a time;
+// any other is copied to 32 bits whole first. Only the colours' RGB bits are used.
+class SourceRows {
+public:
+    explicit SourceRows(const QImage& picture) {
+        const QImage::Format f = picture.format();
+        if ((f == QImage::Format_Mono || f == QImage::Format_MonoLSB) &&
+            picture.colorCount() >= 2) {
+            bits_ = picture;
+            colours_ = {picture.color(0), picture.color(1)};
+            row_.resize(std::size_t(picture.width()));
+        } else {
+            wide_ = picture.convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    int width() const { return bits_.isNull() ? wide_.width() : bits_.width(); }
+    int height() const { return bits_.isNull() ? wide_.height() : bits_.height(); }
+
+    const std::uint32_t* row(int sy) {
+        if (bits_.isNull())
+            return reinterpret_cast<const std::uint32_t*>(wide_.constScanLine(sy));
+        const uchar* bits = bits_.constScanLine(sy);
+        const bool lowFirst = bits_.format() == QImage::Format_MonoLSB;
+        for (std::size_t x = 0; x < row_.size(); ++x) {
+            const int shift = lowFirst ? int(x % 8) : 7 - int(x % 8);
+            row_[x] = colours_[(bits[x / 8] >> shift) & 1];
+        }
+        return row_.data();
+    }
+
+private:
+    QImage wide_, bits_;
+    std::array<QRgb, 2> colours_{};
+    std::vector<std::uint32_t> row_;
+};
+
 // The AND of the source rows [rows.first, rows.last) for every source column.
-void andSourceRows(const QImage& src, SourceSpan rows, std::vector<std::uint32_t>& rowAnd) {
+void andSourceRows(SourceRows& src, SourceSpan rows, std::vector<std::uint32_t>& rowAnd) {
     std::fill(rowAnd.begin(), rowAnd.end(), 0xFFFFFFFFu);
     const std::size_t sw = rowAnd.size();
     for (int sy = rows.first; sy < rows.last; ++sy) {
-        const auto* s = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+        const std::uint32_t* s = src.row(sy);
         for (std::size_t sx = 0; sx < sw; ++sx)
             rowAnd[sx] &= s[sx];
     }
@@ -146,7 +184,7 @@ private:
 };
 
 template <typename Pixel>
-void stampRows(Canvas::Rows<Pixel> target, const QImage& src, const StampBox& box,
+void stampRows(Canvas::Rows<Pixel> target, SourceRows& src, const StampBox& box,
                const StampColumns& g, std::uint32_t ink) {
     std::vector<std::uint32_t> rowAnd(std::size_t(src.width()), 0);
     // An enlarged picture repeats each source row over several drawn rows, which then
@@ -174,7 +212,7 @@ void stampPicture(Canvas& target, const QImage& picture, const StampBox& box, Co
     const StampColumns g(box, picture.width(), target.rect().size());
     if (g.empty())
         return;
-    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    SourceRows src(picture);
     const std::uint32_t ink = toArgb(c) & 0xFFFFFFu;
     target.visit([&](auto rows) { stampRows(rows, src, box, g, ink); });
 }

@@ -43,23 +43,34 @@ QImage inkPicture() {
     return p;
 }
 
+// The ink picture at one bit a pixel, in both bit orders, with colours of its own.
+QImage oneBit(QImage::Format format) {
+    QImage p = inkPicture().convertToFormat(format, Qt::ThresholdDither);
+    p.setColorTable({qRgba(120, 30, 200, 128), qRgb(250, 255, 240)});
+    return p;
+}
+
 TEST(StampPicture, EveryPixelIsTheAndOfItsColouredSourceBlock) {
-    const QImage picture = inkPicture();
-    // Enlarged, shrunk, both, and boxes that hang over each edge of the target.
-    const StampBox boxes[] = {{3, 4, 61, 50},  {10, 2, 9, 7},    {-30, -20, 90, 80},
-                              {40, 35, 70, 5}, {-5, 30, 12, 60}, {0, 0, 64, 48}};
-    for (const bool highColour : {true, false})
-        for (const StampBox& box : boxes) {
-            SCOPED_TRACE(testing::Message() << box.left << ", " << box.top << ", " << box.width
-                                            << " x " << box.height << (highColour ? " 5-6-5" : ""));
-            Canvas target(64, 48, highColour);
-            target.fill(kNearWhite);
-            target.fillRect(QRect(0, 20, 64, 6), rgb(90, 200, 250)); // ink already drawn
-            const Colour ink = rgb(30, 60, 200);
-            const Canvas expected = stampedPixelByPixel(target, picture, box, ink);
-            stampPicture(target, picture, box, ink);
-            EXPECT_EQ(target.image(), expected.image());
-        }
+    for (const QImage& picture :
+         {inkPicture(), oneBit(QImage::Format_Mono), oneBit(QImage::Format_MonoLSB)}) {
+        // Enlarged, shrunk, both, and boxes that hang over each edge of the target.
+        const StampBox boxes[] = {{3, 4, 61, 50},  {10, 2, 9, 7},    {-30, -20, 90, 80},
+                                  {40, 35, 70, 5}, {-5, 30, 12, 60}, {0, 0, 64, 48}};
+        for (const bool highColour : {true, false})
+            for (const StampBox& box : boxes) {
+                SCOPED_TRACE(testing::Message()
+                             << box.left << ", " << box.top << ", " << box.width << " x "
+                             << box.height << (highColour ? " 5-6-5" : ""));
+                Canvas target(64, 48, highColour);
+                target.fill(kNearWhite);
+                target.fillRect(QRect(0, 20, 64, 6), rgb(90, 200, 250)); // ink already drawn
+                const Colour ink = rgb(30, 60, 200);
+                const Canvas expected = stampedPixelByPixel(target, picture, box, ink);
+                stampPicture(target, picture, box, ink);
+                EXPECT_EQ(target.image(), expected.image())
+                    << "picture format " << picture.format();
+            }
+    }
 }
 
 } // namespace
