@@ -8,7 +8,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
           qt6-l10n-tools qt6-translations-l10n
           libqpdf-dev libpoppler-qt6-dev xvfb xauth
           fonts-liberation fonts-wine fonts-dejavu-core fonts-symbola
-          libpotrace-dev libtiff-dev libdeflate-dev librsvg2-bin
+          libpotrace-dev libtiff-dev libdeflate-dev libfontconfig-dev librsvg2-bin
           ghostscript poppler-utils libssl-dev openssl libnss3-dev libnss3-tools
           softhsm2 opensc)
 

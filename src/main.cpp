@@ -5,6 +5,7 @@
 #include "app/interface_language.h"
 #include "cli/command_line.h"
 #include "modules/module_loading.h"
+#include "platform/font_answer_store.h"
 #include "platform/font_registry.h"
 #include "platform/qt_message_filter.h"
 
@@ -22,8 +23,20 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
     // The command line prints only its own messages.
     kelvane::dropRuntimeDirectoryNotice();
+    // Reading the whole font configuration costs a small command more than its drawing:
+    // a command whose texts are all glyphs answers from what earlier commands kept.
+    const kelvane::RememberedFontsSetup fonts{kelvane::defaultFontAnswersFile(),
+                                              kelvane::fontAnswersHelperArgs()};
+    bool keptFonts = false;
+    if (kelvane::isFontAnswersHelper(args))
+        kelvane::keepFontAnswers(fonts);
+    else if (kelvane::usesKeptFontAnswers(args))
+        keptFonts = kelvane::startRememberedFonts(fonts);
     QGuiApplication app(argc, argv);
     kelvane::installTranslations(app, kelvane::chooseLanguage(kelvane::currentLanguageSources()));
-    kelvane::registerProgramFonts();
-    return kelvane::runCommandLine(args);
+    if (!keptFonts)
+        kelvane::registerProgramFonts();
+    const int code = kelvane::runCommandLine(args);
+    kelvane::saveRememberedFonts();
+    return code;
 }

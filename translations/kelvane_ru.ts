@@ -755,6 +755,16 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
                                   2, если команда не может выполниться
 </translation>
     </message>
+    <message>
+        <source>  kelvane fonts [--forget]        print where the commands keep what the font
+                                  configuration answered them, and the families it
+                                  named; --forget: drop it, to be asked again
+</source>
+        <translation>  kelvane fonts [--forget]        показать, где команды хранят ответы настройки
+                                  шрифтов и какие семейства в них названы; --forget:
+                                  забыть их, чтобы спросить заново
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ConvertCommand</name>
@@ -1409,6 +1419,37 @@ Questions and ideas: the Kelvane developers, through the project&apos;s issue tr
     <message>
         <source>Encoding</source>
         <translation>Кодировка</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::FontsCommand</name>
+    <message>
+        <source>kelvane: cannot remove %1</source>
+        <translation>kelvane: не удаётся удалить %1</translation>
+    </message>
+    <message>
+        <source>Forgotten: %1</source>
+        <translation>Забыто: %1</translation>
+    </message>
+    <message>
+        <source>kelvane fonts takes no arguments but --forget</source>
+        <translation>kelvane fonts не принимает аргументов, кроме --forget</translation>
+    </message>
+    <message>
+        <source>No font answers are kept yet: %1</source>
+        <translation>Ответы о шрифтах ещё не сохранены: %1</translation>
+    </message>
+    <message>
+        <source>Font answers: %1</source>
+        <translation>Ответы о шрифтах: %1</translation>
+    </message>
+    <message>
+        <source> bold</source>
+        <translation> полужирный</translation>
+    </message>
+    <message>
+        <source> italic</source>
+        <translation> курсив</translation>
     </message>
 </context>
 <context>

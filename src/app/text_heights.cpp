@@ -6,7 +6,6 @@
 #include "ringtext/ring_rows.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <limits>
 
 namespace kelvane {
@@ -19,16 +18,10 @@ bool isLetterGlyph(const GlyphCell& g) {
     return QChar::isLetterOrNumber(g.Char) && g.Charset != kSymbolCharset;
 }
 
-// Capital height over cell height in the glyph's face.
+// Capital height over cell height in the glyph's face, as its "H" is drawn.
 double capShare(const GlyphCell& g) {
-    const GlyphFontSpec fontSpec = fontSpecOf(g);
-    const TextExtent cell = measureText(fontSpec, QStringLiteral("H"));
-    QFont font(fontSpec.face);
-    font.setPixelSize(qRound(kMeasuringPixelSize));
-    font.setBold(fontSpec.bold);
-    font.setItalic(fontSpec.italic);
-    const double cap = QFontMetricsF(font).capHeight();
-    return cell.height > 0 && cap > 0 ? cap / cell.height : 0.7;
+    const double cap = capitalHeightRatio(fontSpecOf(g));
+    return cap > 0 ? cap : 0.7;
 }
 
 // The smallest cap height of the row's letters, or nothing when it has none.

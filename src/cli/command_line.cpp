@@ -21,6 +21,7 @@ int runNewCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runExportCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCheckArtCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int runFitCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int runFontsCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
 namespace {
 
@@ -120,6 +121,13 @@ const Command kCommands[] = {
          "                                  engrave; exit 1 when anything is found, 2 when it\n"
          "                                  cannot run\n"),
      runCheckArtCommand},
+    {"fonts",
+     QT_TRANSLATE_NOOP(
+         "kelvane::CommandLine",
+         "  kelvane fonts [--forget]        print where the commands keep what the font\n"
+         "                                  configuration answered them, and the families it\n"
+         "                                  named; --forget: drop it, to be asked again\n"),
+     runFontsCommand},
     {"stamp",
      QT_TRANSLATE_NOOP(
          "kelvane::CommandLine",
@@ -231,7 +239,27 @@ int unknownCommand(const QString& word, QTextStream& err) {
     return kExitUnknownCommand;
 }
 
+// Commands that draw no text but through the glyph layer: pictures opened from SVG or
+// PDF (export, check-art) and the PDF commands' own labels draw through Qt's text.
+const char* const kKeptFontAnswerCommands[] = {"render", "info",    "check",
+                                               "fit",    "convert", "batch"};
+
 } // namespace
+
+bool usesKeptFontAnswers(const QStringList& args) {
+    for (const char* name : kKeptFontAnswerCommands)
+        if (!args.isEmpty() && args.first() == QLatin1String(name))
+            return true;
+    return false;
+}
+
+QStringList fontAnswersHelperArgs() {
+    return {QStringLiteral("fonts"), QStringLiteral("--answer")};
+}
+
+bool isFontAnswersHelper(const QStringList& args) {
+    return args == fontAnswersHelperArgs();
+}
 
 bool isCommandLineRequest(const QStringList& args) {
     if (args.isEmpty())

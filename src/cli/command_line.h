@@ -13,6 +13,16 @@ constexpr int kExitUnknownCommand = 2;
 // the window.
 bool isCommandLineRequest(const QStringList& args);
 
+// True when the command draws every text through the glyph layer, so that it may answer
+// its font questions from the answers earlier commands kept (platform/font_answer_store.h).
+bool usesKeptFontAnswers(const QStringList& args);
+
+// True for the helper that answers font questions for the other commands.
+bool isFontAnswersHelper(const QStringList& args);
+
+// The helper's arguments.
+QStringList fontAnswersHelperArgs();
+
 // Runs the command; returns the process exit code. Messages go to stdout / stderr.
 int runCommandLine(const QStringList& args);
 

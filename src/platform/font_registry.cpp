@@ -7,12 +7,16 @@
 
 namespace kelvane {
 
+QString programFontFolder() {
+    return QStringLiteral("/usr/share/wine/fonts");
+}
+
 void registerProgramFonts() {
     static bool done = false;
     if (done)
         return;
     done = true;
-    const QDir wine(QStringLiteral("/usr/share/wine/fonts"));
+    const QDir wine(programFontFolder());
     const QStringList files =
         wine.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.TTF")}, QDir::Files);
     for (const QString& f : files)

@@ -5,6 +5,9 @@
 
 namespace kelvane {
 
+// Where those faces are.
+QString programFontFolder();
+
 // Adds the faces once per process; later calls do nothing. Needs a QGuiApplication.
 void registerProgramFonts();
 

@@ -1,5 +1,7 @@
 #include "platform/glyph_font.h"
 
+#include "platform/font_answer_store.h"
+#include "platform/font_availability.h"
 #include "platform/symbol_maps.h"
 
 #include <QFont>
@@ -92,7 +94,7 @@ CellMetrics metricsOf(const QRawFont& raw, double cell) {
     return m;
 }
 
-QRawFont rawFontFor(const QString& family, bool bold, bool italic) {
+QRawFont rawFontOfFamily(const QString& family, bool bold, bool italic) {
     QFont font(family);
     font.setPixelSize(qRound(kMeasuringPixelSize));
     font.setBold(bold);
@@ -100,6 +102,17 @@ QRawFont rawFontFor(const QString& family, bool bold, bool italic) {
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     font.setHintingPreference(QFont::PreferNoHinting);
     return QRawFont::fromFont(font);
+}
+
+// The face the font configuration draws family in, asked once per process and kept for
+// later commands where they are kept.
+QRawFont rawFontFor(const QString& family, bool bold, bool italic) {
+    const FontQuestion question{FontQuestionKind::Face, family, bold, italic};
+    if (const std::optional<QString> kept = rememberedAnswer(question))
+        return kept->isEmpty() ? QRawFont() : rawFontOfFamily(*kept, bold, italic);
+    QRawFont raw = rawFontOfFamily(family, bold, italic);
+    rememberAnswer(question, raw.isValid() ? raw.familyName() : QString());
+    return raw;
 }
 
 const Face& faceFor(const GlyphFontSpec& fontSpec) {
@@ -125,7 +138,7 @@ quint32 glyphIndexIn(const QRawFont& raw, char32_t ch) {
 }
 
 // Qt's own choice of a face for ch when none of ours has it.
-QRawFont systemFallback(const GlyphFontSpec& fontSpec, char32_t ch, quint32& index) {
+QRawFont layoutFallback(const GlyphFontSpec& fontSpec, char32_t ch, quint32& index) {
     QFont font(fontSpec.face);
     font.setPixelSize(qRound(kMeasuringPixelSize));
     font.setBold(fontSpec.bold);
@@ -143,6 +156,23 @@ QRawFont systemFallback(const GlyphFontSpec& fontSpec, char32_t ch, quint32& ind
     }
     index = 0;
     return {};
+}
+
+QRawFont systemFallback(const GlyphFontSpec& fontSpec, char32_t ch, quint32& index) {
+    const FontQuestion question{FontQuestionKind::Fallback, fontSpec.face, fontSpec.bold,
+                                fontSpec.italic, ch};
+    if (const std::optional<QString> kept = rememberedAnswer(question)) {
+        index = 0;
+        if (kept->isEmpty())
+            return {};
+        // The family that has ch draws it first in a layout of its own name.
+        GlyphFontSpec answered = fontSpec;
+        answered.face = *kept;
+        return layoutFallback(answered, ch, index);
+    }
+    QRawFont raw = layoutFallback(fontSpec, ch, index);
+    rememberAnswer(question, index != 0 && raw.isValid() ? raw.familyName() : QString());
+    return raw;
 }
 
 Glyph makeGlyph(const GlyphFontSpec& fontSpec, char32_t ch) {
@@ -186,7 +216,7 @@ Glyph makeGlyph(const GlyphFontSpec& fontSpec, char32_t ch) {
             index = i;
         }
     }
-    if (raw.isValid() && raw.familyName() != face.raw.familyName()) {
+    if (raw.isValid() && (!face.raw.isValid() || raw.familyName() != face.raw.familyName())) {
         cell = cellHeightOf(raw);
         metrics = metricsOf(raw, cell);
     }
@@ -294,6 +324,24 @@ QRect drawGlyphText(QImage& image, int x, int y, const QString& text, const Glyp
         return {};
     p.drawPath(placed);
     return bounds.toAlignedRect().adjusted(-1, -1, 1, 1) & image.rect();
+}
+
+QString answerFontQuestion(const FontQuestion& question) {
+    switch (question.kind) {
+    case FontQuestionKind::Face: {
+        const QRawFont raw = rawFontFor(question.family, question.bold, question.italic);
+        return raw.isValid() ? raw.familyName() : QString();
+    }
+    case FontQuestionKind::Fallback: {
+        quint32 index = 0;
+        const QRawFont raw = systemFallback(
+            GlyphFontSpec{question.family, 1, question.bold, question.italic}, question.ch, index);
+        return index != 0 && raw.isValid() ? raw.familyName() : QString();
+    }
+    case FontQuestionKind::Installed:
+        return isFontFamilyInstalled(question.family) ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return {};
 }
 
 void clearGlyphFontCaches() {

@@ -8,6 +8,7 @@
 // a glyph creates no font once that glyph has been seen. All calls belong to the GUI
 // thread (the caches are not locked).
 #include "platform/colour.h"
+#include "platform/font_answers.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -62,6 +63,10 @@ QPainterPath placedGlyphOutline(int x, int y, const QString& text, const GlyphFo
 
 // The height of the face's capital "H" as a share of its cell height.
 double capitalHeightRatio(const GlyphFontSpec& font);
+
+// What Qt's font database answers to one of the glyph layer's questions about the font
+// configuration (`font_answers.h`).
+QString answerFontQuestion(const FontQuestion& question);
 
 // Drops every cached outline and metric (fonts added to the database later are seen).
 void clearGlyphFontCaches();
