@@ -31,8 +31,13 @@ public:
         if ((f == QImage::Format_Mono || f == QImage::Format_MonoLSB) &&
             picture.colorCount() >= 2) {
             bits_ = picture;
-            colours_ = {picture.color(0), picture.color(1)};
-            row_.resize(std::size_t(picture.width()));
+            // The eight colours of each byte value, so that a row is read a byte at a time.
+            const bool lowFirst = f == QImage::Format_MonoLSB;
+            for (int b = 0; b < 256; ++b)
+                for (int i = 0; i < 8; ++i)
+                    byteColours_[std::size_t(b)][std::size_t(i)] =
+                        picture.color((b >> (lowFirst ? i : 7 - i)) & 1);
+            row_.resize(std::size_t(picture.width() + 7) / 8 * 8);
         } else {
             wide_ = picture.convertToFormat(QImage::Format_RGB32);
         }
@@ -40,21 +45,19 @@ public:
     int width() const { return bits_.isNull() ? wide_.width() : bits_.width(); }
     int height() const { return bits_.isNull() ? wide_.height() : bits_.height(); }
 
+    // Row sy, width() colours (a one-bit row's last byte may add a few beyond them).
     const std::uint32_t* row(int sy) {
         if (bits_.isNull())
             return reinterpret_cast<const std::uint32_t*>(wide_.constScanLine(sy));
         const uchar* bits = bits_.constScanLine(sy);
-        const bool lowFirst = bits_.format() == QImage::Format_MonoLSB;
-        for (std::size_t x = 0; x < row_.size(); ++x) {
-            const int shift = lowFirst ? int(x % 8) : 7 - int(x % 8);
-            row_[x] = colours_[(bits[x / 8] >> shift) & 1];
-        }
+        for (std::size_t i = 0; i < row_.size() / 8; ++i)
+            std::copy_n(byteColours_[bits[i]].begin(), 8, row_.begin() + std::ptrdiff_t(8 * i));
         return row_.data();
     }
 
 private:
     QImage wide_, bits_;
-    std::array<QRgb, 2> colours_{};
+    std::array<std::array<std::uint32_t, 8>, 256> byteColours_{};
     std::vector<std::uint32_t> row_;
 };
 
