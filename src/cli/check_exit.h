@@ -1,7 +1,7 @@
 #pragma once
-// The exit codes of the commands that look for something (check, check-art, fit): 0
-// nothing found, 1 something found, 2 the command could not run (an unreadable file, a
-// bad option), so that a script can tell a finding from a failure.
+// The exit codes of the commands: 0 done or nothing found, 1 something found (check,
+// check-art, fit, verify), 2 the command could not run (an unreadable file, a bad
+// option), so that a script can tell a finding from a failure.
 #include "platform/errors.h"
 
 #include <QTextStream>
@@ -13,7 +13,7 @@ constexpr int kExitFound = 1;
 constexpr int kExitCannotRun = 2;
 
 // Runs body; an error it throws is reported on err and ends the command with
-// kExitCannotRun rather than the dispatcher's general failure.
+// kExitCannotRun.
 template <typename Body> int runFinding(QTextStream& err, Body body) {
     try {
         return body();

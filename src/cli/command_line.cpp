@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/check_exit.h"
+
 #include "cli/module_commands.h"
 #include "cli/render_options.h"
 #include "platform/errors.h"
@@ -288,7 +290,7 @@ int runCommandLine(const QStringList& args) {
         out().flush();
         err() << "kelvane: " << e.message() << "\n";
         err().flush();
-        return 1;
+        return kExitCannotRun;
     }
 }
 

@@ -1,5 +1,6 @@
 // kelvane convert: a design from one form to the other (parameter file <-> JSON), each
 // form chosen by the file's extension.
+#include "cli/check_exit.h"
 #include "cli/output_target.h"
 #include "document/design_content.h"
 #include "document/design_json.h"
@@ -21,7 +22,7 @@ int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& er
                                            "design.kvf design.json")
             << "\n";
         err.flush();
-        return 1;
+        return kExitCannotRun;
     }
     const QString& from = args[1];
     const QString& to = args[2];
@@ -38,7 +39,7 @@ int runConvertCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (!r.ok()) {
         err << "kelvane: " << r.message << "\n";
         err.flush();
-        return 1;
+        return kExitCannotRun;
     }
     if (!isStandardOutput(to))
         out << QCoreApplication::translate("kelvane::ConvertCommand", "Wrote %1").arg(to) << "\n";

@@ -1,5 +1,6 @@
 // kelvane info / check: a saved design read and described.
 #include "app/design_loading.h"
+#include "cli/check_exit.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 
@@ -119,7 +120,7 @@ int runInfoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (!r.ok()) {
         err << "kelvane: " << r.message << "\n";
         err.flush();
-        return 1;
+        return kExitCannotRun;
     }
     printDesign(path, doc, out);
     out.flush();

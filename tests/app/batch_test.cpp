@@ -266,12 +266,12 @@ TEST_F(BatchRun, PicturesCarryTheTrueSize) {
 }
 
 TEST_F(BatchRun, UnknownPlaceholderOrColumnStopsBeforeAnyRow) {
-    EXPECT_EQ(run({"--name", "nosuch"}), 1);
+    EXPECT_EQ(run({"--name", "nosuch"}), 2);
     QFile csv(path("data.csv"));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
     csv.write("company\nALPHA\n"); // {{number}} has no column
     csv.close();
-    EXPECT_EQ(run({"-j", "1"}), 1);
+    EXPECT_EQ(run({"-j", "1"}), 2);
     EXPECT_TRUE(QDir(path("out")).entryList({"*.png"}, QDir::Files).isEmpty());
 }
 
@@ -316,7 +316,7 @@ TEST_F(BatchRun, ATableThatIsNotARegularFileIsRefused) {
     ASSERT_TRUE(QFile::link("/dev/zero", path("zero.csv")));
     for (const char* table : {"fifo.csv", "zero.csv"})
         EXPECT_EQ(runCommandLine({"batch", path("template.kvf"), path(table), "-o", path("out")}),
-                  1);
+                  2);
 }
 
 // Worker processes need the program itself, built beside the tests.
@@ -389,8 +389,8 @@ TEST_F(BatchRun, OneBitTiffHasTheAskedResolution) {
 
 // Options that would fail every row are refused before any row is drawn.
 TEST_F(BatchRun, BadFormatOrResolutionStopsBeforeAnyRow) {
-    EXPECT_EQ(run({"--format", "gif"}), 1);
-    EXPECT_EQ(run({"--format", "tif", "--dpi", "10"}), 1);
+    EXPECT_EQ(run({"--format", "gif"}), 2);
+    EXPECT_EQ(run({"--format", "tif", "--dpi", "10"}), 2);
     EXPECT_FALSE(QDir(path("out")).exists());
 }
 

@@ -477,7 +477,7 @@ TEST_F(ParameterFileRoundTrip, RenderCommandDrawsASavedDesign) {
     EXPECT_EQ(runCommandLine({"render", path("s.kvf"), "-o", path("s.png"), "--size", "250"}), 0);
     EXPECT_FALSE(QImage(path("s.png")).isNull());
     writeBytes(path("bad.kvf"), "junk");
-    EXPECT_EQ(runCommandLine({"render", path("bad.kvf"), "-o", path("b.png")}), 1);
+    EXPECT_EQ(runCommandLine({"render", path("bad.kvf"), "-o", path("b.png")}), 2);
     EXPECT_FALSE(QFile::exists(path("b.png")));
 }
 

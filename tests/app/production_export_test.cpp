@@ -482,13 +482,13 @@ TEST(ExportCommand, WritesTheAskedFormatAndRefusesBadRequestsWithoutAFile) {
     EXPECT_EQ(width, 992u); // 38 mm and two 2 mm margins at 600 dpi
 
     const QString bad = dir.filePath(QStringLiteral("seal.ai"));
-    EXPECT_EQ(runCommandLine({"export", "-o", bad}), 1);
-    EXPECT_EQ(runCommandLine({"export", "-o", tif, "--dpi", "10"}), 1);
-    EXPECT_EQ(runCommandLine({"export", "-o", svg, "--colour", "pink"}), 1);
+    EXPECT_EQ(runCommandLine({"export", "-o", bad}), 2);
+    EXPECT_EQ(runCommandLine({"export", "-o", tif, "--dpi", "10"}), 2);
+    EXPECT_EQ(runCommandLine({"export", "-o", svg, "--colour", "pink"}), 2);
     EXPECT_EQ(runCommandLine({"export", dir.filePath(QStringLiteral("missing.kvf")), "-o", svg}),
-              1);
+              2);
     const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/seal.pdf"));
-    EXPECT_EQ(runCommandLine({"export", "-o", unwritable}), 1);
+    EXPECT_EQ(runCommandLine({"export", "-o", unwritable}), 2);
     EXPECT_FALSE(QFile::exists(bad));
     EXPECT_FALSE(QFile::exists(unwritable));
     EXPECT_EQ(QDir(dir.path())

@@ -39,7 +39,7 @@ TEST(RenderEffects, PressedInkRepeatsWithTheSeedAndLevelZeroChangesNothing) {
     EXPECT_EQ(renderBytes(dir, {"--seed", "1", "--ink-effect", "60"}), one);
     EXPECT_NE(renderBytes(dir, {"--seed", "2", "--ink-effect", "60"}), one);
     EXPECT_EQ(renderBytes(dir, {"--ink-effect", "0"}), clean);
-    EXPECT_EQ(runCommandLine({"render", "-o", dir.filePath("x.png"), "--ink-effect", "101"}), 1);
+    EXPECT_EQ(runCommandLine({"render", "-o", dir.filePath("x.png"), "--ink-effect", "101"}), 2);
 }
 
 TEST(RenderEffects, EffectsRunInTheOrderGiven) {

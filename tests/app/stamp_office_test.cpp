@@ -106,7 +106,7 @@ TEST_F(StampOffice, AtTheMarkOfALetterAndAnErrorNamingAFileWithoutIt) {
     EXPECT_NEAR_POINT(centre.x(), centre.y(), markMm.x() + 4.5, markMm.y() - 1.5, 1.5);
 
     const QString missing = path("missing.pdf");
-    EXPECT_EQ(runCommandLine({"stamp", letter, "-o", missing, "--at-text", "Director:"}), 1);
+    EXPECT_EQ(runCommandLine({"stamp", letter, "-o", missing, "--at-text", "Director:"}), 2);
     EXPECT_FALSE(QFile::exists(missing));
 }
 

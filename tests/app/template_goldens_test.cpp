@@ -68,9 +68,9 @@ TEST(Templates, NewWritesTheTemplateThatDrawsAsItsGoldenImage) {
 
 TEST(Templates, UnknownTemplateIsRefused) {
     QTemporaryDir dir;
-    EXPECT_EQ(runCommandLine({"new", "no-such-template", dir.filePath("x.kvf")}), 1);
+    EXPECT_EQ(runCommandLine({"new", "no-such-template", dir.filePath("x.kvf")}), 2);
     EXPECT_FALSE(QFile::exists(dir.filePath("x.kvf")));
-    EXPECT_EQ(runCommandLine({"new", "oval"}), 1);
+    EXPECT_EQ(runCommandLine({"new", "oval"}), 2);
 }
 
 // The contact sheet is the gallery's pictures, four to a row in the gallery's order: each
