@@ -10,6 +10,8 @@
 #include "platform/qt_message_filter.h"
 
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QStringList args;
@@ -38,5 +40,8 @@ int main(int argc, char** argv) {
         kelvane::registerProgramFonts();
     const int code = kelvane::runCommandLine(args);
     kelvane::saveRememberedFonts();
-    return code;
+    // Every file the command wrote is closed and its messages are out: taking down Qt's
+    // fonts, plugins and application would cost a small command a twentieth of its time.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -270,7 +270,9 @@ bool isCommandLineRequest(const QStringList& args) {
     return isHelpRequest(first) || findCommand(first) || looksLikeCommand(first);
 }
 
-int runCommandLine(const QStringList& args) {
+namespace {
+
+int runCommand(const QStringList& args) {
     const QString word = args.isEmpty() ? QString() : args.first();
     try {
         if (const Command* c = findCommand(word)) {
@@ -292,6 +294,15 @@ int runCommandLine(const QStringList& args) {
         err().flush();
         return kExitCannotRun;
     }
+}
+
+} // namespace
+
+int runCommandLine(const QStringList& args) {
+    const int code = runCommand(args);
+    out().flush();
+    err().flush();
+    return code;
 }
 
 } // namespace kelvane
