@@ -2,6 +2,8 @@
 // One seal from a document to a finished raster, as "Create" and the clicks of the
 // "Edit and Create" page would make it: the ink colour, the drawing at the asked size,
 // then the effects in their order. The command line and batch work draw through this.
+// The seals drawn on one thread share one drawing state (render_state.h), which keeps
+// the ring paths sampled for one seal for the next.
 #include "document/seal_document.h"
 #include "platform/canvas.h"
 #include "raster/raster_effects.h"
