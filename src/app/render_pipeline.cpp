@@ -56,6 +56,9 @@ private:
     bool saved_;
 };
 
+// The paper a drawing starts on: every pixel of the target, before anything is drawn.
+constexpr Colour kPaper = kNearWhite;
+
 // The drawing steps in their order, onto a target already cleared to the paper.
 void composeSeal(SealDocument& doc, RenderState& state, Canvas& target, const TargetPlace& place,
                  bool fullResolution, bool drawBands = true) {
@@ -88,7 +91,8 @@ void composeSeal(SealDocument& doc, RenderState& state, Canvas& target, const Ta
             .colour = doc.FrameColour,
             .pictures = doc.Controls.FramePictured,
             .picture = &doc.Controls.FramePicture,
-            .settings = doc.PictureFrame});
+            .settings = doc.PictureFrame,
+            .blankTarget = kPaper});
     placedOnly.reset();
 
     putalllines(doc, state, target);
@@ -128,7 +132,7 @@ bool preview(SealDocument& doc, RenderState& state, Canvas& target, const Previe
         return false;
     // The near-white background covers every pixel: painting it white first would only
     // write the whole raster once more.
-    target.fill(kNearWhite);
+    target.fill(kPaper);
     composeSeal(
         doc, state, target,
         {target.width() / 2, target.height() / 2, std::min(target.width(), target.height())},

@@ -45,7 +45,7 @@ void drawEllipseLineBand(const SealDocument& doc, const BandTarget& t, const Con
     a -= band.thickness2;
     b -= band.thickness2;
     ellipseMm(doc, t, a, b, kWhite, ellipses);
-    t.canvas.filledEllipses(ellipses);
+    t.canvas.filledEllipses(ellipses, band.blankTarget);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 
 #include <QImage>
+#include <optional>
 
 namespace kelvane {
 
@@ -32,6 +33,9 @@ struct ContourBand {
     // of ring row `row`, the inner contour.
     BandKind kind = BandKind::Frame;
     int row = 0;
+    // The colour the whole target holds when nothing has been drawn on it yet (the frame,
+    // the drawing's first step): an ellipse band then leaves its inside as it is.
+    std::optional<Colour> blankTarget{};
 };
 
 void lineit(SealDocument& doc, RenderState& state, Canvas& target, const ContourBand& band);

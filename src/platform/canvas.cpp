@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
 
 namespace kelvane {
 
@@ -337,13 +338,50 @@ struct PreparedEllipse {
     Colour colour;
 };
 
+// Paints the spans of one row, leaving out what a blank canvas already holds: every pixel
+// outside the spans painted on the row so far is still the blank colour.
+template <typename Pixel> class RowPainter {
+public:
+    RowPainter(const Surface<Pixel>& s, std::optional<Pixel> blank) : s_(s), blank_(blank) {}
+
+    void startRow(int y) {
+        y_ = y;
+        painted_.clear();
+    }
+    // Pixels [x0, x1] become v.
+    void paint(int x0, int x1, Pixel v) {
+        if (x0 > x1)
+            return;
+        if (!blank_) {
+            s_.span(y_, x0, x1, v);
+            return;
+        }
+        if (v != *blank_) {
+            s_.span(y_, x0, x1, v);
+            painted_.push_back({x0, x1});
+            return;
+        }
+        for (const auto& [p0, p1] : painted_) // only those need the blank colour back
+            s_.span(y_, std::max(x0, p0), std::min(x1, p1), v);
+    }
+
+private:
+    const Surface<Pixel>& s_;
+    std::optional<Pixel> blank_;
+    int y_ = 0;
+    std::vector<std::pair<int, int>> painted_;
+};
+
 template <typename Pixel>
 void filledEllipsesOn(const Surface<Pixel>& s, const std::vector<PreparedEllipse>& all, int top,
-                      int bottom) {
+                      int bottom, std::optional<Colour> blank) {
     std::vector<Pixel> values;
     for (const PreparedEllipse& p : all)
         values.push_back(PixelCodec<Pixel>::store(p.colour));
+    RowPainter<Pixel> painter(s, blank ? std::optional<Pixel>(PixelCodec<Pixel>::store(*blank))
+                                       : std::nullopt);
     for (int y = top; y <= bottom; ++y) {
+        painter.startRow(y);
         // The row's span of each ellipse, empty where it has none.
         auto spanOf = [&](const PreparedEllipse& p, int& x0, int& x1) {
             const int i = y - p.y0;
@@ -364,10 +402,10 @@ void filledEllipsesOn(const Surface<Pixel>& s, const std::vector<PreparedEllipse
                 if (spanOf(all[j], n0, n1))
                     break;
             if (n0 <= n1 && n0 >= x0 && n1 <= x1) {
-                s.span(y, x0, n0 - 1, values[k]);
-                s.span(y, n1 + 1, x1, values[k]);
+                painter.paint(x0, n0 - 1, values[k]);
+                painter.paint(n1 + 1, x1, values[k]);
             } else {
-                s.span(y, x0, x1, values[k]);
+                painter.paint(x0, x1, values[k]);
             }
         }
     }
@@ -375,7 +413,7 @@ void filledEllipsesOn(const Surface<Pixel>& s, const std::vector<PreparedEllipse
 
 } // namespace
 
-void Canvas::filledEllipses(const std::vector<EllipseFill>& ellipses) {
+void Canvas::filledEllipses(const std::vector<EllipseFill>& ellipses, std::optional<Colour> blank) {
     std::vector<PreparedEllipse> all;
     int top = height(), bottom = -1;
     for (EllipseFill e : ellipses) {
@@ -394,7 +432,7 @@ void Canvas::filledEllipses(const std::vector<EllipseFill>& ellipses) {
     }
     visit([&](auto rows) {
         using Pixel = std::remove_pointer_t<decltype(rows.bits)>;
-        filledEllipsesOn(Surface<Pixel>{rows}, all, top, bottom);
+        filledEllipsesOn(Surface<Pixel>{rows}, all, top, bottom, blank);
     });
 }
 

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <optional>
 #include <vector>
 
 namespace kelvane {
@@ -80,7 +81,13 @@ public:
         int left, top, right, bottom;
         Colour colour;
     };
-    void filledEllipses(const std::vector<EllipseFill>& ellipses);
+    // blank: the canvas holds only this colour, nothing having been drawn on it since it
+    // was filled (a drawing's frame goes down first). A pixel that an ellipse would paint
+    // in that very colour, and that no ellipse before it painted, already is what it would
+    // become and is not written: a frame's white inside is not painted over the white
+    // paper again (at 2800 px, most of the raster).
+    void filledEllipses(const std::vector<EllipseFill>& ellipses,
+                        std::optional<Colour> blank = std::nullopt);
 
     // Copies srcRect of src onto dst with op. Rectangles of different sizes stretch by
     // dropping or repeating pixels (nearest neighbour).

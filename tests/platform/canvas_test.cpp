@@ -70,7 +70,7 @@ TEST(Canvas, EllipseOutlineInPenColour) {
 
 // filledEllipses paints each pixel once, but must end as ellipse() called for each in
 // turn would: nested rings, rings that cross, boxes turned round, odd and even sizes,
-// ellipses past the canvas's edges.
+// ellipses past the canvas's edges, a white one between two red ones.
 TEST(Canvas, FilledEllipsesGiveThePixelsOfEllipsesInTurn) {
     using E = Canvas::EllipseFill;
     const Colour red = rgb(255, 0, 0), blue = rgb(0, 0, 255);
@@ -84,16 +84,28 @@ TEST(Canvas, FilledEllipsesGiveThePixelsOfEllipsesInTurn) {
         {{40, 40, 0, 0, kBlack}, {30, 30, 8, 8, kWhite}},      // turned round
         {{-20, -5, 90, 70, kBlack}, {-10, 5, 80, 60, kWhite}}, // past the edges
         {{20, 20, 40, 40, kBlack}, {10, 10, 50, 50, red}, {25, 25, 35, 35, kWhite}}, // growing
+        {{20, 20, 44, 44, red}, {8, 8, 56, 56, kWhite}, {30, 4, 40, 60, red}}, // white over red
     };
-    for (std::size_t n = 0; n < cases.size(); ++n) {
-        Canvas inTurn(64, 64), atOnce(64, 64);
-        inTurn.fill(rgb(0, 255, 0));
-        atOnce.fill(rgb(0, 255, 0));
-        for (const E& e : cases[n])
-            inTurn.ellipse(e.left, e.top, e.right, e.bottom, e.colour, e.colour);
-        atOnce.filledEllipses(cases[n]);
-        EXPECT_EQ(inTurn.image(), atOnce.image()) << "case " << n;
-    }
+    // On a blank canvas the pixels already of an ellipse's colour are left out: the
+    // result must not show it, on paper of that colour or of another, nor on a 32-bit
+    // canvas, where near-white paper is not white.
+    const Colour paper[] = {rgb(0, 255, 0), kWhite, red, kNearWhite};
+    for (std::size_t n = 0; n < cases.size(); ++n)
+        for (const Colour background : paper)
+            for (const bool highColour : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "case " << n << " on " << std::hex << background
+                                                << (highColour ? " 5-6-5" : ""));
+                Canvas inTurn(64, 64, highColour), atOnce(64, 64, highColour),
+                    onBlank(64, 64, highColour);
+                for (Canvas* c : {&inTurn, &atOnce, &onBlank})
+                    c->fill(background);
+                for (const E& e : cases[n])
+                    inTurn.ellipse(e.left, e.top, e.right, e.bottom, e.colour, e.colour);
+                atOnce.filledEllipses(cases[n]);
+                onBlank.filledEllipses(cases[n], background);
+                EXPECT_EQ(inTurn.image(), atOnce.image());
+                EXPECT_EQ(inTurn.image(), onBlank.image());
+            }
 }
 
 // A pixel is the ellipse's when its centre lies inside or on it: with the box doubled
