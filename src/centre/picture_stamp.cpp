@@ -85,6 +85,7 @@ struct StampColumns {
     // the drawn columns [firstDrawn[s], firstDrawn[s + 1]).
     bool enlarged = false;
     std::vector<int> firstDrawn;
+    bool blocksOfTwoAtMost = false; // each drawn column shows one or two source columns
 
     StampColumns(const StampBox& box, int sourceWidth, QSize target) {
         x0 = std::max<std::int64_t>(box.left, 0);
@@ -97,6 +98,7 @@ struct StampColumns {
         for (std::int64_t x = x0; x < x1; ++x)
             columns.push_back(sourceSpan(x - box.left, box.width, sourceWidth));
         enlarged = box.width >= sourceWidth;
+        blocksOfTwoAtMost = 2 * box.width >= sourceWidth;
         if (!enlarged)
             return;
         firstDrawn.resize(std::size_t(sourceWidth) + 1);
@@ -164,21 +166,25 @@ private:
     // A shrunk picture's many source columns are coloured only once ANDed into blocks.
     void takeBlocks(const std::vector<std::uint32_t>& rowAnd, std::uint32_t ink,
                     const StampColumns& g) {
-        for (std::size_t i = 0; i < g.columns.size(); ++i) {
-            std::uint32_t v = 0xFFFFFFFFu;
-            for (int sx = g.columns[i].first; sx < g.columns[i].last; ++sx)
-                v &= rowAnd[std::size_t(sx)];
-            values_[i] = colour(ink, v);
-        }
-        const int n = int(values_.size());
-        for (int x = 0; x < n;) {
-            while (x < n && values_[std::size_t(x)] == kPaper)
-                ++x;
-            const int first = x;
-            while (x < n && values_[std::size_t(x)] != kPaper)
-                ++x;
-            if (first < x)
-                runs_.push_back({first, x});
+        // Paper columns are passed over before any colour is made of them: a shrunk
+        // picture is drawn anew for every drawn row, and most of its row is paper.
+        const int n = int(g.columns.size());
+        for (int i = 0; i < n; ++i) {
+            const SourceSpan block = g.columns[std::size_t(i)];
+            // A block of one or two pixels (shrunk to no less than half) is its first and
+            // last pixel, read without a loop whose length changes from column to column.
+            std::uint32_t v =
+                rowAnd[std::size_t(block.first)] & rowAnd[std::size_t(block.last - 1)];
+            if (!g.blocksOfTwoAtMost)
+                for (int sx = block.first + 1; sx < block.last - 1; ++sx)
+                    v &= rowAnd[std::size_t(sx)];
+            if (((ink | v) & 0xFFFFFFu) == 0xFFFFFFu)
+                continue;
+            values_[std::size_t(i)] = colour(ink, v);
+            if (!runs_.empty() && runs_.back().last == i)
+                ++runs_.back().last;
+            else
+                runs_.push_back({i, i + 1});
         }
     }
 
