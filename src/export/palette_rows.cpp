@@ -189,8 +189,14 @@ QImage paletteRowsImage(const PaletteRows& rows) {
                rows.depth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8);
     img.setColorTable(rows.table.size() == 1 ? QList<QRgb>{rows.table[0], rows.table[0]}
                                              : rows.table);
-    for (int y = 0; y < rows.height; ++y)
-        std::memcpy(img.scanLine(y), rows.row(y), std::size_t(rows.rowBytes));
+    // The padding after each row's pixels is zeroed: image writers put whole rows into the
+    // file, and a new QImage's memory holds whatever was there before.
+    const auto padding = std::size_t(img.bytesPerLine() - rows.rowBytes);
+    for (int y = 0; y < rows.height; ++y) {
+        uchar* line = img.scanLine(y);
+        std::memcpy(line, rows.row(y), std::size_t(rows.rowBytes));
+        std::memset(line + rows.rowBytes, 0, padding);
+    }
     return img;
 }
 

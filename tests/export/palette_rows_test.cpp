@@ -97,5 +97,19 @@ TEST(PaletteRows, AFullColourPixelIsOneColourWhateverItsUnusedAlphaByte) {
     EXPECT_EQ(indexedColour(*r, 39, 1), 0xFFFFFFFFu);
 }
 
+// A picture file carries its rows whole, padding included (the BMP writer does): the bytes
+// after a row's last pixel are zeros, never what the memory held before.
+TEST(PaletteRows, ThePicturesRowPaddingIsZero) {
+    for (const int colours : {2, 3}) {
+        const Canvas c = runsOf(33, 20, colours, true);
+        const PaletteRows r = *paletteRows(c);
+        std::vector<uchar>(std::size_t(64 * 20), 0xAA).clear(); // leaves freed memory dirty
+        const QImage img = paletteRowsImage(r);
+        for (int y = 0; y < img.height(); ++y)
+            for (qsizetype i = r.rowBytes; i < img.bytesPerLine(); ++i)
+                ASSERT_EQ(img.constScanLine(y)[i], 0) << colours << " colours, row " << y;
+    }
+}
+
 } // namespace
 } // namespace kelvane
