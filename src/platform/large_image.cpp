@@ -87,7 +87,11 @@ PageLayout pageLayout(std::size_t bytes) {
 }
 
 void* newPixels(PageLayout layout) {
-    void* pixels = std::aligned_alloc(kHugePage, layout.totalBytes);
+    // posix_memalign, not aligned_alloc: a tail of small pages leaves the size a multiple
+    // of 4 KiB only, which aligned_alloc does not allow for a 2 MiB alignment.
+    void* pixels = nullptr;
+    if (posix_memalign(&pixels, kHugePage, layout.totalBytes) != 0)
+        pixels = nullptr;
 #ifdef MADV_HUGEPAGE
     if (pixels && layout.hugeBytes > 0) // a hint: without such pages, 4 KiB ones serve
         madvise(pixels, layout.hugeBytes, MADV_HUGEPAGE);
