@@ -155,16 +155,16 @@ QByteArray xmlEscaped(const QString& text) {
     return text.toHtmlEscaped().toUtf8();
 }
 
-// Makes current a configuration of the answers' families only: their folders, read
-// from the configuration's own caches, and the program's fonts among them one by one,
-// as the program adds them to the whole configuration.
+// Makes current a configuration of the folders of the answers' families, read from the
+// configuration's own caches. The program's own fonts among them are added one by one
+// when an answer first names their family, as the program adds them to the whole
+// configuration (`addFamilyWhenFirstNamed`).
 bool makeConfigurationOf(const FontAnswers& answers, Store& s) {
     std::set<QString> folders;
-    std::set<QString> programFiles;
     for (const auto& [family, files] : answers.familyFiles)
         for (const QString& f : files)
-            (isProgramFont(f) ? programFiles.insert(f)
-                              : folders.insert(QFileInfo(f).absolutePath()));
+            if (!isProgramFont(f))
+                folders.insert(QFileInfo(f).absolutePath());
     QByteArray xml = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
     for (const QString& folder : folders)
         xml += "<dir>" + xmlEscaped(folder) + "</dir>\n";
@@ -172,28 +172,35 @@ bool makeConfigurationOf(const FontAnswers& answers, Store& s) {
         xml += "<cachedir>" + xmlEscaped(cache) + "</cachedir>\n";
     xml += "</fontconfig>\n";
     FcConfig* config = FcConfigCreate();
-    bool made = config &&
-                FcConfigParseAndLoadFromMemory(
-                    config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse) &&
-                FcConfigBuildFonts(config);
-    for (const QString& f : programFiles)
-        made = made && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(
-                                                          QFile::encodeName(f).constData()));
-    made = made && FcConfigSetCurrent(config);
+    const bool made = config &&
+                      FcConfigParseAndLoadFromMemory(
+                          config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse) &&
+                      FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
     if (config)
         FcConfigDestroy(config); // the current configuration keeps its own reference
     if (!made)
         return false;
     for (const QString& folder : folders)
         s.configuredFolders.insert(folder);
-    for (const QString& f : programFiles)
-        s.configuredFiles.insert(f);
     return true;
 }
 
 bool isConfigured(const Store& s, const QString& file) {
     return s.configuredFiles.contains(file) ||
            s.configuredFolders.contains(QFileInfo(file).absolutePath());
+}
+
+// Gives Qt's font database the files of family the configuration does not hold.
+void addFamilyWhenFirstNamed(Store& s, const QString& family) {
+    const auto files = s.kept.familyFiles.find(family);
+    if (files == s.kept.familyFiles.end())
+        return;
+    for (const QString& f : files->second) {
+        if (isConfigured(s, f))
+            continue;
+        QFontDatabase::addApplicationFont(f); // one that cannot be read is not tried again
+        s.configuredFiles.insert(f);
+    }
 }
 
 // Puts a question to the helper; its answer and its family's files join the kept ones,
@@ -218,10 +225,8 @@ std::optional<QString> askHelper(Store& s, const FontQuestion& question) {
     if (!told || it == told->answers.end())
         return std::nullopt;
     for (const auto& [family, files] : told->familyFiles) {
-        for (const QString& f : files)
-            if (!isConfigured(s, f) && QFontDatabase::addApplicationFont(f) >= 0)
-                s.configuredFiles.insert(f);
         s.kept.familyFiles[family] = files;
+        addFamilyWhenFirstNamed(s, family);
     }
     s.kept.answers[question.key()] = it->second;
     return it->second;
@@ -262,9 +267,10 @@ std::optional<QString> rememberedAnswer(const FontQuestion& question) {
     if (s.mode != FontAnswering::Remembered)
         return std::nullopt;
     const auto it = s.kept.answers.find(question.key());
-    if (it != s.kept.answers.end())
-        return it->second;
-    return askHelper(s, question);
+    if (it == s.kept.answers.end())
+        return askHelper(s, question);
+    addFamilyWhenFirstNamed(s, it->second);
+    return it->second;
 }
 
 void rememberAnswer(const FontQuestion& question, const QString& answer) {
