@@ -1,12 +1,12 @@
 // kelvane fonts: what the commands keep of the font configuration's answers, and the
 // helper that answers for them (platform/font_answer_store.h).
+#include "cli/check_exit.h"
 #include "cli/command_line.h"
 #include "platform/font_answer_store.h"
 #include "platform/glyph_font.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSet>
 #include <QTextStream>
 #include <cstdio>
 
@@ -14,20 +14,17 @@ namespace kelvane {
 
 namespace {
 
-// The questions a helper is given at most.
-constexpr qint64 kMaxQuestionBytes = 1024 * 1024;
-
-int answerQuestions(QTextStream& out) {
+// The helper's answers are kept by the program once the command is done, as any
+// command's are.
+int answerQuestions() {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
-        return 2;
-    const QByteArray questions = in.read(kMaxQuestionBytes);
-    out.flush();
-    const QByteArray answers = answerFontQuestions(questions, &answerFontQuestion);
-    saveRememberedFonts();
+        return kExitCannotRun;
+    const QByteArray answers =
+        answerFontQuestions(in.read(kMaxFontQuestionBytes), &answerFontQuestion);
     QFile stdOut;
     if (!stdOut.open(stdout, QIODevice::WriteOnly) || stdOut.write(answers) != answers.size())
-        return 2;
+        return kExitCannotRun;
     return 0;
 }
 
@@ -35,14 +32,14 @@ int answerQuestions(QTextStream& out) {
 
 int runFontsCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (isFontAnswersHelper(args))
-        return answerQuestions(out);
+        return answerQuestions();
     const QString file = defaultFontAnswersFile();
     if (args.size() == 2 && args[1] == QLatin1String("--forget")) {
         if (QFile::exists(file) && !QFile::remove(file)) {
             err << QCoreApplication::translate("kelvane::FontsCommand", "kelvane: cannot remove %1")
                        .arg(file)
                 << "\n";
-            return 2;
+            return kExitCannotRun;
         }
         out << QCoreApplication::translate("kelvane::FontsCommand", "Forgotten: %1").arg(file)
             << "\n";
@@ -52,12 +49,9 @@ int runFontsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         err << QCoreApplication::translate("kelvane::FontsCommand",
                                            "kelvane fonts takes no arguments but --forget")
             << "\n";
-        return 2;
+        return kExitCannotRun;
     }
-    QFile in(file);
-    const std::optional<FontAnswers> kept =
-        in.open(QIODevice::ReadOnly) ? parseFontAnswers(in.read(kMaxFontAnswersBytes + 1))
-                                     : std::nullopt;
+    const std::optional<FontAnswers> kept = readFontAnswers(file);
     if (!kept) {
         out << QCoreApplication::translate("kelvane::FontsCommand",
                                            "No font answers are kept yet: %1")

@@ -1,6 +1,7 @@
 #include "platform/font_answer_store.h"
 
 #include "platform/font_registry.h"
+#include "platform/input_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,6 @@ namespace {
 
 // A helper that reads the whole configuration takes about as long as a cold command.
 constexpr int kHelperMilliseconds = 60000;
-constexpr qint64 kMaxQuestionBytes = 1024 * 1024;
 
 // What the configuration reads besides its own files, and what changes its answers.
 const char* const kCircumstanceVariables[] = {
@@ -139,14 +139,6 @@ bool stillHolds(const FontAnswers& answers) {
     return true;
 }
 
-std::optional<FontAnswers> readAnswers(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxFontAnswersBytes ||
-        !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return parseFontAnswers(file.read(kMaxFontAnswersBytes + 1));
-}
-
 bool isProgramFont(const QString& file) {
     return QFileInfo(file).absolutePath() == programFontFolder();
 }
@@ -221,21 +213,24 @@ std::optional<QString> askHelper(Store& s, const FontQuestion& question) {
         return std::nullopt;
     }
     const std::optional<FontAnswers> told = parseFontAnswers(helper.readAllStandardOutput());
-    const auto it = told ? told->answers.find(question.key()) : decltype(told->answers.end())();
-    if (!told || it == told->answers.end())
+    if (!told || !told->answers.count(question.key()))
         return std::nullopt;
+    const QString answer = told->answers.at(question.key());
     for (const auto& [family, files] : told->familyFiles) {
         s.kept.familyFiles[family] = files;
         addFamilyWhenFirstNamed(s, family);
     }
-    s.kept.answers[question.key()] = it->second;
-    return it->second;
+    s.kept.answers[question.key()] = answer;
+    return answer;
 }
 
 } // namespace
 
-FontAnswering fontAnswering() {
-    return store().mode;
+std::optional<FontAnswers> readFontAnswers(const QString& path) {
+    QFile file;
+    if (!openRegularFile(path, file).isEmpty() || file.size() > kMaxFontAnswersBytes)
+        return std::nullopt;
+    return parseFontAnswers(file.read(kMaxFontAnswersBytes + 1));
 }
 
 QString defaultFontAnswersFile() {
@@ -254,7 +249,7 @@ bool startRememberedFonts(const RememberedFontsSetup& setup) {
     s.mode = FontAnswering::Remember;
     if (setup.answersFile.isEmpty())
         return false;
-    std::optional<FontAnswers> kept = readAnswers(setup.answersFile);
+    std::optional<FontAnswers> kept = readFontAnswers(setup.answersFile);
     if (!kept || !stillHolds(*kept) || !makeConfigurationOf(*kept, s))
         return false;
     s.kept = std::move(*kept);
@@ -294,7 +289,7 @@ void saveRememberedFonts() {
     merged.watched = watchedNow();
     addFamilyFiles(merged);
     // Another command may have kept answers meanwhile under the same configuration.
-    if (std::optional<FontAnswers> other = readAnswers(s.setup.answersFile);
+    if (std::optional<FontAnswers> other = readFontAnswers(s.setup.answersFile);
         other && stillHolds(*other)) {
         merged.answers.insert(other->answers.begin(), other->answers.end());
         merged.familyFiles.insert(other->familyFiles.begin(), other->familyFiles.end());
@@ -313,7 +308,7 @@ void saveRememberedFonts() {
 QByteArray answerFontQuestions(const QByteArray& questions,
                                QString (*answer)(const FontQuestion& question)) {
     FontAnswers told;
-    const QList<QByteArray> lines = questions.left(kMaxQuestionBytes).split('\n');
+    const QList<QByteArray> lines = questions.left(kMaxFontQuestionBytes).split('\n');
     for (const QByteArray& line : lines)
         if (const std::optional<FontQuestion> q = FontQuestion::fromKey(QString::fromUtf8(line)))
             told.answers[q->key()] = answer(*q);

@@ -24,8 +24,6 @@ enum class FontAnswering {
     Remembered, // the kept answers, over a configuration of their families only
 };
 
-FontAnswering fontAnswering();
-
 struct RememberedFontsSetup {
     QString answersFile;    // where the answers are kept
     QStringList helperArgs; // the program's arguments that make it the helper
@@ -52,6 +50,13 @@ void rememberAnswer(const FontQuestion& question, const QString& answer);
 // In Remember, when anything was asked: writes the kept answers, merged with any another
 // process kept meanwhile. Failing to write them loses nothing but time.
 void saveRememberedFonts();
+
+// The kept answers in the file at path, or nothing when it is not a regular file of
+// answers no longer than kMaxFontAnswersBytes.
+std::optional<FontAnswers> readFontAnswers(const QString& path);
+
+// The questions a helper takes at most.
+constexpr qint64 kMaxFontQuestionBytes = 1024 * 1024;
 
 // What the whole configuration says of the questions, as the helper prints it: the
 // answers and the font files of the families they name. `answer` puts one question to Qt.
